@@ -1,0 +1,94 @@
+#include "AppSettings.h"
+
+#include "AppServices.h"
+
+#include <QSettings>
+
+namespace {
+const QString AppGroup = QStringLiteral("Calibration");
+
+QSettings open()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QLatin1String(StringTable::Organisation),
+                     QLatin1String(StringTable::SettingsApplication));
+}
+
+int toInt(const QVariant& v, int fallback)
+{
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    return ok ? i : fallback;
+}
+} // namespace
+
+QVariant AppSettings::AppGetUserSetting(const QString& name, const QVariant& defaultValue) const
+{
+    QSettings s = open();
+    s.beginGroup(AppGroup);
+    return s.value(name, defaultValue);
+}
+
+QVariant AppSettings::AppGetSharedUserSetting(const QString& name,
+                                              const QVariant& defaultValue) const
+{
+    return open().value(name, defaultValue);
+}
+
+bool AppSettings::AppSaveUserSetting(const QString& name, const QVariant& value)
+{
+    QSettings s = open();
+    s.beginGroup(AppGroup);
+    s.setValue(name, value);
+    s.endGroup();
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+bool AppSettings::AppSaveSharedUserSetting(const QString& name, const QVariant& value)
+{
+    QSettings s = open();
+    s.setValue(name, value);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+int AppSettings::uiLanguage() const
+{
+    return toInt(AppGetSharedUserSetting(QStringLiteral("UILanguage"), 1), 1);
+}
+
+int AppSettings::commPortNumber() const
+{
+    return toInt(AppGetSharedUserSetting(QStringLiteral("CommPortNumber"), 1), 1);
+}
+
+QString AppSettings::commPortDevice() const
+{
+    return AppGetSharedUserSetting(QStringLiteral("CommPortDevice"), QString()).toString().trimmed();
+}
+
+QRect AppSettings::mainWindowTwips() const
+{
+    const int left = toInt(AppGetUserSetting(QStringLiteral("MainLeft"), 0), 0);
+    const int top = toInt(AppGetUserSetting(QStringLiteral("MainTop"), 0), 0);
+    const int width = toInt(AppGetUserSetting(QStringLiteral("MainWidth"), DefaultWidthTwips),
+                            DefaultWidthTwips);
+    const int height = toInt(AppGetUserSetting(QStringLiteral("MainHeight"), DefaultHeightTwips),
+                             DefaultHeightTwips);
+    return QRect(left, top, qMax(width, int(MinimumWidthTwips)),
+                 qMax(height, int(MinimumHeightTwips)));
+}
+
+void AppSettings::saveMainWindowTwips(const QRect& twips)
+{
+    AppSaveUserSetting(QStringLiteral("MainLeft"), twips.left());
+    AppSaveUserSetting(QStringLiteral("MainTop"), twips.top());
+    AppSaveUserSetting(QStringLiteral("MainWidth"), twips.width());
+    AppSaveUserSetting(QStringLiteral("MainHeight"), twips.height());
+}
+
+QString AppSettings::databaseKey() const
+{
+    return AppGetUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix")).toString();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The settings store: per-user values with the machine-wide values as fallback
+// (QSettings user scope over system scope, organisation "Mervan Electronics Ltd",
+// application "KOV").  Settings shared by the product suite live at the top level;
+// this application's own settings live in the group "Calibration".
+
+#include <QRect>
+#include <QString>
+#include <QVariant>
+
+class AppSettings {
+public:
+    QVariant AppGetUserSetting(const QString& name, const QVariant& defaultValue) const;
+    QVariant AppGetSharedUserSetting(const QString& name, const QVariant& defaultValue) const;
+    bool AppSaveUserSetting(const QString& name, const QVariant& value);
+    bool AppSaveSharedUserSetting(const QString& name, const QVariant& value);
+
+    int uiLanguage() const;
+    int commPortNumber() const;
+    // A device path chosen instead of a numbered port ("/dev/ttyUSB0"); empty when unset.
+    QString commPortDevice() const;
+
+    // Main window position and size in twips, with the minimum size applied.
+    QRect mainWindowTwips() const;
+    void saveMainWindowTwips(const QRect& twips);
+
+    // The key of the calibration database; defaults to the product's password.
+    QString databaseKey() const;
+
+    static constexpr int MinimumWidthTwips = 6000;
+    static constexpr int MinimumHeightTwips = 5000;
+    static constexpr int DefaultWidthTwips = 12000;
+    static constexpr int DefaultHeightTwips = 9000;
+};
+
+// Twips are 1/1440 inch; at 96 pixels per inch one pixel is 15 twips.
+inline int twipsToPixels(int twips) { return twips / 15; }
+inline int pixelsToTwips(int pixels) { return pixels * 15; }

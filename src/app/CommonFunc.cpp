@@ -1,0 +1,148 @@
+#include "CommonFunc.h"
+
+#include "Messages.h"
+#include "Nls.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+QChar g_decimalSymbol = QLatin1Char('.');
+
+QString formatLimit(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+} // namespace
+
+void SetDecimalSymbol()
+{
+    const QString sep = QLocale().decimalPoint();
+    g_decimalSymbol = sep.isEmpty() ? QLatin1Char('.') : sep.at(0);
+}
+
+QChar nativeDecimalSymbol()
+{
+    return g_decimalSymbol;
+}
+
+void setNativeDecimalSymbol(QChar symbol)
+{
+    g_decimalSymbol = symbol;
+}
+
+QString ConvertDecimalNumberToNative(const QString& number)
+{
+    if (number.isEmpty() || g_decimalSymbol == QLatin1Char('.'))
+        return number;
+    QString out = number;
+    const qsizetype dot = out.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        out[dot] = g_decimalSymbol;
+    return out;
+}
+
+QString ConvertNativeNumberToDecimal(const QString& number)
+{
+    return number;
+}
+
+QString PadString(const QString& text, bool left, int length, QChar pad)
+{
+    if (text.size() >= length)
+        return text;
+    return left ? text.rightJustified(length, pad) : text.leftJustified(length, pad);
+}
+
+std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages)
+{
+    auto digit = [](QChar c) -> int {
+        const char ch = c.toUpper().toLatin1();
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
+        return -1;
+    };
+    if (twoDigits.size() == 2) {
+        const int hi = digit(twoDigits.at(0));
+        const int lo = digit(twoDigits.at(1));
+        if (hi >= 0 && lo >= 0)
+            return hi * 16 + lo;
+    }
+    if (messages)
+        messages->NLSMsgBox(QStringLiteral("Data: %1 [ConHexByteToInt]").arg(twoDigits),
+                            Msg::OKOnly | Msg::Critical);
+    return std::nullopt;
+}
+
+QString BandDescription(const QString& bandLetter)
+{
+    static const char* const descriptions[][2] = {
+        {"A", NLS_NOOP("A 66-88 MHz")},     {"B", NLS_NOOP("B 136-174 MHz")},
+        {"C", NLS_NOOP("C 174-225 MHz")},   {"D", NLS_NOOP("D 220-270 MHz")},
+        {"E", NLS_NOOP("E 270-310 MHz")},   {"F", NLS_NOOP("F 290-340 MHz")},
+        {"G", NLS_NOOP("G 336-400 MHz")},   {"H", NLS_NOOP("H 400-470 MHz")},
+        {"I", NLS_NOOP("I 450-530 MHz")},   {"J", NLS_NOOP("J 806-870 MHz")},
+        {"K", NLS_NOOP("K 896-941 MHz")},   {"U", NLS_NOOP("H 400-470 MHz")},
+        {"V", NLS_NOOP("I 450-530 MHz")},   {"W", NLS_NOOP("B 136-174 MHz")},
+        {"X", NLS_NOOP("I 450-530 MHz")},   {"Y", NLS_NOOP("HL 400-440 MHz")},
+        {"Z", NLS_NOOP("HH 440-470 MHz")},
+    };
+    const QString key = bandLetter.toUpper();
+    for (const auto& row : descriptions)
+        if (key == QLatin1String(row[0]))
+            return QString::fromLatin1(row[1]);
+    return QStringLiteral(NLS_NOOP("Unknown"));
+}
+
+std::optional<double> parseUserNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (g_decimalSymbol != QLatin1Char('.'))
+        t.replace(g_decimalSymbol, QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool ValidateRange(Messages& messages, const QString& value, double minimum, double maximum,
+                   std::optional<double> multiple)
+{
+    const auto v = parseUserNumber(value);
+    if (!v || *v < minimum || *v > maximum) {
+        messages.NLSMsgBox(KOV::NLSFmt("Please enter a value between %0:s and %1:s",
+                                       {formatLimit(minimum), formatLimit(maximum)}),
+                           Msg::OKOnly | Msg::Information);
+        return false;
+    }
+    if (multiple && *multiple != 0) {
+        const double q = *v / *multiple;
+        if (std::fabs(q - std::round(q)) > 1e-9) {
+            messages.NLSMsgBox(KOV::NLSFmt("Number must be a muliple of: ") +
+                                   formatLimit(*multiple),
+                               Msg::OKOnly | Msg::Information);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ValidateCharacters(Messages& messages, const QString& text, const QString& validSet)
+{
+    const QString set = validSet.toUpper();
+    for (QChar c : text) {
+        if (!set.contains(c.toUpper())) {
+            messages.NLSMsgBox(
+                KOV::NLSFmt("This field contains an invalid character. Valid characters are %0:s",
+                            {validSet}),
+                Msg::OKOnly | Msg::Information);
+            return false;
+        }
+    }
+    return true;
+}

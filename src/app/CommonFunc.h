@@ -1,0 +1,33 @@
+#pragma once
+// Small conversions shared by the link and the procedure windows: the locale's decimal
+// symbol, padding, hexadecimal digit pairs, band descriptions and the two input checks.
+
+#include <QString>
+#include <optional>
+
+class Messages;
+
+// Reads the decimal symbol of the user's locale; run once at start-up.
+void SetDecimalSymbol();
+QChar nativeDecimalSymbol();
+void setNativeDecimalSymbol(QChar symbol); // tests and start-up
+
+// "12.5" -> "12,5" when the locale uses a comma; texts without "." are unchanged.
+QString ConvertDecimalNumberToNative(const QString& number);
+QString ConvertNativeNumberToDecimal(const QString& number);
+
+QString PadString(const QString& text, bool left, int length, QChar pad);
+
+// Two hexadecimal digits (either case) to 0..255.  A bad digit is reported with
+// "Data: <text> [ConHexByteToInt]" when messages is given; the result is then empty.
+std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages = nullptr);
+
+// The band's description for a band letter ("H" -> "H 400-470 MHz"), untranslated key.
+QString BandDescription(const QString& bandLetter);
+
+// Parses a number typed by the user, accepting the locale's decimal symbol or ".".
+std::optional<double> parseUserNumber(const QString& text);
+
+bool ValidateRange(Messages& messages, const QString& value, double minimum, double maximum,
+                   std::optional<double> multiple = std::nullopt);
+bool ValidateCharacters(Messages& messages, const QString& text, const QString& validSet);

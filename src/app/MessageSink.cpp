@@ -1,0 +1,51 @@
+#include "MessageSink.h"
+
+#include <cstdio>
+
+int ConsoleMessageSink::show(const ShownMessage& message)
+{
+    const QString text = message.prompt.trimmed();
+    const QString line = message.title.isEmpty() ? text : message.title + QStringLiteral(": ") + text;
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    switch (Msg::buttonsOf(message.style)) {
+    case Msg::YesNo:
+    case Msg::YesNoCancel:
+        return m_answerYes ? Msg::Yes : Msg::No;
+    case Msg::OKCancel:
+        return m_answerYes ? Msg::OK : Msg::Cancel;
+    default:
+        return Msg::OK;
+    }
+}
+
+int RecordingMessageSink::show(const ShownMessage& message)
+{
+    messages.append(message);
+    if (!m_answers.empty()) {
+        const int r = m_answers.front();
+        m_answers.pop_front();
+        return r;
+    }
+    const int buttons = Msg::buttonsOf(message.style);
+    return (buttons == Msg::YesNo || buttons == Msg::YesNoCancel) ? Msg::Yes : Msg::OK;
+}
+
+QStringList RecordingMessageSink::prompts() const
+{
+    QStringList out;
+    for (const auto& m : messages)
+        out << m.prompt;
+    return out;
+}
+
+QStringList RecordingMessageSink::texts() const
+{
+    QStringList out;
+    for (const auto& m : messages) {
+        QString t = m.prompt;
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        out << t;
+    }
+    return out;
+}

@@ -1,0 +1,22 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+SingleInstance::SingleInstance(const QString& lockPath) : m_lock(std::make_unique<QLockFile>(lockPath))
+{
+    m_lock->setStaleLockTime(0);
+}
+
+QString SingleInstance::defaultLockPath()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return QDir(dir).absoluteFilePath(QStringLiteral("kovcala.lock"));
+}
+
+bool SingleInstance::acquire()
+{
+    return m_lock->tryLock(0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Plain values the serial link shares with its callers: the timings of its waits, the
+// process-wide link flags and the chosen port.
+
+#include <QString>
+#include <chrono>
+
+// The product's timings; tests shorten them.
+struct LinkTimings {
+    std::chrono::milliseconds commError{4000};     // watchdog of every wait (timCommError)
+    std::chrono::milliseconds inTestMode{1000};    // lone-CR probe (timInTestMode)
+    std::chrono::milliseconds setupPause{500};     // after "32" in the setup sequence
+    std::chrono::milliseconds errorReplyPause{500}; // before reading an error code
+};
+
+// Process-wide link state; one owner (the application context), shared by reference.
+struct LinkState {
+    bool commFailure = false;   // set by the watchdog or a failed prompt wait
+    bool promptTimeout = false; // set by the lone-CR probe timer
+    bool cancel = false;        // a read or program run ended abnormally
+    QString lastErrorReply;     // "{C05}" and its siblings
+};
+
+// The serial port to use: a device path and the name the messages show for it
+// (the port number for a numbered port, the path otherwise).
+struct PortChoice {
+    QString device;
+    QString displayName;
+    static PortChoice fromNumber(int number);
+    static PortChoice fromDevice(const QString& device);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The one place where serial-port failures become the messages a technician sees.
+
+#include "app/Messages.h"
+
+#include <QSerialPort>
+
+namespace PortError {
+// Numbers of the run-time errors the link reports (those of a serial comms control).
+inline constexpr int PermissionDenied = 70;   // the device exists but this user may not open it
+inline constexpr int InvalidPort = 8002;      // no such port
+inline constexpr int PortAlreadyOpen = 8005;  // another program holds the port
+inline constexpr int DeviceNotOpen = 8012;    // the device could not be opened
+inline constexpr int PortNotOpen = 8018;      // operation valid only when the port is open
+} // namespace PortError
+
+// Turns a QSerialPort failure on device into a run-time error.
+RunError portRunError(QSerialPort::SerialPortError error, const QString& device,
+                      const QString& errorString);
+
+// Shows the message for a link failure: "already in use", "does not exist", the
+// permission hint, nothing for the harmless numbers, else the generic error report.
+void ReportCommsError(Messages& messages, const RunError& error, const QString& procedureName,
+                      const QString& portName);

@@ -1,0 +1,97 @@
+#include "PtyHost.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyHost::PtyHost(SimConfig config) : m_radio(std::move(config)) {}
+
+PtyHost::~PtyHost()
+{
+    stop();
+}
+
+bool PtyHost::start()
+{
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    char name[128] = {};
+    if (::ptsname_r(m_master, name, sizeof name) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    m_slavePath = QString::fromLocal8Bit(name);
+    // Holding the slave open keeps the master alive while the program under test closes
+    // and reopens the port; raw mode stops the terminal from echoing or translating.
+    m_slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (m_slave < 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    termios tio {};
+    ::tcgetattr(m_slave, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(m_slave, TCSANOW, &tio);
+    m_stop = false;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void PtyHost::stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+    m_slave = m_master = -1;
+}
+
+QByteArray PtyHost::received() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_radio.received();
+}
+
+void PtyHost::run()
+{
+    char buffer[256];
+    while (!m_stop) {
+        pollfd pfd {m_master, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, 50);
+        if (ready <= 0)
+            continue;
+        if (!(pfd.revents & POLLIN)) {
+            ::usleep(50000); // hang-up or error without data: do not spin
+            continue;
+        }
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n <= 0)
+            continue;
+        QByteArray answer;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            answer = m_radio.receive(QByteArray(buffer, int(n)));
+        }
+        const char* p = answer.constData();
+        qsizetype left = answer.size();
+        while (left > 0 && !m_stop) {
+            const ssize_t w = ::write(m_master, p, size_t(left));
+            if (w < 0) {
+                if (errno == EINTR || errno == EAGAIN)
+                    continue;
+                break;
+            }
+            p += w;
+            left -= w;
+        }
+    }
+}

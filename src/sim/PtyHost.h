@@ -1,0 +1,40 @@
+#pragma once
+// Puts a SimRadio on a pseudo-terminal: the program under test opens the slave side as
+// its serial port, a background thread answers on the master side.
+
+#include "SimRadio.h"
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+class PtyHost {
+public:
+    explicit PtyHost(SimConfig config = {});
+    ~PtyHost();
+    PtyHost(const PtyHost&) = delete;
+    PtyHost& operator=(const PtyHost&) = delete;
+
+    // Opens the pseudo-terminal and starts answering.  False with errorString() set
+    // when no pseudo-terminal can be had.
+    bool start();
+    void stop();
+    QString errorString() const { return m_error; }
+    // The device path to open as the serial port (/dev/pts/N).
+    QString devicePath() const { return m_slavePath; }
+    // Every byte the radio has received so far.
+    QByteArray received() const;
+
+private:
+    void run();
+    SimRadio m_radio;
+    mutable std::mutex m_mutex;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_slavePath;
+    QString m_error;
+};

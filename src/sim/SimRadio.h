@@ -1,0 +1,87 @@
+#pragma once
+// A simulated Nerra radio: a pure state machine from the bytes the PC sends to the
+// bytes the radio answers.  It knows the attention handshake ("^" answered by "v"), test
+// mode ("%", prompt "-") with every catalogue command, and the entry to programming mode
+// ("#", prompt ">").
+//
+// Test mode replies: reading commands answer "<data>\r-", the others "-" alone; an
+// unknown command or a bad parameter answers "{C01}\r-" or "{C02}\r-".
+//
+// Physics, simple and deterministic so that automatic searches have a known answer:
+//  - RSSI (63): 200 at the best front-end tuning setting, one step less per setting of
+//    distance, never below 20.  The best setting is 128 until a receive synthesizer value
+//    is loaded (101); then it is 40 + (receive value mod 176).
+//  - Mute status (25): "1" (open) when the signal level (60) is at or above the squelch
+//    threshold (118), else "0".
+//  - Battery (46): the supply voltage times 34, rounded (7.5 V reads 255).
+//  - Temperature (47): a constant 128.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct SimConfig {
+    QString band = QStringLiteral("H");   // "A".."K"
+    QString variant = QStringLiteral("0"); // variant character of the radio-type byte
+    std::optional<int> typeByte;          // overrides band and variant when set
+    int hardwareBandwidth = 1;            // 1 wide, 2 narrow
+    QString hardwareVersion = QStringLiteral("0104");
+    quint32 serial = 0x01E240;            // 24-bit value; 10000000 + this is shown
+    QString calDBVersion = QStringLiteral("0103");
+    QString firmwareVersion = QStringLiteral("0310");
+    QString dbVersion = QStringLiteral("0200");
+    QString dspVersion = QStringLiteral("0105");
+    QString modelCode = QStringLiteral("41");
+    double supplyVolts = 7.5;
+    bool startInTestMode = false;
+
+    // Faults.
+    bool silent = false;       // never answers anything
+    bool garbled = false;      // every answer arrives as garbage characters
+    bool loneCrC01 = false;    // in test mode a lone CR answers "{C01}" without prompt
+    int dropAfterLines = -1;   // stops answering after this many command lines
+    QMap<QString, QString> errorReplies; // "^" or a command number -> "{X37}"
+
+    // The radio-type byte the configuration stands for.
+    unsigned char radioTypeByte() const;
+
+    // Parses one "--fault" value: silent, garbled, lonecr-c01, drop:N, error:CMD:CODE.
+    bool addFault(const QString& fault, QString* error = nullptr);
+    static QString faultHelp();
+};
+
+class SimRadio {
+public:
+    enum class Mode { Normal, Attention, Test, Programming };
+
+    explicit SimRadio(SimConfig config = {});
+    // Feeds bytes from the PC; returns what the radio answers.
+    QByteArray receive(const QByteArray& bytes);
+
+    Mode mode() const { return m_mode; }
+    const SimConfig& config() const { return m_config; }
+    // Every byte received so far, for tests that check what was (not) sent.
+    const QByteArray& received() const { return m_received; }
+    int frontTuning() const { return m_frontTuning; }
+    int rssi() const;
+
+private:
+    QByteArray handleTestLine(const QByteArray& line);
+    QByteArray reply(const QByteArray& data) const;
+    QByteArray errorReply(const char* code) const;
+    QByteArray output(QByteArray bytes) const;
+
+    SimConfig m_config;
+    Mode m_mode = Mode::Normal;
+    QByteArray m_line;
+    QByteArray m_received;
+    int m_lines = 0;
+    int m_frontTuning = 128;
+    int m_bestTuning = 128;
+    int m_squelch = 0;
+    int m_volume = 0;
+    int m_l1 = 60;
+    int m_l2 = 140;
+};

@@ -1,0 +1,32 @@
+#include "GuiMessageSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int GuiMessageSink::show(const ShownMessage& message)
+{
+    QMessageBox box(m_parent ? m_parent : QApplication::activeWindow());
+    box.setWindowTitle(message.title.trimmed());
+    box.setText(message.prompt.trimmed());
+    switch (Msg::iconOf(message.style)) {
+    case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Msg::Question: box.setIcon(QMessageBox::Question); break;
+    case Msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Msg::Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (Msg::buttonsOf(message.style)) {
+    case Msg::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Msg::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Msg::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return Msg::Cancel;
+    case QMessageBox::Yes: return Msg::Yes;
+    case QMessageBox::No: return Msg::No;
+    default: return Msg::OK;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The frame window (frmMDI): menus, status bar and the radio identity panel.  Shortly
+// after it appears it reads the identity of the radio on the configured port.
+
+#include <QMainWindow>
+
+struct AppContext;
+class SerialLink;
+class QLabel;
+class QPushButton;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppContext& context, SerialLink& link, QWidget* parent = nullptr);
+
+    // Reads the radio's identity in test mode and shows it; true on success.
+    bool identifyRadio();
+    void SetStatusBar(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildIdentityPanel();
+    void showIdentity(bool known);
+
+    AppContext& m_ctx;
+    SerialLink& m_link;
+    QLabel* m_status = nullptr;
+    QLabel* m_portPanel = nullptr;
+    QPushButton* m_identify = nullptr;
+    QLabel* m_outcome = nullptr;
+    QList<QLabel*> m_values;
+};

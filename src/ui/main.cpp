@@ -1,0 +1,98 @@
+// kovcala: KOV Calibration, the desktop program.
+
+#include "GuiMessageSink.h"
+#include "MainWindow.h"
+#include "Splash.h"
+#include "app/AppContext.h"
+#include "app/AppServices.h"
+#include "app/CommonFunc.h"
+#include "app/Nls.h"
+#include "app/SingleInstance.h"
+#include "app/Translations.h"
+#include "link/SerialLink.h"
+#include "sim/PtyHost.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QLatin1String(StringTable::Organisation));
+    QApplication::setApplicationName(QStringLiteral("KOV"));
+    QApplication::setApplicationDisplayName(QLatin1String(StringTable::AppTitle));
+    QApplication::setApplicationVersion(AppGetVersion(true));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QLatin1String(StringTable::LongTitle));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption simulate(QStringLiteral("simulate"),
+                                      QStringLiteral("Use the built-in simulated radio."));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Use this serial device for this run."),
+                                  QStringLiteral("DEV"));
+    parser.addOptions({simulate, port});
+    parser.addPositionalArgument(QStringLiteral("DEVELOPMENT"),
+                                 QStringLiteral("Start with the development features."));
+    parser.process(app);
+
+    AppContext ctx(AppPaths::locate());
+    ctx.development = isDevelopmentCommandLine(parser.positionalArguments());
+    GuiMessageSink sink;
+    ctx.messages.setSink(&sink);
+
+    // One copy per user: a second one would fight the first over the serial port.
+    SingleInstance instance(SingleInstance::defaultLockPath());
+    if (!instance.acquire()) {
+        ctx.messages.NLSMsgBox(KOV::NLSFmt("The Application is already running."),
+                               Msg::OKOnly | Msg::Information);
+        return 0;
+    }
+
+    Translations translations(ctx.paths.translationsDir());
+    translations.install(ctx.settings.uiLanguage());
+    SetDecimalSymbol();
+
+    if (!ctx.paths.prepareDatabase()) {
+        ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("Could not open Database, please reinstall Application."),
+            Msg::OKOnly | Msg::Critical);
+        return 1;
+    }
+
+    auto splash = std::make_unique<Splash>();
+    splash->show();
+    app.processEvents();
+
+    std::unique_ptr<PtyHost> simulator;
+    PortChoice portChoice = ctx.configuredPort();
+    if (parser.isSet(simulate)) {
+        simulator = std::make_unique<PtyHost>();
+        if (!simulator->start()) {
+            ctx.messages.NLSMsgBox(
+                KOV::NLSFmt("The simulated radio could not be started: %0:s",
+                            {simulator->errorString()}),
+                Msg::OKOnly | Msg::Critical);
+            return 1;
+        }
+        portChoice = PortChoice::fromDevice(simulator->devicePath());
+        ctx.simulated = true;
+    } else if (parser.isSet(port)) {
+        portChoice = PortChoice::fromDevice(parser.value(port));
+    }
+
+    SerialLink link(ctx.messages, ctx.link, ctx.radio);
+    link.setPort(portChoice);
+    link.setTraceDirectory(ctx.paths.traceDir());
+
+    MainWindow window(ctx, link);
+    sink.setParent(&window);
+    window.show();
+    splash->finish(&window);
+    splash.reset();
+    const int rc = app.exec();
+    link.CloseComms();
+    return rc;
+}
