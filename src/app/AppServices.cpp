@@ -31,9 +31,9 @@ QString AppGetRadioModel(int modelNumber)
 QString AppGetRadioTier(int tier)
 {
     if (tier == 1 || tier == 3)
-        return QStringLiteral(NLS_NOOP("Conventional"));
+        return QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Conventional"));
     if (tier == 2)
-        return QStringLiteral(NLS_NOOP("Trunked"));
+        return QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Trunked"));
     return QString();
 }
 

@@ -79,21 +79,21 @@ std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages)
 QString BandDescription(const QString& bandLetter)
 {
     static const char* const descriptions[][2] = {
-        {"A", NLS_NOOP("A 66-88 MHz")},     {"B", NLS_NOOP("B 136-174 MHz")},
-        {"C", NLS_NOOP("C 174-225 MHz")},   {"D", NLS_NOOP("D 220-270 MHz")},
-        {"E", NLS_NOOP("E 270-310 MHz")},   {"F", NLS_NOOP("F 290-340 MHz")},
-        {"G", NLS_NOOP("G 336-400 MHz")},   {"H", NLS_NOOP("H 400-470 MHz")},
-        {"I", NLS_NOOP("I 450-530 MHz")},   {"J", NLS_NOOP("J 806-870 MHz")},
-        {"K", NLS_NOOP("K 896-941 MHz")},   {"U", NLS_NOOP("H 400-470 MHz")},
-        {"V", NLS_NOOP("I 450-530 MHz")},   {"W", NLS_NOOP("B 136-174 MHz")},
-        {"X", NLS_NOOP("I 450-530 MHz")},   {"Y", NLS_NOOP("HL 400-440 MHz")},
-        {"Z", NLS_NOOP("HH 440-470 MHz")},
+        {"A", QT_TRANSLATE_NOOP("KOV", "A 66-88 MHz")},     {"B", QT_TRANSLATE_NOOP("KOV", "B 136-174 MHz")},
+        {"C", QT_TRANSLATE_NOOP("KOV", "C 174-225 MHz")},   {"D", QT_TRANSLATE_NOOP("KOV", "D 220-270 MHz")},
+        {"E", QT_TRANSLATE_NOOP("KOV", "E 270-310 MHz")},   {"F", QT_TRANSLATE_NOOP("KOV", "F 290-340 MHz")},
+        {"G", QT_TRANSLATE_NOOP("KOV", "G 336-400 MHz")},   {"H", QT_TRANSLATE_NOOP("KOV", "H 400-470 MHz")},
+        {"I", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},   {"J", QT_TRANSLATE_NOOP("KOV", "J 806-870 MHz")},
+        {"K", QT_TRANSLATE_NOOP("KOV", "K 896-941 MHz")},   {"U", QT_TRANSLATE_NOOP("KOV", "H 400-470 MHz")},
+        {"V", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},   {"W", QT_TRANSLATE_NOOP("KOV", "B 136-174 MHz")},
+        {"X", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},   {"Y", QT_TRANSLATE_NOOP("KOV", "HL 400-440 MHz")},
+        {"Z", QT_TRANSLATE_NOOP("KOV", "HH 440-470 MHz")},
     };
     const QString key = bandLetter.toUpper();
     for (const auto& row : descriptions)
         if (key == QLatin1String(row[0]))
             return QString::fromLatin1(row[1]);
-    return QStringLiteral(NLS_NOOP("Unknown"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Unknown"));
 }
 
 std::optional<double> parseUserNumber(const QString& text)

@@ -18,6 +18,5 @@ public:
     static QString substitute(QString text, const QStringList& args);
 };
 
-// Marks a text for the translation files where it is stored before it is shown
-// (tables of descriptions, captions); pass it to KOV::NLSFmt when showing it.
-#define NLS_NOOP(text) QT_TRANSLATE_NOOP("KOV", text)
+// Texts kept in tables before they are shown are marked QT_TRANSLATE_NOOP("KOV", "...")
+// and passed to KOV::NLSFmt when shown.

@@ -274,20 +274,20 @@ void SerialLink::ReadErrorReply(bool pauseFirst)
 QString SerialLink::radioErrorMessage(const QString& code)
 {
     static const char* const table[][2] = {
-        {"{C01}", NLS_NOOP("Command not recognized")},
-        {"{C02}", NLS_NOOP("Record corrupted")},
-        {"{C03}", NLS_NOOP("Record not accepted")},
-        {"{C04}", NLS_NOOP("Item not recognized")},
-        {"{C05}", NLS_NOOP("Record size error")},
-        {"{C06}", NLS_NOOP("Item size overflow")},
-        {"{C07}", NLS_NOOP("Read only item error")},
-        {"{C08}", NLS_NOOP("Record too long")},
-        {"{C09}", NLS_NOOP("Dynamic database full")},
-        {"{C10}", NLS_NOOP("Database write error")},
-        {"{X31}", NLS_NOOP("Model configuration error")},
-        {"{X37}", NLS_NOOP("Battery low")},
-        {"{X38}", NLS_NOOP("Battery flat")},
-        {"{Break}", NLS_NOOP("The comms link has been broken")},
+        {"{C01}", QT_TRANSLATE_NOOP("KOV", "Command not recognized")},
+        {"{C02}", QT_TRANSLATE_NOOP("KOV", "Record corrupted")},
+        {"{C03}", QT_TRANSLATE_NOOP("KOV", "Record not accepted")},
+        {"{C04}", QT_TRANSLATE_NOOP("KOV", "Item not recognized")},
+        {"{C05}", QT_TRANSLATE_NOOP("KOV", "Record size error")},
+        {"{C06}", QT_TRANSLATE_NOOP("KOV", "Item size overflow")},
+        {"{C07}", QT_TRANSLATE_NOOP("KOV", "Read only item error")},
+        {"{C08}", QT_TRANSLATE_NOOP("KOV", "Record too long")},
+        {"{C09}", QT_TRANSLATE_NOOP("KOV", "Dynamic database full")},
+        {"{C10}", QT_TRANSLATE_NOOP("KOV", "Database write error")},
+        {"{X31}", QT_TRANSLATE_NOOP("KOV", "Model configuration error")},
+        {"{X37}", QT_TRANSLATE_NOOP("KOV", "Battery low")},
+        {"{X38}", QT_TRANSLATE_NOOP("KOV", "Battery flat")},
+        {"{Break}", QT_TRANSLATE_NOOP("KOV", "The comms link has been broken")},
     };
     for (const auto& row : table)
         if (code == QLatin1String(row[0]))

@@ -22,13 +22,13 @@
 namespace {
 // Identity rows: object name of the value label and its caption.
 const char* const IdentityRows[][2] = {
-    {"lblRadioBand", NLS_NOOP("Band")},
-    {"lblBandDescription", NLS_NOOP("Band description")},
-    {"lblHardwareBandwidth", NLS_NOOP("Hardware bandwidth")},
-    {"lblRadioHardwareVersion", NLS_NOOP("Hardware version")},
-    {"lblRadioSerialNumber", NLS_NOOP("Serial number")},
-    {"lblCalDBVersion", NLS_NOOP("Calibration database version")},
-    {"lblRadioFirmwareVersion", NLS_NOOP("Firmware version")},
+    {"lblRadioBand", QT_TRANSLATE_NOOP("KOV", "Band")},
+    {"lblBandDescription", QT_TRANSLATE_NOOP("KOV", "Band description")},
+    {"lblHardwareBandwidth", QT_TRANSLATE_NOOP("KOV", "Hardware bandwidth")},
+    {"lblRadioHardwareVersion", QT_TRANSLATE_NOOP("KOV", "Hardware version")},
+    {"lblRadioSerialNumber", QT_TRANSLATE_NOOP("KOV", "Serial number")},
+    {"lblCalDBVersion", QT_TRANSLATE_NOOP("KOV", "Calibration database version")},
+    {"lblRadioFirmwareVersion", QT_TRANSLATE_NOOP("KOV", "Firmware version")},
 };
 } // namespace
 

@@ -1,0 +1,290 @@
+// The serial link against the simulated radio over a real pseudo-terminal.
+
+#include "link/PortErrors.h"
+#include "link/TestModeSession.h"
+#include "testsupport.h"
+
+#include <QDir>
+
+class TestLink : public QObject {
+    Q_OBJECT
+private slots:
+    void loneCrProbe_data();
+    void loneCrProbe();
+    void handshakeEntersTestMode();
+    void silentRadioGivesOneMessageAndNoPercent();
+    void getPolledDataOnClosedPort();
+    void getPolledDataAfterTimeOut();
+    void setupAndShutDownSequences();
+    void identity_data();
+    void identity();
+    void errorReplyToIdentityIsRefused();
+    void handshakeErrorReply_data();
+    void handshakeErrorReply();
+    void portAlreadyInUse();
+    void portThatDoesNotExist();
+    void reportCommsErrorMessages_data();
+    void reportCommsErrorMessages();
+    void cancelEndsAWait();
+    void traceKeepsTheNewestSessions();
+};
+
+void TestLink::loneCrProbe_data()
+{
+    QTest::addColumn<bool>("inTestMode");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("prompt") << true << QString() << true;
+    QTest::newRow("{C01} without prompt") << true << QStringLiteral("lonecr-c01") << true;
+    QTest::newRow("normal mode: no answer") << false << QString() << false;
+}
+
+void TestLink::loneCrProbe()
+{
+    QFETCH(bool, inTestMode);
+    QFETCH(QString, fault);
+    QFETCH(bool, expected);
+    SimConfig c;
+    c.startInTestMode = inTestMode;
+    if (!fault.isEmpty())
+        c = faulty(fault, c);
+    SimLink s(c);
+    QVERIFY(s.link->InitComms());
+    QCOMPARE(s.link->CheckTestModePrompt(), expected);
+    QCOMPARE(s.host.received(), QByteArray("\r"));
+    QVERIFY(s.texts().isEmpty());
+}
+
+void TestLink::handshakeEntersTestMode()
+{
+    SimLink s;
+    QVERIFY(enterTestMode(*s.link));
+    QCOMPARE(s.host.received(), QByteArray("\r^%"));
+    QVERIFY(!s.state.commFailure);
+    QVERIFY(s.texts().isEmpty());
+}
+
+void TestLink::silentRadioGivesOneMessageAndNoPercent()
+{
+    SimLink s(faulty(QStringLiteral("silent")));
+    QVERIFY(s.link->InitComms());
+    QVERIFY(!s.link->PutIntoTestMode());
+    QVERIFY(s.state.commFailure);
+    QCOMPARE(s.host.received(), QByteArray("^"));
+    QCOMPARE(s.texts(), QStringList{QStringLiteral("Communication port : %1 is not responding.\n"
+                                                   "Check communication port and cable connections.")
+                                        .arg(s.host.devicePath())});
+    QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Communication error."));
+    QCOMPARE(s.recorder.messages.first().style, Msg::OKOnly | Msg::Critical);
+}
+
+void TestLink::getPolledDataOnClosedPort()
+{
+    SimLink s;
+    QCOMPARE(s.link->GetPolledData(), QString());
+    QVERIFY(s.texts().isEmpty());
+    QVERIFY(!s.state.commFailure);
+}
+
+void TestLink::getPolledDataAfterTimeOut()
+{
+    // The radio answers the handshake and then goes quiet, as when a lead is pulled.
+    SimConfig c;
+    c.startInTestMode = true;
+    SimLink s(faulty(QStringLiteral("drop:1"), c));
+    QVERIFY(enterTestMode(*s.link));
+    s.link->SendString(QStringLiteral("63"));
+    QCOMPARE(s.link->GetPolledData(), QStringLiteral("ERROR"));
+    QVERIFY(s.state.commFailure);
+    QCOMPARE(s.texts().size(), 1);
+    // While the flag is set every wait gives up at once, without another message.
+    QCOMPARE(s.link->GetPolledData(), QStringLiteral("ERROR"));
+    QCOMPARE(s.texts().size(), 1);
+}
+
+void TestLink::setupAndShutDownSequences()
+{
+    SimLink s;
+    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(s.link->SendSetupCommands());
+    QVERIFY(s.link->SendShutDownCommands());
+    QVERIFY(!s.link->isOpen());
+    QCOMPARE(s.host.received(), QByteArray("\r^%32\r74\r20\r51\r53\r32\r20\r23\r"));
+}
+
+void TestLink::identity_data()
+{
+    QTest::addColumn<int>("typeByte");
+    QTest::addColumn<QString>("hwReply"); // "" = the simulator's default, "{C01}" = error reply
+    QTest::addColumn<quint32>("serial");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("hardwareVersion");
+    QTest::addColumn<QString>("serialNumber");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList none;
+    QTest::newRow("0x48 H variant 0") << 0x48 << "0100" << 0x01E240u << "H" << "0" << "0100" << "10123456" << none;
+    QTest::newRow("0xE8 H variant L is Y") << 0xE8 << "0100" << 0u << "Y" << "L" << "0100" << "10000000" << none;
+    QTest::newRow("0xC8 H variant H is Z") << 0xC8 << "0100" << 0xFFFFFFu << "Z" << "H" << "0100" << "26777215" << none;
+    QTest::newRow("I minor 04 is X") << 0x49 << "0104" << 1u << "X" << "0" << "0104" << "10000001" << none;
+    QTest::newRow("I minor 05 is V") << 0x49 << "0105" << 1u << "V" << "0" << "0105" << "10000001" << none;
+    QTest::newRow("I minor 08 is V") << 0x49 << "0108" << 1u << "V" << "0" << "0108" << "10000001" << none;
+    QTest::newRow("I minor 01 stays I") << 0x49 << "0101" << 1u << "I" << "0" << "0101" << "10000001" << none;
+    QTest::newRow("B minor 0D is W") << 0x42 << "020d" << 1u << "W" << "0" << "020D" << "10000001" << none;
+    QTest::newRow("hardware {C01} is 0000") << 0x48 << "{C01}" << 1u << "H" << "0" << "0000" << "10000001" << none;
+    QTest::newRow("hardware 12G4 is invalid")
+        << 0x48 << "12G4" << 1u << "H" << "0" << "0000" << "10000001"
+        << QStringList{QStringLiteral("The hardware version is invalid. It will be set to 0000")};
+    // 0x40: no band in the low nibble; the band keeps its earlier value ("K" here).
+    QTest::newRow("0x40 invalid keeps band") << 0x40 << "0100" << 1u << "K" << "0" << "0100" << "10000001" << none;
+}
+
+void TestLink::identity()
+{
+    QFETCH(int, typeByte);
+    QFETCH(QString, hwReply);
+    QFETCH(quint32, serial);
+    SimConfig c;
+    c.typeByte = typeByte;
+    c.serial = serial;
+    if (hwReply.startsWith(QLatin1Char('{')))
+        c.errorReplies.insert(QStringLiteral("133"), hwReply);
+    else
+        c.hardwareVersion = hwReply;
+    SimLink s(c);
+    s.identity.band = QStringLiteral("K");
+    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(s.link->ProcessTestCommand130());
+    QTEST(s.identity.band, "band");
+    QTEST(s.identity.bandVariant, "variant");
+    QTEST(s.identity.hardwareVersion, "hardwareVersion");
+    QTEST(s.identity.serialNumber, "serialNumber");
+    QTEST(s.texts(), "messages");
+    QCOMPARE(s.identity.hardwareBandwidth, 1);
+    QCOMPARE(s.identity.calDBVersion, QStringLiteral("0103"));
+    QCOMPARE(s.identity.firmwareVersion, QStringLiteral("0310"));
+}
+
+void TestLink::errorReplyToIdentityIsRefused()
+{
+    // Old radios answer 161 with {C01} (version 0100); an error reply to 130 must never be
+    // decoded as a band.
+    SimConfig c;
+    c.errorReplies.insert(QStringLiteral("161"), QStringLiteral("{C01}"));
+    {
+        SimLink s(c);
+        QVERIFY(enterTestMode(*s.link));
+        QVERIFY(s.link->ProcessTestCommand130());
+        QCOMPARE(s.identity.calDBVersion, QStringLiteral("0100"));
+    }
+    c.errorReplies.insert(QStringLiteral("130"), QStringLiteral("{X37}"));
+    SimLink s(c);
+    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(!s.link->ProcessTestCommand130());
+    QVERIFY(s.identity.band.isEmpty());
+    QCOMPARE(s.texts(), QStringList{QStringLiteral("Battery low")});
+    QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Radio reported error"));
+}
+
+void TestLink::handshakeErrorReply_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("{X37}") << "{X37}" << QStringList{QStringLiteral("Battery low")};
+    QTest::newRow("{X38}") << "{X38}" << QStringList{QStringLiteral("Battery flat")};
+    QTest::newRow("{X31}") << "{X31}" << QStringList{QStringLiteral("Model configuration error")};
+    QTest::newRow("{Break}") << "{Break}" << QStringList{QStringLiteral("The comms link has been broken")};
+    QTest::newRow("{X32} shows nothing") << "{X32}" << QStringList{};
+}
+
+void TestLink::handshakeErrorReply()
+{
+    QFETCH(QString, code);
+    SimLink s(faulty(QStringLiteral("error:^:") + code));
+    QVERIFY(s.link->InitComms());
+    s.link->writeText(QStringLiteral("^"));
+    QVERIFY(s.link->WaitForChar(QLatin1Char('v')));
+    QCOMPARE(s.state.lastErrorReply, code);
+    QTEST(s.texts(), "messages");
+}
+
+void TestLink::portAlreadyInUse()
+{
+    SimLink s;
+    QVERIFY(s.link->InitComms());
+    SerialLink second(s.messages, s.state, s.identity);
+    second.setPort(PortChoice::fromDevice(s.host.devicePath()));
+    QVERIFY(!second.InitComms());
+    QVERIFY(!second.isOpen());
+    QCOMPARE(s.texts(), QStringList{QStringLiteral("Communication port %1 is already in use, please "
+                                                   "select another port.")
+                                        .arg(s.host.devicePath())});
+    QVERIFY(s.link->isOpen());
+}
+
+void TestLink::portThatDoesNotExist()
+{
+    SimLink s;
+    s.link->setPort(PortChoice::fromDevice(QStringLiteral("/dev/ttyKOVnone")));
+    QVERIFY(!s.link->InitComms());
+    QCOMPARE(s.texts(), QStringList{QStringLiteral("A communication port has been selected that does "
+                                                   "not exist on the PC, please select another port.")});
+}
+
+void TestLink::reportCommsErrorMessages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("8005") << 8005 << QStringList{QStringLiteral("Communication port 3 is already in use, please select another port.")};
+    QTest::newRow("8002") << 8002 << QStringList{QStringLiteral("A communication port has been selected that does not exist on the PC, please select another port.")};
+    QTest::newRow("8012") << 8012 << QStringList{QStringLiteral("A communication port has been selected that does not exist on the PC, please select another port.")};
+    QTest::newRow("permission") << 70 << QStringList{QStringLiteral(
+        "You do not have permission to use communication port 3. Add your user to the 'dialout' "
+        "group (sudo usermod -aG dialout $USER), then log out and in again.")};
+    QTest::newRow("0") << 0 << QStringList{};
+    QTest::newRow("524") << 524 << QStringList{};
+    QTest::newRow("3426") << 3426 << QStringList{};
+    QTest::newRow("other") << 8015 << QStringList{QStringLiteral("Error: 8015 Could not set comm state [InitComms Func]")};
+}
+
+void TestLink::reportCommsErrorMessages()
+{
+    QFETCH(int, number);
+    RecordingMessageSink recorder;
+    Messages messages(&recorder);
+    ReportCommsError(messages, {number, QStringLiteral("Could not set comm state")},
+                     QStringLiteral("InitComms Func"), QStringLiteral("3"));
+    QTEST(recorder.texts(), "messages");
+}
+
+void TestLink::cancelEndsAWait()
+{
+    SimLink s;
+    QVERIFY(enterTestMode(*s.link));
+    QTimer::singleShot(50, s.link.get(), &SerialLink::requestCancel);
+    QCOMPARE(s.link->GetChar(QStringLiteral("x")), QString());
+    QVERIFY(s.state.cancel);
+    QVERIFY(!s.state.commFailure);
+}
+
+void TestLink::traceKeepsTheNewestSessions()
+{
+    SimLink s;
+    QVERIFY(enterTestMode(*s.link));
+    s.link->CloseComms();
+    QFile first(QDir(s.traces.path()).entryInfoList({QStringLiteral("*.log")}).first().absoluteFilePath());
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(first.readAll());
+    QVERIFY2(text.contains(QLatin1String("> \\r")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("> ^")) && text.contains(QLatin1String("< v")), qPrintable(text));
+    for (int i = 0; i < SerialTrace::KeptSessions + 2; ++i) {
+        QVERIFY(s.link->InitComms());
+        s.link->CloseComms();
+    }
+    QCOMPARE(QDir(s.traces.path()).entryList({QStringLiteral("serial-*.log")}).size(),
+             SerialTrace::KeptSessions);
+}
+
+QTEST_GUILESS_MAIN(TestLink)
+#include "tst_link.moc"
