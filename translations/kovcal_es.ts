@@ -5,683 +5,683 @@
     <name>KOV</name>
     <message>
         <source>Please enter a value between %0:s and %1:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor entre %0:s y %1:s</translation>
     </message>
     <message>
         <source>Number must be a muliple of: </source>
-        <translation type="unfinished"></translation>
+        <translation>El número debe ser múltiplo de: </translation>
     </message>
     <message>
         <source>This field contains an invalid character. Valid characters are %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo contiene un carácter no válido. Los caracteres válidos son %0:s</translation>
     </message>
     <message>
         <source>Communication port %0:s is already in use, please select another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de comunicaciones %0:s ya está en uso; seleccione otro puerto.</translation>
     </message>
     <message>
         <source>A communication port has been selected that does not exist on the PC, please select another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de comunicaciones seleccionado no existe en el PC; seleccione otro puerto.</translation>
     </message>
     <message>
         <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para usar el puerto de comunicaciones %0:s. Añada su usuario al grupo &apos;dialout&apos; (sudo usermod -aG dialout $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de comunicaciones %0:s no responde.</translation>
     </message>
     <message>
         <source>Check communication port and cable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el puerto de comunicaciones y las conexiones de los cables.</translation>
     </message>
     <message>
         <source>Communication error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación.</translation>
     </message>
     <message>
         <source>Radio reported error</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ha notificado un error</translation>
     </message>
     <message>
         <source>Please check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe las conexiones.</translation>
     </message>
     <message>
         <source>The hardware version is invalid. It will be set to 0000</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de hardware no es válida. Se establecerá en 0000</translation>
     </message>
     <message>
         <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: para calibrar una radio de la banda &apos;A 66-88 MHz&apos; debe utilizar el cable de calibración KOVA-SV-A07.</translation>
     </message>
     <message>
         <source>Simulated radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio simulada</translation>
     </message>
     <message>
         <source>Port %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto %0:s</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>&amp;Identify Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identificar radio</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancha</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrecha</translation>
     </message>
     <message>
         <source>Setting up Calibration Test  - Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la prueba de calibración  - Espere, por favor</translation>
     </message>
     <message>
         <source>Radio identified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio identificada.</translation>
     </message>
     <message>
         <source>The radio could not be identified. Check the radio is switched on and connected, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido identificar la radio. Compruebe que la radio está encendida y conectada y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The Application is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación ya se está ejecutando.</translation>
     </message>
     <message>
         <source>Could not open Database, please reinstall Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la base de datos; vuelva a instalar la aplicación.</translation>
     </message>
     <message>
         <source>The simulated radio could not be started: %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la radio simulada: %0:s</translation>
     </message>
     <message>
         <source>Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>Convencional</translation>
     </message>
     <message>
         <source>Trunked</source>
-        <translation type="unfinished"></translation>
+        <translation>Troncalizado</translation>
     </message>
     <message>
         <source>A 66-88 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>A 66-88 MHz</translation>
     </message>
     <message>
         <source>B 136-174 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>B 136-174 MHz</translation>
     </message>
     <message>
         <source>C 174-225 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>C 174-225 MHz</translation>
     </message>
     <message>
         <source>D 220-270 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>D 220-270 MHz</translation>
     </message>
     <message>
         <source>E 270-310 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>E 270-310 MHz</translation>
     </message>
     <message>
         <source>F 290-340 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>F 290-340 MHz</translation>
     </message>
     <message>
         <source>G 336-400 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>G 336-400 MHz</translation>
     </message>
     <message>
         <source>H 400-470 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>H 400-470 MHz</translation>
     </message>
     <message>
         <source>I 450-530 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>I 450-530 MHz</translation>
     </message>
     <message>
         <source>J 806-870 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>J 806-870 MHz</translation>
     </message>
     <message>
         <source>K 896-941 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>K 896-941 MHz</translation>
     </message>
     <message>
         <source>HL 400-440 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>HL 400-440 MHz</translation>
     </message>
     <message>
         <source>HH 440-470 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>HH 440-470 MHz</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocida</translation>
     </message>
     <message>
         <source>Channel select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de canal</translation>
     </message>
     <message>
         <source>Set modem to send zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el módem para enviar ceros</translation>
     </message>
     <message>
         <source>Set modem to send ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el módem para enviar unos</translation>
     </message>
     <message>
         <source>Set modem to send preamble</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el módem para enviar el preámbulo</translation>
     </message>
     <message>
         <source>Disable modem signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la señalización del módem</translation>
     </message>
     <message>
         <source>Read modem receive string (continuous)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer la cadena recibida por el módem (continuo)</translation>
     </message>
     <message>
         <source>Disable all signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar toda la señalización</translation>
     </message>
     <message>
         <source>Enable sub-audible signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la señalización subaudible</translation>
     </message>
     <message>
         <source>Read sub-audible signalling decode status</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el estado de decodificación de la señalización subaudible</translation>
     </message>
     <message>
         <source>Force receiver audio muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar el silenciamiento del audio del receptor</translation>
     </message>
     <message>
         <source>Force receiver audio unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la reactivación del audio del receptor</translation>
     </message>
     <message>
         <source>Mute DSP input</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar la entrada del DSP</translation>
     </message>
     <message>
         <source>Unmute DSP input</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivar la entrada del DSP</translation>
     </message>
     <message>
         <source>Let squelch control receiver audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que el silenciador (squelch) controle el audio del receptor</translation>
     </message>
     <message>
         <source>Read RX_BUSY status</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el estado de RX_BUSY</translation>
     </message>
     <message>
         <source>Relax Rx mute control</source>
-        <translation type="unfinished"></translation>
+        <translation>Relajar el control de silenciamiento en recepción</translation>
     </message>
     <message>
         <source>Inhibit PA (transmit mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhibir el PA (modo de transmisión)</translation>
     </message>
     <message>
         <source>Enable PA (transmit mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilitar el PA (modo de transmisión)</translation>
     </message>
     <message>
         <source>Set radio to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner la radio en recepción</translation>
     </message>
     <message>
         <source>Set radio to transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner la radio en transmisión</translation>
     </message>
     <message>
         <source>Set transmit to low power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la transmisión a potencia baja</translation>
     </message>
     <message>
         <source>Set transmit to mid power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la transmisión a potencia media</translation>
     </message>
     <message>
         <source>Set transmit to high power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la transmisión a potencia alta</translation>
     </message>
     <message>
         <source>Set transmit to max power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la transmisión a potencia máxima</translation>
     </message>
     <message>
         <source>Set transmit to no power</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la transmisión a potencia nula</translation>
     </message>
     <message>
         <source>Activate economy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el modo de ahorro</translation>
     </message>
     <message>
         <source>Deactivate economy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el modo de ahorro</translation>
     </message>
     <message>
         <source>Read battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el nivel de la batería</translation>
     </message>
     <message>
         <source>Read temperature level</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el nivel de temperatura</translation>
     </message>
     <message>
         <source>Set keypad test on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la prueba del teclado</translation>
     </message>
     <message>
         <source>Set keypad test off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la prueba del teclado</translation>
     </message>
     <message>
         <source>Set display test on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la prueba de la pantalla</translation>
     </message>
     <message>
         <source>Set display test off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la prueba de la pantalla</translation>
     </message>
     <message>
         <source>Read averaged RSSI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el nivel RSSI promediado</translation>
     </message>
     <message>
         <source>Read L1 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el umbral L1</translation>
     </message>
     <message>
         <source>Read L2 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el umbral L2</translation>
     </message>
     <message>
         <source>Select normal micro clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el reloj normal del microcontrolador</translation>
     </message>
     <message>
         <source>Select birdie micro clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el reloj antiespurias del microcontrolador</translation>
     </message>
     <message>
         <source>Read synth lock status</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el estado de enganche del sintetizador</translation>
     </message>
     <message>
         <source>Disable internal speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el altavoz interno</translation>
     </message>
     <message>
         <source>Enable internal speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el altavoz interno</translation>
     </message>
     <message>
         <source>Stop MCU clock (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el reloj del MCU (!)</translation>
     </message>
     <message>
         <source>Select wide band</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar banda ancha</translation>
     </message>
     <message>
         <source>Select medium band</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar banda media</translation>
     </message>
     <message>
         <source>Select narrow band</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar banda estrecha</translation>
     </message>
     <message>
         <source>Select city squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el silenciador (squelch) urbano</translation>
     </message>
     <message>
         <source>Select country squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el silenciador (squelch) rural</translation>
     </message>
     <message>
         <source>Read radio serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el número de serie de la radio</translation>
     </message>
     <message>
         <source>Read DSP firmware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el número de versión del firmware del DSP</translation>
     </message>
     <message>
         <source>Read radio firmware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el número de versión del firmware de la radio</translation>
     </message>
     <message>
         <source>Read radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el tipo de radio</translation>
     </message>
     <message>
         <source>Read radio hardware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el número de versión de hardware de la radio</translation>
     </message>
     <message>
         <source>Read radio database version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el número de versión de la base de datos de la radio</translation>
     </message>
     <message>
         <source>Read calibration database version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el número de versión de la base de datos de calibración</translation>
     </message>
     <message>
         <source>Load absolute synth frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la frecuencia absoluta del sintetizador</translation>
     </message>
     <message>
         <source>Load synth reference frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar la frecuencia de referencia del sintetizador</translation>
     </message>
     <message>
         <source>Set volume pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el potenciómetro de volumen</translation>
     </message>
     <message>
         <source>Set transistor gate bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la polarización de puerta del transistor</translation>
     </message>
     <message>
         <source>Set TCXO mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación del TCXO</translation>
     </message>
     <message>
         <source>Set VCO mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación del VCO</translation>
     </message>
     <message>
         <source>Set Tx power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el nivel de potencia de transmisión</translation>
     </message>
     <message>
         <source>Set TCXO coarse freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la frecuencia del TCXO (ajuste grueso)</translation>
     </message>
     <message>
         <source>Set TCXO fine freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la frecuencia del TCXO (ajuste fino)</translation>
     </message>
     <message>
         <source>Set Rx front tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la sintonía de la etapa de entrada del receptor</translation>
     </message>
     <message>
         <source>Set squelch threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el umbral del silenciador (squelch)</translation>
     </message>
     <message>
         <source>Set G-Star modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación G-Star</translation>
     </message>
     <message>
         <source>Set CTCSS modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación CTCSS</translation>
     </message>
     <message>
         <source>Set DCS modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación DCS</translation>
     </message>
     <message>
         <source>Set FFSK modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación FFSK</translation>
     </message>
     <message>
         <source>Set SELCALL modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación SELCALL</translation>
     </message>
     <message>
         <source>Set DTMF modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación DTMF</translation>
     </message>
     <message>
         <source>Set voice modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la modulación de voz</translation>
     </message>
     <message>
         <source>Force DCS signalling (023 tone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la señalización DCS (código 023)</translation>
     </message>
     <message>
         <source>Force CTCSS signalling (67.0 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la señalización CTCSS (67,0 Hz)</translation>
     </message>
     <message>
         <source>Force SELCALL signalling (2000 Hz for 2 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la señalización SELCALL (2000 Hz durante 2 segundos)</translation>
     </message>
     <message>
         <source>Force DTMF signalling (tone A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar la señalización DTMF (tono A)</translation>
     </message>
     <message>
         <source>Read calibrated volume setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el ajuste de volumen calibrado</translation>
     </message>
     <message>
         <source>Select bottom mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el micrófono inferior</translation>
     </message>
     <message>
         <source>Select top mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el micrófono superior</translation>
     </message>
     <message>
         <source>Disables both mics</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar ambos micrófonos</translation>
     </message>
     <message>
         <source>Enable both mics</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar ambos micrófonos</translation>
     </message>
     <message>
         <source>Load synth prescaler</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar el preescalador del sintetizador</translation>
     </message>
     <message>
         <source>Set G-Star modem to send zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el módem G-Star para enviar ceros</translation>
     </message>
     <message>
         <source>Set G-Star modem to send ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el módem G-Star para enviar unos</translation>
     </message>
     <message>
         <source>Set G-Star modem to send preamble</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el módem G-Star para enviar el preámbulo</translation>
     </message>
     <message>
         <source>Send G-Star message</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar un mensaje G-Star</translation>
     </message>
     <message>
         <source>Set low level expansion on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la expansión de bajo nivel</translation>
     </message>
     <message>
         <source>Set low level expansion off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la expansión de bajo nivel</translation>
     </message>
     <message>
         <source>Set low level expansion threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el umbral de expansión de bajo nivel</translation>
     </message>
     <message>
         <source>Read error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el registro de errores</translation>
     </message>
     <message>
         <source>Clear last error</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el último error</translation>
     </message>
     <message>
         <source>Invalid command code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de comando no válido</translation>
     </message>
     <message>
         <source>Invalid command parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro de comando no válido</translation>
     </message>
     <message>
         <source>Command not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando no aceptado</translation>
     </message>
     <message>
         <source>Front panel test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la prueba del panel frontal</translation>
     </message>
     <message>
         <source>MCU internal configuration incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración interna del MCU incorrecta</translation>
     </message>
     <message>
         <source>MCU internal configuration programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración interna del MCU programada</translation>
     </message>
     <message>
         <source>MCU internal operating mode error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del modo de funcionamiento interno del MCU</translation>
     </message>
     <message>
         <source>Test link error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del enlace de prueba</translation>
     </message>
     <message>
         <source>ESN checksum error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación del ESN</translation>
     </message>
     <message>
         <source>Database checksum error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación de la base de datos</translation>
     </message>
     <message>
         <source>Temperature &gt; T1 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura &gt; umbral T1</translation>
     </message>
     <message>
         <source>Temperature &gt; T2 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura &gt; umbral T2</translation>
     </message>
     <message>
         <source>Battery low</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja</translation>
     </message>
     <message>
         <source>Battery flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería agotada</translation>
     </message>
     <message>
         <source>The comms link has been broken</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha interrumpido el enlace de comunicaciones</translation>
     </message>
     <message>
         <source>Command not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando no reconocido</translation>
     </message>
     <message>
         <source>Record corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro dañado</translation>
     </message>
     <message>
         <source>Record not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro no aceptado</translation>
     </message>
     <message>
         <source>Item not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento no reconocido</translation>
     </message>
     <message>
         <source>Record size error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de tamaño de registro</translation>
     </message>
     <message>
         <source>Item size overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento del tamaño del elemento</translation>
     </message>
     <message>
         <source>Read only item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: elemento de solo lectura</translation>
     </message>
     <message>
         <source>Record too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro demasiado largo</translation>
     </message>
     <message>
         <source>Dynamic database full</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos dinámica llena</translation>
     </message>
     <message>
         <source>Database write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura en la base de datos</translation>
     </message>
     <message>
         <source>Model configuration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de configuración del modelo</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda</translation>
     </message>
     <message>
         <source>Band description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción de la banda</translation>
     </message>
     <message>
         <source>Hardware bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda de hardware</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de hardware</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Calibration database version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la base de datos de calibración</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del firmware</translation>
     </message>
 </context>
 </TS>

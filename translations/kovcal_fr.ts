@@ -5,683 +5,683 @@
     <name>KOV</name>
     <message>
         <source>Please enter a value between %0:s and %1:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur comprise entre %0:s et %1:s</translation>
     </message>
     <message>
         <source>Number must be a muliple of: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre doit être un multiple de : </translation>
     </message>
     <message>
         <source>This field contains an invalid character. Valid characters are %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce champ contient un caractère non valide. Les caractères valides sont %0:s</translation>
     </message>
     <message>
         <source>Communication port %0:s is already in use, please select another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port de communication %0:s est déjà utilisé ; veuillez sélectionner un autre port.</translation>
     </message>
     <message>
         <source>A communication port has been selected that does not exist on the PC, please select another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port de communication sélectionné n&apos;existe pas sur le PC ; veuillez sélectionner un autre port.</translation>
     </message>
     <message>
         <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;utiliser le port de communication %0:s. Ajoutez votre utilisateur au groupe &apos;dialout&apos; (sudo usermod -aG dialout $USER), puis fermez votre session et ouvrez-la de nouveau.</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port de communication %0:s ne répond pas.</translation>
     </message>
     <message>
         <source>Check communication port and cable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le port de communication et le branchement des câbles.</translation>
     </message>
     <message>
         <source>Communication error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication.</translation>
     </message>
     <message>
         <source>Radio reported error</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio a signalé une erreur</translation>
     </message>
     <message>
         <source>Please check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier les connexions.</translation>
     </message>
     <message>
         <source>The hardware version is invalid. It will be set to 0000</source>
-        <translation type="unfinished"></translation>
+        <translation>La version matérielle n&apos;est pas valide. Elle sera définie sur 0000</translation>
     </message>
     <message>
         <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : pour étalonner une radio de la bande &apos;A 66-88 MHz&apos;, vous devez utiliser le cordon d&apos;étalonnage KOVA-SV-A07.</translation>
     </message>
     <message>
         <source>Simulated radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio simulée</translation>
     </message>
     <message>
         <source>Port %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %0:s</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio</translation>
     </message>
     <message>
         <source>&amp;Identify Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identifier la radio</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Large</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Étroite</translation>
     </message>
     <message>
         <source>Setting up Calibration Test  - Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du test d&apos;étalonnage  - Veuillez patienter</translation>
     </message>
     <message>
         <source>Radio identified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio identifiée.</translation>
     </message>
     <message>
         <source>The radio could not be identified. Check the radio is switched on and connected, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;identifier la radio. Vérifiez que la radio est allumée et connectée, puis réessayez.</translation>
     </message>
     <message>
         <source>The Application is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Could not open Database, please reinstall Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données ; veuillez réinstaller l&apos;application.</translation>
     </message>
     <message>
         <source>The simulated radio could not be started: %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la radio simulée : %0:s</translation>
     </message>
     <message>
         <source>Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>Conventionnel</translation>
     </message>
     <message>
         <source>Trunked</source>
-        <translation type="unfinished"></translation>
+        <translation>À ressources partagées</translation>
     </message>
     <message>
         <source>A 66-88 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>A 66-88 MHz</translation>
     </message>
     <message>
         <source>B 136-174 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>B 136-174 MHz</translation>
     </message>
     <message>
         <source>C 174-225 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>C 174-225 MHz</translation>
     </message>
     <message>
         <source>D 220-270 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>D 220-270 MHz</translation>
     </message>
     <message>
         <source>E 270-310 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>E 270-310 MHz</translation>
     </message>
     <message>
         <source>F 290-340 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>F 290-340 MHz</translation>
     </message>
     <message>
         <source>G 336-400 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>G 336-400 MHz</translation>
     </message>
     <message>
         <source>H 400-470 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>H 400-470 MHz</translation>
     </message>
     <message>
         <source>I 450-530 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>I 450-530 MHz</translation>
     </message>
     <message>
         <source>J 806-870 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>J 806-870 MHz</translation>
     </message>
     <message>
         <source>K 896-941 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>K 896-941 MHz</translation>
     </message>
     <message>
         <source>HL 400-440 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>HL 400-440 MHz</translation>
     </message>
     <message>
         <source>HH 440-470 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>HH 440-470 MHz</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>Channel select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du canal</translation>
     </message>
     <message>
         <source>Set modem to send zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le modem pour émettre des zéros</translation>
     </message>
     <message>
         <source>Set modem to send ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le modem pour émettre des uns</translation>
     </message>
     <message>
         <source>Set modem to send preamble</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le modem pour émettre le préambule</translation>
     </message>
     <message>
         <source>Disable modem signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la signalisation modem</translation>
     </message>
     <message>
         <source>Read modem receive string (continuous)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la chaîne reçue par le modem (en continu)</translation>
     </message>
     <message>
         <source>Disable all signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver toute signalisation</translation>
     </message>
     <message>
         <source>Enable sub-audible signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la signalisation subaudible</translation>
     </message>
     <message>
         <source>Read sub-audible signalling decode status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l&apos;état de décodage de la signalisation subaudible</translation>
     </message>
     <message>
         <source>Force receiver audio muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la coupure de l&apos;audio du récepteur</translation>
     </message>
     <message>
         <source>Force receiver audio unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer le rétablissement de l&apos;audio du récepteur</translation>
     </message>
     <message>
         <source>Mute DSP input</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper l&apos;entrée DSP</translation>
     </message>
     <message>
         <source>Unmute DSP input</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;entrée DSP</translation>
     </message>
     <message>
         <source>Let squelch control receiver audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser le silencieux (squelch) commander l&apos;audio du récepteur</translation>
     </message>
     <message>
         <source>Read RX_BUSY status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l&apos;état RX_BUSY</translation>
     </message>
     <message>
         <source>Relax Rx mute control</source>
-        <translation type="unfinished"></translation>
+        <translation>Assouplir la commande de coupure audio en réception</translation>
     </message>
     <message>
         <source>Inhibit PA (transmit mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhiber le PA (mode émission)</translation>
     </message>
     <message>
         <source>Enable PA (transmit mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le PA (mode émission)</translation>
     </message>
     <message>
         <source>Set radio to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la radio en réception</translation>
     </message>
     <message>
         <source>Set radio to transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la radio en émission</translation>
     </message>
     <message>
         <source>Set transmit to low power</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;émission sur puissance basse</translation>
     </message>
     <message>
         <source>Set transmit to mid power</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;émission sur puissance moyenne</translation>
     </message>
     <message>
         <source>Set transmit to high power</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;émission sur puissance haute</translation>
     </message>
     <message>
         <source>Set transmit to max power</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;émission sur puissance maximale</translation>
     </message>
     <message>
         <source>Set transmit to no power</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;émission sur puissance nulle</translation>
     </message>
     <message>
         <source>Activate economy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode économie</translation>
     </message>
     <message>
         <source>Deactivate economy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le mode économie</translation>
     </message>
     <message>
         <source>Read battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le niveau de la batterie</translation>
     </message>
     <message>
         <source>Read temperature level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la température</translation>
     </message>
     <message>
         <source>Set keypad test on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le test du clavier</translation>
     </message>
     <message>
         <source>Set keypad test off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le test du clavier</translation>
     </message>
     <message>
         <source>Set display test on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le test de l&apos;afficheur</translation>
     </message>
     <message>
         <source>Set display test off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le test de l&apos;afficheur</translation>
     </message>
     <message>
         <source>Read averaged RSSI level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le niveau RSSI moyenné</translation>
     </message>
     <message>
         <source>Read L1 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le seuil L1</translation>
     </message>
     <message>
         <source>Read L2 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le seuil L2</translation>
     </message>
     <message>
         <source>Select normal micro clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;horloge normale du microcontrôleur</translation>
     </message>
     <message>
         <source>Select birdie micro clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;horloge anti-raies parasites du microcontrôleur</translation>
     </message>
     <message>
         <source>Read synth lock status</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l&apos;état de verrouillage du synthétiseur</translation>
     </message>
     <message>
         <source>Disable internal speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le haut-parleur interne</translation>
     </message>
     <message>
         <source>Enable internal speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le haut-parleur interne</translation>
     </message>
     <message>
         <source>Stop MCU clock (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;horloge du MCU (!)</translation>
     </message>
     <message>
         <source>Select wide band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la bande large</translation>
     </message>
     <message>
         <source>Select medium band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la bande moyenne</translation>
     </message>
     <message>
         <source>Select narrow band</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la bande étroite</translation>
     </message>
     <message>
         <source>Select city squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le silencieux (squelch) mode ville</translation>
     </message>
     <message>
         <source>Select country squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le silencieux (squelch) mode campagne</translation>
     </message>
     <message>
         <source>Read radio serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le numéro de série de la radio</translation>
     </message>
     <message>
         <source>Read DSP firmware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le numéro de version du micrologiciel DSP</translation>
     </message>
     <message>
         <source>Read radio firmware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le numéro de version du micrologiciel de la radio</translation>
     </message>
     <message>
         <source>Read radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le type de radio</translation>
     </message>
     <message>
         <source>Read radio hardware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le numéro de version matérielle de la radio</translation>
     </message>
     <message>
         <source>Read radio database version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le numéro de version de la base de données de la radio</translation>
     </message>
     <message>
         <source>Read calibration database version number</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le numéro de version de la base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Load absolute synth frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la fréquence absolue du synthétiseur</translation>
     </message>
     <message>
         <source>Load synth reference frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la fréquence de référence du synthétiseur</translation>
     </message>
     <message>
         <source>Set volume pot</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le potentiomètre de volume</translation>
     </message>
     <message>
         <source>Set transistor gate bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la polarisation de grille du transistor</translation>
     </message>
     <message>
         <source>Set TCXO mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation TCXO</translation>
     </message>
     <message>
         <source>Set VCO mod</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation VCO</translation>
     </message>
     <message>
         <source>Set Tx power level</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le niveau de puissance d&apos;émission</translation>
     </message>
     <message>
         <source>Set TCXO coarse freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la fréquence TCXO (réglage grossier)</translation>
     </message>
     <message>
         <source>Set TCXO fine freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la fréquence TCXO (réglage fin)</translation>
     </message>
     <message>
         <source>Set Rx front tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;accord de l&apos;étage d&apos;entrée du récepteur</translation>
     </message>
     <message>
         <source>Set squelch threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le seuil du silencieux (squelch)</translation>
     </message>
     <message>
         <source>Set G-Star modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation G-Star</translation>
     </message>
     <message>
         <source>Set CTCSS modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation CTCSS</translation>
     </message>
     <message>
         <source>Set DCS modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation DCS</translation>
     </message>
     <message>
         <source>Set FFSK modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation FFSK</translation>
     </message>
     <message>
         <source>Set SELCALL modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation SELCALL</translation>
     </message>
     <message>
         <source>Set DTMF modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation DTMF</translation>
     </message>
     <message>
         <source>Set voice modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la modulation vocale</translation>
     </message>
     <message>
         <source>Force DCS signalling (023 tone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la signalisation DCS (code 023)</translation>
     </message>
     <message>
         <source>Force CTCSS signalling (67.0 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la signalisation CTCSS (67,0 Hz)</translation>
     </message>
     <message>
         <source>Force SELCALL signalling (2000 Hz for 2 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la signalisation SELCALL (2000 Hz pendant 2 secondes)</translation>
     </message>
     <message>
         <source>Force DTMF signalling (tone A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer la signalisation DTMF (tonalité A)</translation>
     </message>
     <message>
         <source>Read calibrated volume setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le réglage de volume étalonné</translation>
     </message>
     <message>
         <source>Select bottom mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le microphone inférieur</translation>
     </message>
     <message>
         <source>Select top mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le microphone supérieur</translation>
     </message>
     <message>
         <source>Disables both mics</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les deux microphones</translation>
     </message>
     <message>
         <source>Enable both mics</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les deux microphones</translation>
     </message>
     <message>
         <source>Load synth prescaler</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le prédiviseur du synthétiseur</translation>
     </message>
     <message>
         <source>Set G-Star modem to send zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le modem G-Star pour émettre des zéros</translation>
     </message>
     <message>
         <source>Set G-Star modem to send ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le modem G-Star pour émettre des uns</translation>
     </message>
     <message>
         <source>Set G-Star modem to send preamble</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le modem G-Star pour émettre le préambule</translation>
     </message>
     <message>
         <source>Send G-Star message</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un message G-Star</translation>
     </message>
     <message>
         <source>Set low level expansion on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;expansion bas niveau</translation>
     </message>
     <message>
         <source>Set low level expansion off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;expansion bas niveau</translation>
     </message>
     <message>
         <source>Set low level expansion threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le seuil d&apos;expansion bas niveau</translation>
     </message>
     <message>
         <source>Read error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le journal des erreurs</translation>
     </message>
     <message>
         <source>Clear last error</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la dernière erreur</translation>
     </message>
     <message>
         <source>Invalid command code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de commande non valide</translation>
     </message>
     <message>
         <source>Invalid command parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre de commande non valide</translation>
     </message>
     <message>
         <source>Command not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande non acceptée</translation>
     </message>
     <message>
         <source>Front panel test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du test de la face avant</translation>
     </message>
     <message>
         <source>MCU internal configuration incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration interne du MCU incorrecte</translation>
     </message>
     <message>
         <source>MCU internal configuration programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration interne du MCU programmée</translation>
     </message>
     <message>
         <source>MCU internal operating mode error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mode de fonctionnement interne du MCU</translation>
     </message>
     <message>
         <source>Test link error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de liaison de test</translation>
     </message>
     <message>
         <source>ESN checksum error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle ESN</translation>
     </message>
     <message>
         <source>Database checksum error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle de la base de données</translation>
     </message>
     <message>
         <source>Temperature &gt; T1 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Température &gt; seuil T1</translation>
     </message>
     <message>
         <source>Temperature &gt; T2 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Température &gt; seuil T2</translation>
     </message>
     <message>
         <source>Battery low</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>Battery flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie déchargée</translation>
     </message>
     <message>
         <source>The comms link has been broken</source>
-        <translation type="unfinished"></translation>
+        <translation>La liaison de communication a été interrompue</translation>
     </message>
     <message>
         <source>Command not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande non reconnue</translation>
     </message>
     <message>
         <source>Record corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement corrompu</translation>
     </message>
     <message>
         <source>Record not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement non accepté</translation>
     </message>
     <message>
         <source>Item not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément non reconnu</translation>
     </message>
     <message>
         <source>Record size error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de taille d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Item size overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de taille d&apos;élément</translation>
     </message>
     <message>
         <source>Read only item error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : élément en lecture seule</translation>
     </message>
     <message>
         <source>Record too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement trop long</translation>
     </message>
     <message>
         <source>Dynamic database full</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données dynamique pleine</translation>
     </message>
     <message>
         <source>Database write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture dans la base de données</translation>
     </message>
     <message>
         <source>Model configuration error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de configuration du modèle</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Band description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de la bande</translation>
     </message>
     <message>
         <source>Hardware bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de bande matérielle</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version matérielle</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Calibration database version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel</translation>
     </message>
 </context>
 </TS>

@@ -5,683 +5,683 @@
     <name>KOV</name>
     <message>
         <source>Please enter a value between %0:s and %1:s</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入介于 %0:s 和 %1:s 之间的值</translation>
     </message>
     <message>
         <source>Number must be a muliple of: </source>
-        <translation type="unfinished"></translation>
+        <translation>数值必须是以下数值的倍数: </translation>
     </message>
     <message>
         <source>This field contains an invalid character. Valid characters are %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>此字段包含无效字符。有效字符为 %0:s</translation>
     </message>
     <message>
         <source>Communication port %0:s is already in use, please select another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口 %0:s 已被占用，请选择其他端口。</translation>
     </message>
     <message>
         <source>A communication port has been selected that does not exist on the PC, please select another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选通信端口在此电脑上不存在，请选择其他端口。</translation>
     </message>
     <message>
         <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您无权使用通信端口 %0:s。请将您的用户添加到 &apos;dialout&apos; 组 (sudo usermod -aG dialout $USER)，然后注销并重新登录。</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
-        <translation type="unfinished"></translation>
+        <translation>通信端口 %0:s 无响应。</translation>
     </message>
     <message>
         <source>Check communication port and cable connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查通信端口和电缆连接。</translation>
     </message>
     <message>
         <source>Communication error.</source>
-        <translation type="unfinished"></translation>
+        <translation>通信错误。</translation>
     </message>
     <message>
         <source>Radio reported error</source>
-        <translation type="unfinished"></translation>
+        <translation>电台报告错误</translation>
     </message>
     <message>
         <source>Please check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查连接。</translation>
     </message>
     <message>
         <source>The hardware version is invalid. It will be set to 0000</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件版本无效。将被设置为 0000</translation>
     </message>
     <message>
         <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：校准 &apos;A 66-88 MHz&apos; 频段的电台时，必须使用 KOVA-SV-A07 校准线缆。</translation>
     </message>
     <message>
         <source>Simulated radio</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟电台</translation>
     </message>
     <message>
         <source>Port %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %0:s</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>电台(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Identify Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>识别电台(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>电台</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>宽带</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>窄带</translation>
     </message>
     <message>
         <source>Setting up Calibration Test  - Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备校准测试  - 请稍候</translation>
     </message>
     <message>
         <source>Radio identified.</source>
-        <translation type="unfinished"></translation>
+        <translation>已识别电台。</translation>
     </message>
     <message>
         <source>The radio could not be identified. Check the radio is switched on and connected, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别电台。请检查电台是否已开机并已连接，然后重试。</translation>
     </message>
     <message>
         <source>The Application is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序已在运行。</translation>
     </message>
     <message>
         <source>Could not open Database, please reinstall Application.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开数据库，请重新安装应用程序。</translation>
     </message>
     <message>
         <source>The simulated radio could not be started: %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动模拟电台：%0:s</translation>
     </message>
     <message>
         <source>Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Trunked</source>
-        <translation type="unfinished"></translation>
+        <translation>集群</translation>
     </message>
     <message>
         <source>A 66-88 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>A 66-88 MHz</translation>
     </message>
     <message>
         <source>B 136-174 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>B 136-174 MHz</translation>
     </message>
     <message>
         <source>C 174-225 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>C 174-225 MHz</translation>
     </message>
     <message>
         <source>D 220-270 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>D 220-270 MHz</translation>
     </message>
     <message>
         <source>E 270-310 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>E 270-310 MHz</translation>
     </message>
     <message>
         <source>F 290-340 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>F 290-340 MHz</translation>
     </message>
     <message>
         <source>G 336-400 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>G 336-400 MHz</translation>
     </message>
     <message>
         <source>H 400-470 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>H 400-470 MHz</translation>
     </message>
     <message>
         <source>I 450-530 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>I 450-530 MHz</translation>
     </message>
     <message>
         <source>J 806-870 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>J 806-870 MHz</translation>
     </message>
     <message>
         <source>K 896-941 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>K 896-941 MHz</translation>
     </message>
     <message>
         <source>HL 400-440 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>HL 400-440 MHz</translation>
     </message>
     <message>
         <source>HH 440-470 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>HH 440-470 MHz</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Channel select</source>
-        <translation type="unfinished"></translation>
+        <translation>信道选择</translation>
     </message>
     <message>
         <source>Set modem to send zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>设置调制解调器发送全 0</translation>
     </message>
     <message>
         <source>Set modem to send ones</source>
-        <translation type="unfinished"></translation>
+        <translation>设置调制解调器发送全 1</translation>
     </message>
     <message>
         <source>Set modem to send preamble</source>
-        <translation type="unfinished"></translation>
+        <translation>设置调制解调器发送前导码</translation>
     </message>
     <message>
         <source>Disable modem signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用调制解调器信令</translation>
     </message>
     <message>
         <source>Read modem receive string (continuous)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取调制解调器接收字符串 (连续)</translation>
     </message>
     <message>
         <source>Disable all signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用所有信令</translation>
     </message>
     <message>
         <source>Enable sub-audible signalling</source>
-        <translation type="unfinished"></translation>
+        <translation>启用亚音频信令</translation>
     </message>
     <message>
         <source>Read sub-audible signalling decode status</source>
-        <translation type="unfinished"></translation>
+        <translation>读取亚音频信令解码状态</translation>
     </message>
     <message>
         <source>Force receiver audio muted</source>
-        <translation type="unfinished"></translation>
+        <translation>强制接收机音频静音</translation>
     </message>
     <message>
         <source>Force receiver audio unmuted</source>
-        <translation type="unfinished"></translation>
+        <translation>强制接收机音频取消静音</translation>
     </message>
     <message>
         <source>Mute DSP input</source>
-        <translation type="unfinished"></translation>
+        <translation>DSP 输入静音</translation>
     </message>
     <message>
         <source>Unmute DSP input</source>
-        <translation type="unfinished"></translation>
+        <translation>取消 DSP 输入静音</translation>
     </message>
     <message>
         <source>Let squelch control receiver audio</source>
-        <translation type="unfinished"></translation>
+        <translation>由静噪控制接收机音频</translation>
     </message>
     <message>
         <source>Read RX_BUSY status</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 RX_BUSY 状态</translation>
     </message>
     <message>
         <source>Relax Rx mute control</source>
-        <translation type="unfinished"></translation>
+        <translation>放宽接收静音控制</translation>
     </message>
     <message>
         <source>Inhibit PA (transmit mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>禁止 PA (发射模式)</translation>
     </message>
     <message>
         <source>Enable PA (transmit mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 PA (发射模式)</translation>
     </message>
     <message>
         <source>Set radio to receive</source>
-        <translation type="unfinished"></translation>
+        <translation>将电台设为接收</translation>
     </message>
     <message>
         <source>Set radio to transmit</source>
-        <translation type="unfinished"></translation>
+        <translation>将电台设为发射</translation>
     </message>
     <message>
         <source>Set transmit to low power</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发射为低功率</translation>
     </message>
     <message>
         <source>Set transmit to mid power</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发射为中功率</translation>
     </message>
     <message>
         <source>Set transmit to high power</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发射为高功率</translation>
     </message>
     <message>
         <source>Set transmit to max power</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发射为最大功率</translation>
     </message>
     <message>
         <source>Set transmit to no power</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发射为零功率</translation>
     </message>
     <message>
         <source>Activate economy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>启用省电模式</translation>
     </message>
     <message>
         <source>Deactivate economy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭省电模式</translation>
     </message>
     <message>
         <source>Read battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电池电量</translation>
     </message>
     <message>
         <source>Read temperature level</source>
-        <translation type="unfinished"></translation>
+        <translation>读取温度值</translation>
     </message>
     <message>
         <source>Set keypad test on</source>
-        <translation type="unfinished"></translation>
+        <translation>开启键盘测试</translation>
     </message>
     <message>
         <source>Set keypad test off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭键盘测试</translation>
     </message>
     <message>
         <source>Set display test on</source>
-        <translation type="unfinished"></translation>
+        <translation>开启显示屏测试</translation>
     </message>
     <message>
         <source>Set display test off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭显示屏测试</translation>
     </message>
     <message>
         <source>Read averaged RSSI level</source>
-        <translation type="unfinished"></translation>
+        <translation>读取平均 RSSI 电平</translation>
     </message>
     <message>
         <source>Read L1 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 L1 门限</translation>
     </message>
     <message>
         <source>Read L2 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 L2 门限</translation>
     </message>
     <message>
         <source>Select normal micro clock</source>
-        <translation type="unfinished"></translation>
+        <translation>选择微控制器正常时钟</translation>
     </message>
     <message>
         <source>Select birdie micro clock</source>
-        <translation type="unfinished"></translation>
+        <translation>选择微控制器防杂散时钟</translation>
     </message>
     <message>
         <source>Read synth lock status</source>
-        <translation type="unfinished"></translation>
+        <translation>读取合成器锁定状态</translation>
     </message>
     <message>
         <source>Disable internal speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用内置扬声器</translation>
     </message>
     <message>
         <source>Enable internal speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>启用内置扬声器</translation>
     </message>
     <message>
         <source>Stop MCU clock (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止 MCU 时钟 (!)</translation>
     </message>
     <message>
         <source>Select wide band</source>
-        <translation type="unfinished"></translation>
+        <translation>选择宽带</translation>
     </message>
     <message>
         <source>Select medium band</source>
-        <translation type="unfinished"></translation>
+        <translation>选择中等带宽</translation>
     </message>
     <message>
         <source>Select narrow band</source>
-        <translation type="unfinished"></translation>
+        <translation>选择窄带</translation>
     </message>
     <message>
         <source>Select city squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>选择城市静噪</translation>
     </message>
     <message>
         <source>Select country squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>选择乡村静噪</translation>
     </message>
     <message>
         <source>Read radio serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电台序列号</translation>
     </message>
     <message>
         <source>Read DSP firmware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 DSP 固件版本号</translation>
     </message>
     <message>
         <source>Read radio firmware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电台固件版本号</translation>
     </message>
     <message>
         <source>Read radio type</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电台类型</translation>
     </message>
     <message>
         <source>Read radio hardware version number</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电台硬件版本号</translation>
     </message>
     <message>
         <source>Read radio database version number</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电台数据库版本号</translation>
     </message>
     <message>
         <source>Read calibration database version number</source>
-        <translation type="unfinished"></translation>
+        <translation>读取校准数据库版本号</translation>
     </message>
     <message>
         <source>Load absolute synth frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>加载合成器绝对频率</translation>
     </message>
     <message>
         <source>Load synth reference frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>加载合成器参考频率</translation>
     </message>
     <message>
         <source>Set volume pot</source>
-        <translation type="unfinished"></translation>
+        <translation>设置音量电位器</translation>
     </message>
     <message>
         <source>Set transistor gate bias</source>
-        <translation type="unfinished"></translation>
+        <translation>设置晶体管栅极偏置</translation>
     </message>
     <message>
         <source>Set TCXO mod</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 TCXO 调制</translation>
     </message>
     <message>
         <source>Set VCO mod</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 VCO 调制</translation>
     </message>
     <message>
         <source>Set Tx power level</source>
-        <translation type="unfinished"></translation>
+        <translation>设置发射功率电平</translation>
     </message>
     <message>
         <source>Set TCXO coarse freq</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 TCXO 频率粗调</translation>
     </message>
     <message>
         <source>Set TCXO fine freq</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 TCXO 频率微调</translation>
     </message>
     <message>
         <source>Set Rx front tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>设置接收前端调谐</translation>
     </message>
     <message>
         <source>Set squelch threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>设置静噪门限</translation>
     </message>
     <message>
         <source>Set G-Star modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 G-Star 调制</translation>
     </message>
     <message>
         <source>Set CTCSS modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 CTCSS 调制</translation>
     </message>
     <message>
         <source>Set DCS modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 DCS 调制</translation>
     </message>
     <message>
         <source>Set FFSK modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 FFSK 调制</translation>
     </message>
     <message>
         <source>Set SELCALL modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 SELCALL 调制</translation>
     </message>
     <message>
         <source>Set DTMF modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 DTMF 调制</translation>
     </message>
     <message>
         <source>Set voice modulation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置话音调制</translation>
     </message>
     <message>
         <source>Force DCS signalling (023 tone)</source>
-        <translation type="unfinished"></translation>
+        <translation>强制 DCS 信令 (023 码)</translation>
     </message>
     <message>
         <source>Force CTCSS signalling (67.0 Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>强制 CTCSS 信令 (67.0 Hz)</translation>
     </message>
     <message>
         <source>Force SELCALL signalling (2000 Hz for 2 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>强制 SELCALL 信令 (2000 Hz，持续 2 秒)</translation>
     </message>
     <message>
         <source>Force DTMF signalling (tone A)</source>
-        <translation type="unfinished"></translation>
+        <translation>强制 DTMF 信令 (A 音)</translation>
     </message>
     <message>
         <source>Read calibrated volume setting</source>
-        <translation type="unfinished"></translation>
+        <translation>读取校准后的音量设置</translation>
     </message>
     <message>
         <source>Select bottom mic</source>
-        <translation type="unfinished"></translation>
+        <translation>选择底部麦克风</translation>
     </message>
     <message>
         <source>Select top mic</source>
-        <translation type="unfinished"></translation>
+        <translation>选择顶部麦克风</translation>
     </message>
     <message>
         <source>Disables both mics</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用两个麦克风</translation>
     </message>
     <message>
         <source>Enable both mics</source>
-        <translation type="unfinished"></translation>
+        <translation>启用两个麦克风</translation>
     </message>
     <message>
         <source>Load synth prescaler</source>
-        <translation type="unfinished"></translation>
+        <translation>加载合成器预分频器</translation>
     </message>
     <message>
         <source>Set G-Star modem to send zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 G-Star 调制解调器发送全 0</translation>
     </message>
     <message>
         <source>Set G-Star modem to send ones</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 G-Star 调制解调器发送全 1</translation>
     </message>
     <message>
         <source>Set G-Star modem to send preamble</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 G-Star 调制解调器发送前导码</translation>
     </message>
     <message>
         <source>Send G-Star message</source>
-        <translation type="unfinished"></translation>
+        <translation>发送 G-Star 消息</translation>
     </message>
     <message>
         <source>Set low level expansion on</source>
-        <translation type="unfinished"></translation>
+        <translation>开启低电平扩展</translation>
     </message>
     <message>
         <source>Set low level expansion off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭低电平扩展</translation>
     </message>
     <message>
         <source>Set low level expansion threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>设置低电平扩展门限</translation>
     </message>
     <message>
         <source>Read error log</source>
-        <translation type="unfinished"></translation>
+        <translation>读取错误日志</translation>
     </message>
     <message>
         <source>Clear last error</source>
-        <translation type="unfinished"></translation>
+        <translation>清除最近一次错误</translation>
     </message>
     <message>
         <source>Invalid command code</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的命令代码</translation>
     </message>
     <message>
         <source>Invalid command parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的命令参数</translation>
     </message>
     <message>
         <source>Command not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>命令未被接受</translation>
     </message>
     <message>
         <source>Front panel test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>前面板测试失败</translation>
     </message>
     <message>
         <source>MCU internal configuration incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU 内部配置不正确</translation>
     </message>
     <message>
         <source>MCU internal configuration programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU 内部配置已编程</translation>
     </message>
     <message>
         <source>MCU internal operating mode error</source>
-        <translation type="unfinished"></translation>
+        <translation>MCU 内部工作模式错误</translation>
     </message>
     <message>
         <source>Test link error</source>
-        <translation type="unfinished"></translation>
+        <translation>测试链路错误</translation>
     </message>
     <message>
         <source>ESN checksum error</source>
-        <translation type="unfinished"></translation>
+        <translation>ESN 校验和错误</translation>
     </message>
     <message>
         <source>Database checksum error</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库校验和错误</translation>
     </message>
     <message>
         <source>Temperature &gt; T1 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 &gt; T1 门限</translation>
     </message>
     <message>
         <source>Temperature &gt; T2 threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 &gt; T2 门限</translation>
     </message>
     <message>
         <source>Battery low</source>
-        <translation type="unfinished"></translation>
+        <translation>电池电量低</translation>
     </message>
     <message>
         <source>Battery flat</source>
-        <translation type="unfinished"></translation>
+        <translation>电池电量耗尽</translation>
     </message>
     <message>
         <source>The comms link has been broken</source>
-        <translation type="unfinished"></translation>
+        <translation>通信链路已中断</translation>
     </message>
     <message>
         <source>Command not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的命令</translation>
     </message>
     <message>
         <source>Record corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>记录已损坏</translation>
     </message>
     <message>
         <source>Record not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>记录未被接受</translation>
     </message>
     <message>
         <source>Item not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的条目</translation>
     </message>
     <message>
         <source>Record size error</source>
-        <translation type="unfinished"></translation>
+        <translation>记录大小错误</translation>
     </message>
     <message>
         <source>Item size overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>条目大小溢出</translation>
     </message>
     <message>
         <source>Read only item error</source>
-        <translation type="unfinished"></translation>
+        <translation>只读条目错误</translation>
     </message>
     <message>
         <source>Record too long</source>
-        <translation type="unfinished"></translation>
+        <translation>记录过长</translation>
     </message>
     <message>
         <source>Dynamic database full</source>
-        <translation type="unfinished"></translation>
+        <translation>动态数据库已满</translation>
     </message>
     <message>
         <source>Database write error</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库写入错误</translation>
     </message>
     <message>
         <source>Model configuration error</source>
-        <translation type="unfinished"></translation>
+        <translation>机型配置错误</translation>
     </message>
     <message>
         <source>Band</source>
-        <translation type="unfinished"></translation>
+        <translation>频段</translation>
     </message>
     <message>
         <source>Band description</source>
-        <translation type="unfinished"></translation>
+        <translation>频段说明</translation>
     </message>
     <message>
         <source>Hardware bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件带宽</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件版本</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Calibration database version</source>
-        <translation type="unfinished"></translation>
+        <translation>校准数据库版本</translation>
     </message>
     <message>
         <source>Firmware version</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本</translation>
     </message>
 </context>
 </TS>
