@@ -1,0 +1,121 @@
+// The kovcal and kovsim programs together, as production scripts use them.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void identifyPrintsTheIdentity();
+    void sendPrintsTheDecodedReply_data();
+    void sendPrintsTheDecodedReply();
+    void silentRadioFails();
+    void badUsage();
+
+private:
+    struct Result {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    void startSim(const QStringList& args);
+    Result kovcal(const QStringList& args);
+    QString bin(const char* name) const { return qEnvironmentVariable("KOVCAL_BIN_DIR") + QLatin1Char('/') + QLatin1String(name); }
+
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QString m_port;
+private slots:
+    void cleanup();
+};
+
+void TestCli::startSim(const QStringList& args)
+{
+    m_port = m_dir.filePath(QStringLiteral("radio"));
+    m_sim.start(bin("kovsim"), QStringList{QStringLiteral("--link"), m_port} + args);
+    QVERIFY(m_sim.waitForStarted());
+    QVERIFY(m_sim.waitForReadyRead(5000)); // the pseudo-terminal's name once it is ready
+    QVERIFY(QFileInfo::exists(m_port));
+}
+
+void TestCli::cleanup()
+{
+    m_sim.terminate();
+    m_sim.waitForFinished(5000);
+    QVERIFY(!QFileInfo::exists(m_port)); // kovsim removes its link when stopped
+}
+
+TestCli::Result TestCli::kovcal(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.start(bin("kovcal"), args);
+    if (!p.waitForFinished(30000))
+        qFatal("kovcal did not finish");
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+void TestCli::identifyPrintsTheIdentity()
+{
+    startSim({QStringLiteral("--band"), QStringLiteral("I"), QStringLiteral("--hw-version"), QStringLiteral("0104"),
+              QStringLiteral("--serial"), QStringLiteral("FFFFFF"), QStringLiteral("--narrow"),
+              QStringLiteral("--caldb"), QStringLiteral("0102"), QStringLiteral("--firmware"), QStringLiteral("0299")});
+    const Result r = kovcal({QStringLiteral("identify"), QStringLiteral("--port"), m_port});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("RadioBand: X\n"
+                                   "BandDescription: I 450-530 MHz\n"
+                                   "HardwareBandwidth: 2\n"
+                                   "RadioHardwareVersion: 0104\n"
+                                   "RadioSerialNumber: 26777215\n"
+                                   "CalDBVersion: 0102\n"
+                                   "RadioFirmwareVersion: 0299\n"));
+    // Every byte of the run is in the serial trace.
+    const QDir traces(m_dir.filePath(QStringLiteral("data/Mervan Electronics Ltd/KOV/traces")));
+    QCOMPARE(traces.entryList({QStringLiteral("serial-*.log")}).size(), 1);
+}
+
+void TestCli::sendPrintsTheDecodedReply_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("acknowledged") << "113 50" << "- OK\n";
+    QTest::newRow("reading") << "46" << "255\n";
+    QTest::newRow("unknown") << "999" << "{C01} Invalid command code\n";
+    QTest::newRow("bad parameter") << "113 300" << "{C02} Invalid command parameter\n";
+}
+
+void TestCli::sendPrintsTheDecodedReply()
+{
+    QFETCH(QString, line);
+    startSim({QStringLiteral("--test-mode")});
+    const Result r = kovcal({QStringLiteral("send"), QStringLiteral("--port"), m_port, line});
+    QCOMPARE(r.exitCode, 0);
+    QTEST(r.out, "out");
+}
+
+void TestCli::silentRadioFails()
+{
+    startSim({QStringLiteral("--fault"), QStringLiteral("silent")});
+    const Result r = kovcal({QStringLiteral("identify"), QStringLiteral("--port"), m_port});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("Communication port : %1 is not responding.").arg(m_port)), qPrintable(r.err));
+}
+
+void TestCli::badUsage()
+{
+    startSim({});
+    QCOMPARE(kovcal({QStringLiteral("frobnicate")}).exitCode, 2);
+    QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--port"), m_port}).exitCode, 2);
+    const Result missing = kovcal({QStringLiteral("identify"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.err.contains(QStringLiteral("does not exist on the PC")));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

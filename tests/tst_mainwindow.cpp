@@ -1,0 +1,94 @@
+// The start-up window against the simulated radio: it reads and shows the identity.
+
+#include "app/AppContext.h"
+#include "testsupport.h"
+#include "ui/MainWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void showsTheIdentityOfTheRadio();
+    void silentRadioLeavesTheIdentityEmpty();
+    void geometryRestoredWithMinimums();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+namespace {
+QString text(const QWidget& w, const char* name)
+{
+    auto* label = w.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+struct Fixture {
+    explicit Fixture(SimConfig c = {})
+        : sim(std::move(c)), ctx(AppPaths(QString(), QString())),
+          link(ctx.messages, ctx.link, ctx.radio)
+    {
+        ctx.messages.setSink(&sim.recorder);
+        ctx.simulated = true;
+        link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
+        link.setTimings(fastTimings());
+        window = std::make_unique<MainWindow>(ctx, link);
+    }
+    SimLink sim;
+    AppContext ctx;
+    SerialLink link;
+    std::unique_ptr<MainWindow> window;
+};
+} // namespace
+
+void TestMainWindow::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_settings.path() + QStringLiteral("/system"));
+}
+
+void TestMainWindow::showsTheIdentityOfTheRadio()
+{
+    SimConfig c;
+    c.band = QStringLiteral("H");
+    c.variant = QStringLiteral("L");
+    c.serial = 0;
+    Fixture f(c);
+    QVERIFY(f.window->identifyRadio());
+    const MainWindow& w = *f.window;
+    QCOMPARE(text(w, "lblRadioBand"), QStringLiteral("Y"));
+    QCOMPARE(text(w, "lblBandDescription"), QStringLiteral("HL 400-440 MHz"));
+    QCOMPARE(text(w, "lblHardwareBandwidth"), QStringLiteral("Wide"));
+    QCOMPARE(text(w, "lblRadioHardwareVersion"), QStringLiteral("0104"));
+    QCOMPARE(text(w, "lblRadioSerialNumber"), QStringLiteral("10000000"));
+    QCOMPARE(text(w, "lblCalDBVersion"), QStringLiteral("0103"));
+    QCOMPARE(text(w, "lblRadioFirmwareVersion"), QStringLiteral("0310"));
+    QCOMPARE(text(w, "lblPortPanel"), QStringLiteral("Simulated radio"));
+    QVERIFY(f.sim.texts().isEmpty());
+    QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdIdentifyRadio"))->isEnabled());
+}
+
+void TestMainWindow::silentRadioLeavesTheIdentityEmpty()
+{
+    Fixture f(faulty(QStringLiteral("silent")));
+    QVERIFY(!f.window->identifyRadio());
+    QCOMPARE(text(*f.window, "lblRadioSerialNumber"), QStringLiteral("—"));
+    QCOMPARE(text(*f.window, "lblStatusText"), QStringLiteral("Communication error."));
+    QCOMPARE(f.sim.texts().size(), 1);
+}
+
+void TestMainWindow::geometryRestoredWithMinimums()
+{
+    AppSettings s;
+    s.saveMainWindowTwips(QRect(150, 300, 3000, 100));
+    Fixture f;
+    QCOMPARE(f.window->size(), QSize(400, 333));
+    QCOMPARE(f.window->minimumSize(), QSize(400, 333));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
