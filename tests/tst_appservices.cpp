@@ -121,7 +121,8 @@ void TestAppServices::configuredPort()
     QCOMPARE(ctx.configuredPort().displayName, QStringLiteral("1"));
     ctx.settings.AppSaveSharedUserSetting(QStringLiteral("CommPortNumber"), 3);
     QCOMPARE(ctx.configuredPort().device, QStringLiteral("/dev/ttyS2"));
-    ctx.settings.AppSaveSharedUserSetting(QStringLiteral("CommPortDevice"), QStringLiteral("/dev/ttyUSB0"));
+    ctx.settings.AppSaveSharedUserSetting(QStringLiteral("CommPortDevice"),
+                                          QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(ctx.configuredPort().device, QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(ctx.configuredPort().displayName, QStringLiteral("/dev/ttyUSB0"));
 }
@@ -130,8 +131,10 @@ void TestAppServices::makePath_data()
 {
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<QString>("path");
-    QTest::newRow("trailing separator") << QStringList{"/opt/app/", "Default.ocs"} << "/opt/app/Default.ocs";
-    QTest::newRow("no separator") << QStringList{"/opt/app", "Default.ocs"} << "/opt/app/Default.ocs";
+    QTest::newRow("trailing separator")
+        << QStringList{"/opt/app/", "Default.ocs"} << "/opt/app/Default.ocs";
+    QTest::newRow("no separator") << QStringList{"/opt/app", "Default.ocs"}
+                                  << "/opt/app/Default.ocs";
     QTest::newRow("three parts") << QStringList{"/a", "b/", "c"} << "/a/b/c";
 }
 
@@ -160,19 +163,28 @@ void TestAppServices::modelAndTierNames()
 
 void TestAppServices::versionText()
 {
-    QVERIFY(QRegularExpression(QStringLiteral("^v\\d+\\.\\d\\d$")).match(AppGetVersion(false)).hasMatch());
-    QVERIFY(QRegularExpression(QStringLiteral("^v\\d+\\.\\d\\d\\.\\d{4}$")).match(AppGetVersion(true)).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^v\\d+\\.\\d\\d$"))
+                .match(AppGetVersion(false))
+                .hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^v\\d+\\.\\d\\d\\.\\d{4}$"))
+                .match(AppGetVersion(true))
+                .hasMatch());
 }
 
 void TestAppServices::helpFileByLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("file");
-    QTest::newRow("English") << "English" << "QRCAL_EN.html";
-    QTest::newRow("French") << "French" << "QRCAL_FR.html";
-    QTest::newRow("Spanish") << "Spanish" << "QRCAL_SP.html";
-    QTest::newRow("Chinese") << "Chinese, Simplified" << "QRCAL_SC.html";
-    QTest::newRow("other") << "German" << "QRCAL_EN.html";
+    QTest::newRow("English") << "English"
+                             << "QRCAL_EN.html";
+    QTest::newRow("French") << "French"
+                            << "QRCAL_FR.html";
+    QTest::newRow("Spanish") << "Spanish"
+                             << "QRCAL_SP.html";
+    QTest::newRow("Chinese") << "Chinese, Simplified"
+                             << "QRCAL_SC.html";
+    QTest::newRow("other") << "German"
+                           << "QRCAL_EN.html";
 }
 
 void TestAppServices::helpFileByLanguage()
@@ -185,8 +197,10 @@ void TestAppServices::errorReportFormat()
 {
     RecordingMessageSink recorder;
     Messages m(&recorder);
-    m.AppReportError({5, QStringLiteral("Invalid procedure call")}, QStringLiteral("Application::AppMakePath"));
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Error: 5 Invalid procedure call [Application::AppMakePath]")});
+    m.AppReportError({5, QStringLiteral("Invalid procedure call")},
+                     QStringLiteral("Application::AppMakePath"));
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral(
+                                   "Error: 5 Invalid procedure call [Application::AppMakePath]")});
     QCOMPARE(recorder.messages.first().style, Msg::OKOnly | Msg::Critical);
 }
 

@@ -21,7 +21,10 @@ private:
     };
     void startSim(const QStringList& args);
     Result kovcal(const QStringList& args);
-    QString bin(const char* name) const { return qEnvironmentVariable("KOVCAL_BIN_DIR") + QLatin1Char('/') + QLatin1String(name); }
+    QString bin(const char* name) const
+    {
+        return qEnvironmentVariable("KOVCAL_BIN_DIR") + QLatin1Char('/') + QLatin1String(name);
+    }
 
     QTemporaryDir m_dir;
     QProcess m_sim;
@@ -56,14 +59,16 @@ TestCli::Result TestCli::kovcal(const QStringList& args)
     p.start(bin("kovcal"), args);
     if (!p.waitForFinished(30000))
         qFatal("kovcal did not finish");
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 void TestCli::identifyPrintsTheIdentity()
 {
-    startSim({QStringLiteral("--band"), QStringLiteral("I"), QStringLiteral("--hw-version"), QStringLiteral("0104"),
-              QStringLiteral("--serial"), QStringLiteral("FFFFFF"), QStringLiteral("--narrow"),
-              QStringLiteral("--caldb"), QStringLiteral("0102"), QStringLiteral("--firmware"), QStringLiteral("0299")});
+    startSim({QStringLiteral("--band"), QStringLiteral("I"), QStringLiteral("--hw-version"),
+              QStringLiteral("0104"), QStringLiteral("--serial"), QStringLiteral("FFFFFF"),
+              QStringLiteral("--narrow"), QStringLiteral("--caldb"), QStringLiteral("0102"),
+              QStringLiteral("--firmware"), QStringLiteral("0299")});
     const Result r = kovcal({QStringLiteral("identify"), QStringLiteral("--port"), m_port});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.exitCode, 0);
@@ -83,10 +88,14 @@ void TestCli::sendPrintsTheDecodedReply_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("out");
-    QTest::newRow("acknowledged") << "113 50" << "- OK\n";
-    QTest::newRow("reading") << "46" << "255\n";
-    QTest::newRow("unknown") << "999" << "{C01} Invalid command code\n";
-    QTest::newRow("bad parameter") << "113 300" << "{C02} Invalid command parameter\n";
+    QTest::newRow("acknowledged") << "113 50"
+                                  << "- OK\n";
+    QTest::newRow("reading") << "46"
+                             << "255\n";
+    QTest::newRow("unknown") << "999"
+                             << "{C01} Invalid command code\n";
+    QTest::newRow("bad parameter") << "113 300"
+                                   << "{C02} Invalid command parameter\n";
 }
 
 void TestCli::sendPrintsTheDecodedReply()
@@ -104,7 +113,9 @@ void TestCli::silentRadioFails()
     const Result r = kovcal({QStringLiteral("identify"), QStringLiteral("--port"), m_port});
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
-    QVERIFY2(r.err.contains(QStringLiteral("Communication port : %1 is not responding.").arg(m_port)), qPrintable(r.err));
+    QVERIFY2(
+        r.err.contains(QStringLiteral("Communication port : %1 is not responding.").arg(m_port)),
+        qPrintable(r.err));
 }
 
 void TestCli::badUsage()
@@ -112,7 +123,8 @@ void TestCli::badUsage()
     startSim({});
     QCOMPARE(kovcal({QStringLiteral("frobnicate")}).exitCode, 2);
     QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--port"), m_port}).exitCode, 2);
-    const Result missing = kovcal({QStringLiteral("identify"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone")});
+    const Result missing = kovcal(
+        {QStringLiteral("identify"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone")});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.err.contains(QStringLiteral("does not exist on the PC")));
 }

@@ -71,9 +71,10 @@ void TestLink::silentRadioGivesOneMessageAndNoPercent()
     QVERIFY(!s.link->PutIntoTestMode());
     QVERIFY(s.state.commFailure);
     QCOMPARE(s.host.received(), QByteArray("^"));
-    QCOMPARE(s.texts(), QStringList{QStringLiteral("Communication port : %1 is not responding.\n"
-                                                   "Check communication port and cable connections.")
-                                        .arg(s.host.devicePath())});
+    QCOMPARE(s.texts(),
+             QStringList{QStringLiteral("Communication port : %1 is not responding.\n"
+                                        "Check communication port and cable connections.")
+                             .arg(s.host.devicePath())});
     QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Communication error."));
     QCOMPARE(s.recorder.messages.first().style, Msg::OKOnly | Msg::Critical);
 }
@@ -124,20 +125,53 @@ void TestLink::identity_data()
     QTest::addColumn<QStringList>("messages");
 
     const QStringList none;
-    QTest::newRow("0x48 H variant 0") << 0x48 << "0100" << 0x01E240u << "H" << "0" << "0100" << "10123456" << none;
-    QTest::newRow("0xE8 H variant L is Y") << 0xE8 << "0100" << 0u << "Y" << "L" << "0100" << "10000000" << none;
-    QTest::newRow("0xC8 H variant H is Z") << 0xC8 << "0100" << 0xFFFFFFu << "Z" << "H" << "0100" << "26777215" << none;
-    QTest::newRow("I minor 04 is X") << 0x49 << "0104" << 1u << "X" << "0" << "0104" << "10000001" << none;
-    QTest::newRow("I minor 05 is V") << 0x49 << "0105" << 1u << "V" << "0" << "0105" << "10000001" << none;
-    QTest::newRow("I minor 08 is V") << 0x49 << "0108" << 1u << "V" << "0" << "0108" << "10000001" << none;
-    QTest::newRow("I minor 01 stays I") << 0x49 << "0101" << 1u << "I" << "0" << "0101" << "10000001" << none;
-    QTest::newRow("B minor 0D is W") << 0x42 << "020d" << 1u << "W" << "0" << "020D" << "10000001" << none;
-    QTest::newRow("hardware {C01} is 0000") << 0x48 << "{C01}" << 1u << "H" << "0" << "0000" << "10000001" << none;
+    QTest::newRow("0x48 H variant 0") << 0x48 << "0100" << 0x01E240u << "H"
+                                      << "0"
+                                      << "0100"
+                                      << "10123456" << none;
+    QTest::newRow("0xE8 H variant L is Y") << 0xE8 << "0100" << 0u << "Y"
+                                           << "L"
+                                           << "0100"
+                                           << "10000000" << none;
+    QTest::newRow("0xC8 H variant H is Z") << 0xC8 << "0100" << 0xFFFFFFu << "Z"
+                                           << "H"
+                                           << "0100"
+                                           << "26777215" << none;
+    QTest::newRow("I minor 04 is X") << 0x49 << "0104" << 1u << "X"
+                                     << "0"
+                                     << "0104"
+                                     << "10000001" << none;
+    QTest::newRow("I minor 05 is V") << 0x49 << "0105" << 1u << "V"
+                                     << "0"
+                                     << "0105"
+                                     << "10000001" << none;
+    QTest::newRow("I minor 08 is V") << 0x49 << "0108" << 1u << "V"
+                                     << "0"
+                                     << "0108"
+                                     << "10000001" << none;
+    QTest::newRow("I minor 01 stays I") << 0x49 << "0101" << 1u << "I"
+                                        << "0"
+                                        << "0101"
+                                        << "10000001" << none;
+    QTest::newRow("B minor 0D is W") << 0x42 << "020d" << 1u << "W"
+                                     << "0"
+                                     << "020D"
+                                     << "10000001" << none;
+    QTest::newRow("hardware {C01} is 0000") << 0x48 << "{C01}" << 1u << "H"
+                                            << "0"
+                                            << "0000"
+                                            << "10000001" << none;
     QTest::newRow("hardware 12G4 is invalid")
-        << 0x48 << "12G4" << 1u << "H" << "0" << "0000" << "10000001"
+        << 0x48 << "12G4" << 1u << "H"
+        << "0"
+        << "0000"
+        << "10000001"
         << QStringList{QStringLiteral("The hardware version is invalid. It will be set to 0000")};
     // 0x40: no band in the low nibble; the band keeps its earlier value ("K" here).
-    QTest::newRow("0x40 invalid keeps band") << 0x40 << "0100" << 1u << "K" << "0" << "0100" << "10000001" << none;
+    QTest::newRow("0x40 invalid keeps band") << 0x40 << "0100" << 1u << "K"
+                                             << "0"
+                                             << "0100"
+                                             << "10000001" << none;
 }
 
 void TestLink::identity()
@@ -194,7 +228,8 @@ void TestLink::handshakeErrorReply_data()
     QTest::newRow("{X37}") << "{X37}" << QStringList{QStringLiteral("Battery low")};
     QTest::newRow("{X38}") << "{X38}" << QStringList{QStringLiteral("Battery flat")};
     QTest::newRow("{X31}") << "{X31}" << QStringList{QStringLiteral("Model configuration error")};
-    QTest::newRow("{Break}") << "{Break}" << QStringList{QStringLiteral("The comms link has been broken")};
+    QTest::newRow("{Break}") << "{Break}"
+                             << QStringList{QStringLiteral("The comms link has been broken")};
     QTest::newRow("{X32} shows nothing") << "{X32}" << QStringList{};
 }
 
@@ -217,9 +252,10 @@ void TestLink::portAlreadyInUse()
     second.setPort(PortChoice::fromDevice(s.host.devicePath()));
     QVERIFY(!second.InitComms());
     QVERIFY(!second.isOpen());
-    QCOMPARE(s.texts(), QStringList{QStringLiteral("Communication port %1 is already in use, please "
-                                                   "select another port.")
-                                        .arg(s.host.devicePath())});
+    QCOMPARE(s.texts(),
+             QStringList{QStringLiteral("Communication port %1 is already in use, please "
+                                        "select another port.")
+                             .arg(s.host.devicePath())});
     QVERIFY(s.link->isOpen());
 }
 
@@ -228,24 +264,39 @@ void TestLink::portThatDoesNotExist()
     SimLink s;
     s.link->setPort(PortChoice::fromDevice(QStringLiteral("/dev/ttyKOVnone")));
     QVERIFY(!s.link->InitComms());
-    QCOMPARE(s.texts(), QStringList{QStringLiteral("A communication port has been selected that does "
-                                                   "not exist on the PC, please select another port.")});
+    QCOMPARE(s.texts(),
+             QStringList{QStringLiteral("A communication port has been selected that does "
+                                        "not exist on the PC, please select another port.")});
 }
 
 void TestLink::reportCommsErrorMessages_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("8005") << 8005 << QStringList{QStringLiteral("Communication port 3 is already in use, please select another port.")};
-    QTest::newRow("8002") << 8002 << QStringList{QStringLiteral("A communication port has been selected that does not exist on the PC, please select another port.")};
-    QTest::newRow("8012") << 8012 << QStringList{QStringLiteral("A communication port has been selected that does not exist on the PC, please select another port.")};
-    QTest::newRow("permission") << 70 << QStringList{QStringLiteral(
-        "You do not have permission to use communication port 3. Add your user to the 'dialout' "
-        "group (sudo usermod -aG dialout $USER), then log out and in again.")};
+    QTest::newRow("8005")
+        << 8005
+        << QStringList{QStringLiteral(
+               "Communication port 3 is already in use, please select another port.")};
+    QTest::newRow("8002") << 8002
+                          << QStringList{QStringLiteral(
+                                 "A communication port has been selected that does not exist on "
+                                 "the PC, please select another port.")};
+    QTest::newRow("8012") << 8012
+                          << QStringList{QStringLiteral(
+                                 "A communication port has been selected that does not exist on "
+                                 "the PC, please select another port.")};
+    QTest::newRow("permission")
+        << 70
+        << QStringList{QStringLiteral(
+               "You do not have permission to use communication port 3. Add your user to the "
+               "'dialout' "
+               "group (sudo usermod -aG dialout $USER), then log out and in again.")};
     QTest::newRow("0") << 0 << QStringList{};
     QTest::newRow("524") << 524 << QStringList{};
     QTest::newRow("3426") << 3426 << QStringList{};
-    QTest::newRow("other") << 8015 << QStringList{QStringLiteral("Error: 8015 Could not set comm state [InitComms Func]")};
+    QTest::newRow("other") << 8015
+                           << QStringList{QStringLiteral(
+                                  "Error: 8015 Could not set comm state [InitComms Func]")};
 }
 
 void TestLink::reportCommsErrorMessages()
@@ -273,11 +324,13 @@ void TestLink::traceKeepsTheNewestSessions()
     SimLink s;
     QVERIFY(enterTestMode(*s.link));
     s.link->CloseComms();
-    QFile first(QDir(s.traces.path()).entryInfoList({QStringLiteral("*.log")}).first().absoluteFilePath());
+    QFile first(
+        QDir(s.traces.path()).entryInfoList({QStringLiteral("*.log")}).first().absoluteFilePath());
     QVERIFY(first.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(first.readAll());
     QVERIFY2(text.contains(QLatin1String("> \\r")), qPrintable(text));
-    QVERIFY2(text.contains(QLatin1String("> ^")) && text.contains(QLatin1String("< v")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("> ^")) && text.contains(QLatin1String("< v")),
+             qPrintable(text));
     for (int i = 0; i < SerialTrace::KeptSessions + 2; ++i) {
         QVERIFY(s.link->InitComms());
         s.link->CloseComms();

@@ -48,7 +48,8 @@ struct Fixture {
 void TestMainWindow::initTestCase()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, m_settings.path() + QStringLiteral("/system"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       m_settings.path() + QStringLiteral("/system"));
 }
 
 void TestMainWindow::showsTheIdentityOfTheRadio()

@@ -40,11 +40,13 @@ void TestNls::substitution_data()
                          << "Communication port 3 is already in use, please select another port.";
     QTest::newRow("two") << "Please enter a value between %0:s and %1:s" << QStringList{"0", "20"}
                          << "Please enter a value between 0 and 20";
-    QTest::newRow("repeated and out of order") << "%1:s-%0:s-%1:s" << QStringList{"a", "b"} << "b-a-b";
-    QTest::newRow("eleven arguments") << "%10:s/%1:s"
-                                      << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}
-                                      << "ten/1";
-    QTest::newRow("argument with a placeholder") << "%0:s %1:s" << QStringList{"%1:s", "x"} << "%1:s x";
+    QTest::newRow("repeated and out of order")
+        << "%1:s-%0:s-%1:s" << QStringList{"a", "b"} << "b-a-b";
+    QTest::newRow("eleven arguments")
+        << "%10:s/%1:s" << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}
+        << "ten/1";
+    QTest::newRow("argument with a placeholder")
+        << "%0:s %1:s" << QStringList{"%1:s", "x"} << "%1:s x";
 }
 
 void TestNls::substitution()
@@ -66,11 +68,14 @@ void TestNls::translatedLookup()
 {
     QFETCH(int, language);
     const char* text = "Communication port %0:s is already in use, please select another port.";
-    Translations translations(qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/translations"));
+    Translations translations(qEnvironmentVariable("KOVCAL_DATA_DIR") +
+                              QStringLiteral("/translations"));
     QVERIFY(translations.install(language));
     const QString shown = KOV::NLSFmt(text, {QStringLiteral("3")});
-    QVERIFY2(shown != KOV::substitute(QString::fromLatin1(text), {QStringLiteral("3")}), qPrintable(shown));
-    QVERIFY2(shown.contains(QLatin1Char('3')) && !shown.contains(QLatin1String("%0:s")), qPrintable(shown));
+    QVERIFY2(shown != KOV::substitute(QString::fromLatin1(text), {QStringLiteral("3")}),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1Char('3')) && !shown.contains(QLatin1String("%0:s")),
+             qPrintable(shown));
     QVERIFY(translations.install(1));
     QCOMPARE(KOV::NLSFmt(text, {QStringLiteral("3")}),
              QStringLiteral("Communication port 3 is already in use, please select another port."));
@@ -80,10 +85,14 @@ void TestNls::messageBoxPadding_data()
 {
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("10 characters") << "0123456789" << QStringLiteral("0123456789").leftJustified(45, QLatin1Char(' '));
-    QTest::newRow("44 characters") << QString(44, QLatin1Char('x')) << QString(44, QLatin1Char('x')) + QLatin1Char(' ');
-    QTest::newRow("45 characters") << QString(45, QLatin1Char('x')) << QString(45, QLatin1Char('x'));
-    QTest::newRow("60 characters") << QString(60, QLatin1Char('y')) << QString(60, QLatin1Char('y'));
+    QTest::newRow("10 characters")
+        << "0123456789" << QStringLiteral("0123456789").leftJustified(45, QLatin1Char(' '));
+    QTest::newRow("44 characters")
+        << QString(44, QLatin1Char('x')) << QString(44, QLatin1Char('x')) + QLatin1Char(' ');
+    QTest::newRow("45 characters")
+        << QString(45, QLatin1Char('x')) << QString(45, QLatin1Char('x'));
+    QTest::newRow("60 characters")
+        << QString(60, QLatin1Char('y')) << QString(60, QLatin1Char('y'));
 }
 
 void TestNls::messageBoxPadding()
@@ -102,11 +111,21 @@ void TestNls::decimalSymbol_data()
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("native");
-    QTest::newRow("comma") << "," << "12.5" << "12,5";
-    QTest::newRow("comma, whole number") << "," << "125" << "125";
-    QTest::newRow("comma, empty") << "," << "" << "";
-    QTest::newRow("comma, first dot only") << "," << "1.2.3" << "1,2.3";
-    QTest::newRow("dot") << "." << "12.5" << "12.5";
+    QTest::newRow("comma") << ","
+                           << "12.5"
+                           << "12,5";
+    QTest::newRow("comma, whole number") << ","
+                                         << "125"
+                                         << "125";
+    QTest::newRow("comma, empty") << ","
+                                  << ""
+                                  << "";
+    QTest::newRow("comma, first dot only") << ","
+                                           << "1.2.3"
+                                           << "1,2.3";
+    QTest::newRow("dot") << "."
+                         << "12.5"
+                         << "12.5";
 }
 
 void TestNls::decimalSymbol()
@@ -144,23 +163,33 @@ void TestNls::hexByte()
     RecordingMessageSink recorder;
     Messages messages(&recorder);
     QCOMPARE(ConHexByteToInt(text, &messages).value_or(-1), value);
-    QCOMPARE(recorder.texts(), value < 0 ? QStringList{QStringLiteral("Data: %1 [ConHexByteToInt]").arg(text)}
-                                         : QStringList{});
+    QCOMPARE(recorder.texts(),
+             value < 0 ? QStringList{QStringLiteral("Data: %1 [ConHexByteToInt]").arg(text)}
+                       : QStringList{});
 }
 
 void TestNls::bandDescription_data()
 {
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("description");
-    QTest::newRow("A") << "A" << "A 66-88 MHz";
-    QTest::newRow("lower-case h") << "h" << "H 400-470 MHz";
-    QTest::newRow("K") << "K" << "K 896-941 MHz";
-    QTest::newRow("U") << "U" << "H 400-470 MHz";
-    QTest::newRow("W") << "W" << "B 136-174 MHz";
-    QTest::newRow("Y") << "Y" << "HL 400-440 MHz";
-    QTest::newRow("Z") << "Z" << "HH 440-470 MHz";
-    QTest::newRow("L") << "L" << "Unknown";
-    QTest::newRow("empty") << "" << "Unknown";
+    QTest::newRow("A") << "A"
+                       << "A 66-88 MHz";
+    QTest::newRow("lower-case h") << "h"
+                                  << "H 400-470 MHz";
+    QTest::newRow("K") << "K"
+                       << "K 896-941 MHz";
+    QTest::newRow("U") << "U"
+                       << "H 400-470 MHz";
+    QTest::newRow("W") << "W"
+                       << "B 136-174 MHz";
+    QTest::newRow("Y") << "Y"
+                       << "HL 400-440 MHz";
+    QTest::newRow("Z") << "Z"
+                       << "HH 440-470 MHz";
+    QTest::newRow("L") << "L"
+                       << "Unknown";
+    QTest::newRow("empty") << ""
+                           << "Unknown";
 }
 
 void TestNls::bandDescription()
@@ -182,7 +211,8 @@ void TestNls::validateRange_data()
     QTest::newRow("above") << "25" << 0.0 << "." << between;
     QTest::newRow("below") << "-1" << 0.0 << "." << between;
     QTest::newRow("not a number") << "abc" << 0.0 << "." << between;
-    QTest::newRow("not a multiple") << "7" << 5.0 << "." << QStringList{QStringLiteral("Number must be a muliple of: 5")};
+    QTest::newRow("not a multiple")
+        << "7" << 5.0 << "." << QStringList{QStringLiteral("Number must be a muliple of: 5")};
     QTest::newRow("a multiple") << "15" << 5.0 << "." << none;
     QTest::newRow("native comma") << "12,5" << 0.0 << "," << none;
 }
@@ -196,7 +226,8 @@ void TestNls::validateRange()
     setNativeDecimalSymbol(symbol.at(0));
     RecordingMessageSink recorder;
     Messages m(&recorder);
-    const bool ok = ValidateRange(m, value, 0, 20, multiple > 0 ? std::optional<double>(multiple) : std::nullopt);
+    const bool ok = ValidateRange(m, value, 0, 20,
+                                  multiple > 0 ? std::optional<double>(multiple) : std::nullopt);
     QCOMPARE(ok, messages.isEmpty());
     QCOMPARE(recorder.texts(), messages);
 }
@@ -207,21 +238,29 @@ void TestNls::validateCharacters()
     Messages m(&recorder);
     QVERIFY(ValidateCharacters(m, QStringLiteral("abF09"), QStringLiteral("0123456789ABCDEF")));
     QVERIFY(!ValidateCharacters(m, QStringLiteral("12G4"), QStringLiteral("0123456789ABCDEF")));
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("This field contains an invalid character. Valid "
-                                                          "characters are 0123456789ABCDEF")});
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral("This field contains an invalid character. Valid "
+                                        "characters are 0123456789ABCDEF")});
 }
 
 void TestNls::consoleReply_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("prompt alone") << "-" << "- OK";
-    QTest::newRow("value") << "1234-" << "1234";
-    QTest::newRow("{C01}") << "{C01}-" << "{C01} Invalid command code";
-    QTest::newRow("{C02}") << "{C02}-" << "{C02} Invalid command parameter";
-    QTest::newRow("{Break} with text") << "{Break} lost-" << "{Break} The comms link has been broken";
-    QTest::newRow("text before the brace") << "xx{X37}-" << "{X37} Battery low";
-    QTest::newRow("unknown code") << "{Q99}-" << "{Q99}-";
+    QTest::newRow("prompt alone") << "-"
+                                  << "- OK";
+    QTest::newRow("value") << "1234-"
+                           << "1234";
+    QTest::newRow("{C01}") << "{C01}-"
+                           << "{C01} Invalid command code";
+    QTest::newRow("{C02}") << "{C02}-"
+                           << "{C02} Invalid command parameter";
+    QTest::newRow("{Break} with text") << "{Break} lost-"
+                                       << "{Break} The comms link has been broken";
+    QTest::newRow("text before the brace") << "xx{X37}-"
+                                           << "{X37} Battery low";
+    QTest::newRow("unknown code") << "{Q99}-"
+                                  << "{Q99}-";
 }
 
 void TestNls::consoleReply()

@@ -46,9 +46,13 @@ void TestSim::everyCatalogueCommandIsAnswered_data()
     for (const TestCommand& c : TestCommandCatalogue::all()) {
         QString param;
         switch (c.kind) {
-        case ParamKind::None: break;
-        case ParamKind::SynthFrequency: param = QStringLiteral("12345 1 23456 1 0"); break;
-        default: param = QString::number(TestCommandCatalogue::range(c.kind).maximum);
+        case ParamKind::None:
+            break;
+        case ParamKind::SynthFrequency:
+            param = QStringLiteral("12345 1 23456 1 0");
+            break;
+        default:
+            param = QString::number(TestCommandCatalogue::range(c.kind).maximum);
         }
         QTest::newRow(c.number) << TestCommandCatalogue::buildLine(c, param).toLatin1();
     }
@@ -102,11 +106,16 @@ void TestSim::radioTypeByteFromBandAndVariant_data()
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("variant");
     QTest::addColumn<int>("byte");
-    QTest::newRow("H0") << "H" << "0" << 0x48;
-    QTest::newRow("HL") << "H" << "L" << 0xE8;
-    QTest::newRow("HH") << "H" << "H" << 0xC8;
-    QTest::newRow("AA") << "A" << "A" << 0x01;
-    QTest::newRow("KZ") << "K" << "Z" << 0xDB;
+    QTest::newRow("H0") << "H"
+                        << "0" << 0x48;
+    QTest::newRow("HL") << "H"
+                        << "L" << 0xE8;
+    QTest::newRow("HH") << "H"
+                        << "H" << 0xC8;
+    QTest::newRow("AA") << "A"
+                        << "A" << 0x01;
+    QTest::newRow("KZ") << "K"
+                        << "Z" << 0xDB;
 }
 
 void TestSim::radioTypeByteFromBandAndVariant()

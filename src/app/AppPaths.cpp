@@ -12,8 +12,8 @@ AppPaths AppPaths::locate()
 {
     QString shipped = qEnvironmentVariable("KOVCAL_DATA_DIR");
     if (shipped.isEmpty())
-        shipped = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(
-            QStringLiteral("../share/kovcal"));
+        shipped = QDir(QCoreApplication::applicationDirPath())
+                      .absoluteFilePath(QStringLiteral("../share/kovcal"));
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (user.isEmpty())
         user = QDir::home().absoluteFilePath(QStringLiteral(".local/share/kovcal"));

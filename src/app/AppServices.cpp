@@ -7,11 +7,16 @@
 QString AppGetRegKey(int appType)
 {
     switch (appType) {
-    case 0: return QStringLiteral("Calibration");
-    case 1: return QStringLiteral("Download");
-    case 2: return QStringLiteral("Conventional");
-    case 3: return QStringLiteral("Trunked");
-    default: return QString();
+    case 0:
+        return QStringLiteral("Calibration");
+    case 1:
+        return QStringLiteral("Download");
+    case 2:
+        return QStringLiteral("Conventional");
+    case 3:
+        return QStringLiteral("Trunked");
+    default:
+        return QString();
     }
 }
 
@@ -51,7 +56,8 @@ QString AppMakePath(const QStringList& parts)
 {
     QString path;
     for (const QString& part : parts) {
-        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) && !part.startsWith(QLatin1Char('/')))
+        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')) &&
+            !part.startsWith(QLatin1Char('/')))
             path += QLatin1Char('/');
         path += part;
     }

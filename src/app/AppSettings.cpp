@@ -65,15 +65,17 @@ int AppSettings::commPortNumber() const
 
 QString AppSettings::commPortDevice() const
 {
-    return AppGetSharedUserSetting(QStringLiteral("CommPortDevice"), QString()).toString().trimmed();
+    return AppGetSharedUserSetting(QStringLiteral("CommPortDevice"), QString())
+        .toString()
+        .trimmed();
 }
 
 QRect AppSettings::mainWindowTwips() const
 {
     const int left = toInt(AppGetUserSetting(QStringLiteral("MainLeft"), 0), 0);
     const int top = toInt(AppGetUserSetting(QStringLiteral("MainTop"), 0), 0);
-    const int width = toInt(AppGetUserSetting(QStringLiteral("MainWidth"), DefaultWidthTwips),
-                            DefaultWidthTwips);
+    const int width =
+        toInt(AppGetUserSetting(QStringLiteral("MainWidth"), DefaultWidthTwips), DefaultWidthTwips);
     const int height = toInt(AppGetUserSetting(QStringLiteral("MainHeight"), DefaultHeightTwips),
                              DefaultHeightTwips);
     return QRect(left, top, qMax(width, int(MinimumWidthTwips)),

@@ -34,5 +34,11 @@ public:
 };
 
 // Twips are 1/1440 inch; at 96 pixels per inch one pixel is 15 twips.
-inline int twipsToPixels(int twips) { return twips / 15; }
-inline int pixelsToTwips(int pixels) { return pixels * 15; }
+inline int twipsToPixels(int twips)
+{
+    return twips / 15;
+}
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * 15;
+}

@@ -79,14 +79,22 @@ std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages)
 QString BandDescription(const QString& bandLetter)
 {
     static const char* const descriptions[][2] = {
-        {"A", QT_TRANSLATE_NOOP("KOV", "A 66-88 MHz")},     {"B", QT_TRANSLATE_NOOP("KOV", "B 136-174 MHz")},
-        {"C", QT_TRANSLATE_NOOP("KOV", "C 174-225 MHz")},   {"D", QT_TRANSLATE_NOOP("KOV", "D 220-270 MHz")},
-        {"E", QT_TRANSLATE_NOOP("KOV", "E 270-310 MHz")},   {"F", QT_TRANSLATE_NOOP("KOV", "F 290-340 MHz")},
-        {"G", QT_TRANSLATE_NOOP("KOV", "G 336-400 MHz")},   {"H", QT_TRANSLATE_NOOP("KOV", "H 400-470 MHz")},
-        {"I", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},   {"J", QT_TRANSLATE_NOOP("KOV", "J 806-870 MHz")},
-        {"K", QT_TRANSLATE_NOOP("KOV", "K 896-941 MHz")},   {"U", QT_TRANSLATE_NOOP("KOV", "H 400-470 MHz")},
-        {"V", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},   {"W", QT_TRANSLATE_NOOP("KOV", "B 136-174 MHz")},
-        {"X", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},   {"Y", QT_TRANSLATE_NOOP("KOV", "HL 400-440 MHz")},
+        {"A", QT_TRANSLATE_NOOP("KOV", "A 66-88 MHz")},
+        {"B", QT_TRANSLATE_NOOP("KOV", "B 136-174 MHz")},
+        {"C", QT_TRANSLATE_NOOP("KOV", "C 174-225 MHz")},
+        {"D", QT_TRANSLATE_NOOP("KOV", "D 220-270 MHz")},
+        {"E", QT_TRANSLATE_NOOP("KOV", "E 270-310 MHz")},
+        {"F", QT_TRANSLATE_NOOP("KOV", "F 290-340 MHz")},
+        {"G", QT_TRANSLATE_NOOP("KOV", "G 336-400 MHz")},
+        {"H", QT_TRANSLATE_NOOP("KOV", "H 400-470 MHz")},
+        {"I", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},
+        {"J", QT_TRANSLATE_NOOP("KOV", "J 806-870 MHz")},
+        {"K", QT_TRANSLATE_NOOP("KOV", "K 896-941 MHz")},
+        {"U", QT_TRANSLATE_NOOP("KOV", "H 400-470 MHz")},
+        {"V", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},
+        {"W", QT_TRANSLATE_NOOP("KOV", "B 136-174 MHz")},
+        {"X", QT_TRANSLATE_NOOP("KOV", "I 450-530 MHz")},
+        {"Y", QT_TRANSLATE_NOOP("KOV", "HL 400-440 MHz")},
         {"Z", QT_TRANSLATE_NOOP("KOV", "HH 440-470 MHz")},
     };
     const QString key = bandLetter.toUpper();

@@ -5,7 +5,8 @@
 int ConsoleMessageSink::show(const ShownMessage& message)
 {
     const QString text = message.prompt.trimmed();
-    const QString line = message.title.isEmpty() ? text : message.title + QStringLiteral(": ") + text;
+    const QString line =
+        message.title.isEmpty() ? text : message.title + QStringLiteral(": ") + text;
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     switch (Msg::buttonsOf(message.style)) {
     case Msg::YesNo:

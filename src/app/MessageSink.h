@@ -12,14 +12,20 @@ namespace Msg {
 inline constexpr int OKOnly = 0, OKCancel = 1, YesNoCancel = 3, YesNo = 4;
 inline constexpr int NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64;
 inline constexpr int OK = 1, Cancel = 2, Yes = 6, No = 7; // results
-inline int buttonsOf(int style) { return style & 0x0F; }
-inline int iconOf(int style) { return style & 0x70; }
+inline int buttonsOf(int style)
+{
+    return style & 0x0F;
+}
+inline int iconOf(int style)
+{
+    return style & 0x70;
+}
 } // namespace Msg
 
 struct ShownMessage {
     QString prompt; // as shown, after padding
     QString title;
-    int style = 0;  // Msg::Buttons | Msg::Icon
+    int style = 0; // Msg::Buttons | Msg::Icon
 };
 
 class MessageSink {

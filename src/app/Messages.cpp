@@ -21,8 +21,7 @@ int Messages::NLSMsgBox(const QString& prompt, int style, const QString& title)
 
 void Messages::AppReportError(const RunError& error, const QString& procedureName)
 {
-    NLSMsgBox(QStringLiteral("Error: %1 %2 [%3]")
-                  .arg(error.number)
-                  .arg(error.description, procedureName),
-              Msg::OKOnly | Msg::Critical);
+    NLSMsgBox(
+        QStringLiteral("Error: %1 %2 [%3]").arg(error.number).arg(error.description, procedureName),
+        Msg::OKOnly | Msg::Critical);
 }

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-SingleInstance::SingleInstance(const QString& lockPath) : m_lock(std::make_unique<QLockFile>(lockPath))
+SingleInstance::SingleInstance(const QString& lockPath)
+    : m_lock(std::make_unique<QLockFile>(lockPath))
 {
     m_lock->setStaleLockTime(0);
 }

@@ -77,8 +77,10 @@ int main(int argc, char** argv)
 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("KOV Calibration command-line tool"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Serial device."), QStringLiteral("DEV"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Serial device."),
+                                  QStringLiteral("DEV"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
     p.addOptions({port, help});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
@@ -104,5 +106,6 @@ int main(int argc, char** argv)
         return identify(link);
     if (command == QLatin1String("send") && args.size() == 2)
         return send(link, args.at(1));
-    return usage(QStringLiteral("unknown command or wrong arguments: %1").arg(args.join(QLatin1Char(' '))));
+    return usage(
+        QStringLiteral("unknown command or wrong arguments: %1").arg(args.join(QLatin1Char(' '))));
 }

@@ -15,10 +15,12 @@ const QList<TestCommand>& TestCommandCatalogue::all()
         {"11", QT_TRANSLATE_NOOP("KOV", "Set modem to send ones"), K::None, C::Always},
         {"12", QT_TRANSLATE_NOOP("KOV", "Set modem to send preamble"), K::None, C::Always},
         {"13", QT_TRANSLATE_NOOP("KOV", "Disable modem signalling"), K::None, C::Always},
-        {"14", QT_TRANSLATE_NOOP("KOV", "Read modem receive string (continuous)"), K::None, C::Always},
+        {"14", QT_TRANSLATE_NOOP("KOV", "Read modem receive string (continuous)"), K::None,
+         C::Always},
         {"15", QT_TRANSLATE_NOOP("KOV", "Disable all signalling"), K::None, C::Always},
         {"16", QT_TRANSLATE_NOOP("KOV", "Enable sub-audible signalling"), K::None, C::Always},
-        {"17", QT_TRANSLATE_NOOP("KOV", "Read sub-audible signalling decode status"), K::None, C::Always},
+        {"17", QT_TRANSLATE_NOOP("KOV", "Read sub-audible signalling decode status"), K::None,
+         C::Always},
         {"20", QT_TRANSLATE_NOOP("KOV", "Force receiver audio muted"), K::None, C::Always},
         {"21", QT_TRANSLATE_NOOP("KOV", "Force receiver audio unmuted"), K::None, C::Always},
         {"22", QT_TRANSLATE_NOOP("KOV", "Mute DSP input"), K::None, C::Always},
@@ -63,9 +65,12 @@ const QList<TestCommand>& TestCommandCatalogue::all()
         {"130", QT_TRANSLATE_NOOP("KOV", "Read radio type"), K::None, C::Always},
         {"133", QT_TRANSLATE_NOOP("KOV", "Read radio hardware version number"), K::None, C::Always},
         {"160", QT_TRANSLATE_NOOP("KOV", "Read radio database version number"), K::None, C::Always},
-        {"161", QT_TRANSLATE_NOOP("KOV", "Read calibration database version number"), K::None, C::Always},
-        {"101", QT_TRANSLATE_NOOP("KOV", "Load absolute synth frequency"), K::SynthFrequency, C::Always},
-        {"102", QT_TRANSLATE_NOOP("KOV", "Load synth reference frequency"), K::ReferenceDivider, C::Always},
+        {"161", QT_TRANSLATE_NOOP("KOV", "Read calibration database version number"), K::None,
+         C::Always},
+        {"101", QT_TRANSLATE_NOOP("KOV", "Load absolute synth frequency"), K::SynthFrequency,
+         C::Always},
+        {"102", QT_TRANSLATE_NOOP("KOV", "Load synth reference frequency"), K::ReferenceDivider,
+         C::Always},
         {"110", QT_TRANSLATE_NOOP("KOV", "Set volume pot"), K::ByteValue, C::Always},
         {"111", QT_TRANSLATE_NOOP("KOV", "Set transistor gate bias"), K::ByteValue, C::Always},
         {"112", QT_TRANSLATE_NOOP("KOV", "Set TCXO mod"), K::ByteValue, C::Always},
@@ -84,8 +89,10 @@ const QList<TestCommand>& TestCommandCatalogue::all()
         {"125", QT_TRANSLATE_NOOP("KOV", "Set voice modulation"), K::WordValue, C::Always},
         {"126", QT_TRANSLATE_NOOP("KOV", "Force DCS signalling (023 tone)"), K::None, C::Always},
         {"127", QT_TRANSLATE_NOOP("KOV", "Force CTCSS signalling (67.0 Hz)"), K::None, C::Always},
-        {"128", QT_TRANSLATE_NOOP("KOV", "Force SELCALL signalling (2000 Hz for 2 seconds)"), K::None, C::Always},
-        {"129", QT_TRANSLATE_NOOP("KOV", "Force DTMF signalling (tone A)"), K::DtmfForce, C::Always},
+        {"128", QT_TRANSLATE_NOOP("KOV", "Force SELCALL signalling (2000 Hz for 2 seconds)"),
+         K::None, C::Always},
+        {"129", QT_TRANSLATE_NOOP("KOV", "Force DTMF signalling (tone A)"), K::DtmfForce,
+         C::Always},
         {"136", QT_TRANSLATE_NOOP("KOV", "Read calibrated volume setting"), K::None, C::Always},
         {"138", QT_TRANSLATE_NOOP("KOV", "Select bottom mic"), K::None, C::Microphones},
         {"139", QT_TRANSLATE_NOOP("KOV", "Select top mic"), K::None, C::Microphones},
@@ -98,7 +105,8 @@ const QList<TestCommand>& TestCommandCatalogue::all()
         {"153", QT_TRANSLATE_NOOP("KOV", "Send G-Star message"), K::None, C::GStar},
         {"170", QT_TRANSLATE_NOOP("KOV", "Set low level expansion on"), K::None, C::Always},
         {"171", QT_TRANSLATE_NOOP("KOV", "Set low level expansion off"), K::None, C::Always},
-        {"172", QT_TRANSLATE_NOOP("KOV", "Set low level expansion threshold"), K::WordValue, C::Always},
+        {"172", QT_TRANSLATE_NOOP("KOV", "Set low level expansion threshold"), K::WordValue,
+         C::Always},
         {"204", QT_TRANSLATE_NOOP("KOV", "Read error log"), K::None, C::Always},
         {"203", QT_TRANSLATE_NOOP("KOV", "Clear last error"), K::None, C::FactoryMode},
     };
@@ -116,14 +124,22 @@ const TestCommand* TestCommandCatalogue::find(const QString& number)
 ParamRange TestCommandCatalogue::range(ParamKind kind)
 {
     switch (kind) {
-    case K::Channel: return {1, 510};
-    case K::Prescaler: return {0, 1};
-    case K::DisplayTest: return {0, 3};
-    case K::ReferenceDivider: return {8, 16383};
-    case K::ByteValue: return {0, 255};
-    case K::WordValue: return {0, 32767};
-    case K::DtmfForce: return {0, 1};
-    default: return {0, 0};
+    case K::Channel:
+        return {1, 510};
+    case K::Prescaler:
+        return {0, 1};
+    case K::DisplayTest:
+        return {0, 3};
+    case K::ReferenceDivider:
+        return {8, 16383};
+    case K::ByteValue:
+        return {0, 255};
+    case K::WordValue:
+        return {0, 32767};
+    case K::DtmfForce:
+        return {0, 1};
+    default:
+        return {0, 0};
     }
 }
 
@@ -131,9 +147,12 @@ QString TestCommandCatalogue::buildLine(const TestCommand& command, const QStrin
 {
     const QString number = QLatin1String(command.number);
     switch (command.kind) {
-    case K::None: return number;
-    case K::Channel: return number + parameter;
-    default: return number + QLatin1Char(' ') + parameter;
+    case K::None:
+        return number;
+    case K::Channel:
+        return number + parameter;
+    default:
+        return number + QLatin1Char(' ') + parameter;
     }
 }
 

@@ -8,14 +8,14 @@
 
 enum class ParamKind {
     None = 0,
-    SynthFrequency = 1, // "ttttt T rrrrr R F", free text
-    Channel = 2,        // 1..510, sent right after the "*" without a blank
-    Prescaler = 3,      // 0..1
-    DisplayTest = 4,    // 0..3
+    SynthFrequency = 1,   // "ttttt T rrrrr R F", free text
+    Channel = 2,          // 1..510, sent right after the "*" without a blank
+    Prescaler = 3,        // 0..1
+    DisplayTest = 4,      // 0..3
     ReferenceDivider = 5, // 8..16383
-    ByteValue = 7,      // 0..255
-    WordValue = 8,      // 0..32767
-    DtmfForce = 9,      // 0..1
+    ByteValue = 7,        // 0..255
+    WordValue = 8,        // 0..32767
+    DtmfForce = 9,        // 0..1
 };
 
 enum class CommandCondition { Always, GStar, Microphones, FactoryMode };

@@ -7,9 +7,9 @@
 
 // The product's timings; tests shorten them.
 struct LinkTimings {
-    std::chrono::milliseconds commError{4000};     // watchdog of every wait (timCommError)
-    std::chrono::milliseconds inTestMode{1000};    // lone-CR probe (timInTestMode)
-    std::chrono::milliseconds setupPause{500};     // after "32" in the setup sequence
+    std::chrono::milliseconds commError{4000};      // watchdog of every wait (timCommError)
+    std::chrono::milliseconds inTestMode{1000};     // lone-CR probe (timInTestMode)
+    std::chrono::milliseconds setupPause{500};      // after "32" in the setup sequence
     std::chrono::milliseconds errorReplyPause{500}; // before reading an error code
 };
 

@@ -7,11 +7,11 @@
 
 namespace PortError {
 // Numbers of the run-time errors the link reports (those of a serial comms control).
-inline constexpr int PermissionDenied = 70;   // the device exists but this user may not open it
-inline constexpr int InvalidPort = 8002;      // no such port
-inline constexpr int PortAlreadyOpen = 8005;  // another program holds the port
-inline constexpr int DeviceNotOpen = 8012;    // the device could not be opened
-inline constexpr int PortNotOpen = 8018;      // operation valid only when the port is open
+inline constexpr int PermissionDenied = 70;  // the device exists but this user may not open it
+inline constexpr int InvalidPort = 8002;     // no such port
+inline constexpr int PortAlreadyOpen = 8005; // another program holds the port
+inline constexpr int DeviceNotOpen = 8012;   // the device could not be opened
+inline constexpr int PortNotOpen = 8018;     // operation valid only when the port is open
 } // namespace PortError
 
 // Turns a QSerialPort failure on device into a run-time error.

@@ -22,8 +22,8 @@ struct RadioIdentity {
 
 // The radio-type byte: low nibble the band ("A".."K"), high nibble the variant.
 struct RadioType {
-    QString band;      // set whenever the low nibble is valid
-    QString variant;   // set whenever the high nibble is valid
+    QString band;       // set whenever the low nibble is valid
+    QString variant;    // set whenever the high nibble is valid
     bool valid = false; // both nibbles valid
 };
 RadioType decodeRadioTypeByte(unsigned char byte);

@@ -501,9 +501,8 @@ bool SerialLink::ProcessTestCommand130()
     } else {
         static const QString hex = QStringLiteral("0123456789ABCDEF");
         hw = hw.toUpper();
-        const bool valid = hw.size() == 4 && std::all_of(hw.cbegin(), hw.cend(), [](QChar c) {
-                               return hex.contains(c);
-                           });
+        const bool valid = hw.size() == 4 && std::all_of(hw.cbegin(), hw.cend(),
+                                                         [](QChar c) { return hex.contains(c); });
         if (!valid) {
             m_messages.NLSMsgBox(
                 KOV::NLSFmt("The hardware version is invalid. It will be set to 0000"),

@@ -9,7 +9,8 @@ void SerialTrace::begin(const QString& device)
     if (m_dir.isEmpty() || !QDir().mkpath(m_dir))
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    const QString base = QStringLiteral("serial-%1").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    const QString base =
+        QStringLiteral("serial-%1").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
     QString name = QDir(m_dir).absoluteFilePath(base + QStringLiteral(".log"));
     for (int i = 1; QFile::exists(name); ++i)
         name = QDir(m_dir).absoluteFilePath(QStringLiteral("%1-%2.log").arg(base).arg(i));
@@ -71,7 +72,8 @@ QString SerialTrace::escape(const QByteArray& bytes)
 void SerialTrace::prune()
 {
     QDir dir(m_dir);
-    const QStringList files = dir.entryList({QStringLiteral("serial-*.log")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        dir.entryList({QStringLiteral("serial-*.log")}, QDir::Files, QDir::Name);
     for (qsizetype i = 0; i + KeptSessions < files.size(); ++i)
         dir.remove(files.at(i));
 }

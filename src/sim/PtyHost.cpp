@@ -34,7 +34,7 @@ bool PtyHost::start()
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    termios tio {};
+    termios tio{};
     ::tcgetattr(m_slave, &tio);
     ::cfmakeraw(&tio);
     ::tcsetattr(m_slave, TCSANOW, &tio);
@@ -65,7 +65,7 @@ void PtyHost::run()
 {
     char buffer[256];
     while (!m_stop) {
-        pollfd pfd {m_master, POLLIN, 0};
+        pollfd pfd{m_master, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, 50);
         if (ready <= 0)
             continue;

@@ -13,7 +13,8 @@ unsigned char SimConfig::radioTypeByte() const
     if (low < 1 || low > 11)
         low = 8;
     static const char variants[] = "ABCD02345EFGHZL";
-    const char* pos = variant.isEmpty() ? nullptr : std::strchr(variants, variant.at(0).toUpper().toLatin1());
+    const char* pos =
+        variant.isEmpty() ? nullptr : std::strchr(variants, variant.at(0).toUpper().toLatin1());
     const int high = pos ? int(pos - variants) : 4;
     return static_cast<unsigned char>((high << 4) | low);
 }
@@ -30,7 +31,8 @@ bool SimConfig::addFault(const QString& fault, QString* error)
         loneCrC01 = true;
     else if (kind == QLatin1String("drop") && parts.size() == 2 && parts[1].toInt() >= 0)
         dropAfterLines = parts[1].toInt();
-    else if (kind == QLatin1String("error") && parts.size() == 3 && parts[2].startsWith(QLatin1Char('{')))
+    else if (kind == QLatin1String("error") && parts.size() == 3 &&
+             parts[2].startsWith(QLatin1Char('{')))
         errorReplies.insert(parts[1], parts[2]);
     else {
         if (error)
@@ -170,24 +172,42 @@ QByteArray SimRadio::handleTestLine(const QByteArray& line)
         data.append(m_config.hardwareBandwidth == 1 ? '1' : '2');
         return reply(data);
     }
-    case 133: return reply(m_config.hardwareVersion.toLatin1());
+    case 133:
+        return reply(m_config.hardwareVersion.toLatin1());
     case 131:
-        return reply(QStringLiteral("%1").arg(m_config.serial & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper().toLatin1());
-    case 161: return reply(m_config.calDBVersion.toLatin1());
-    case 96: return reply(m_config.firmwareVersion.toLatin1());
-    case 160: return reply(m_config.dbVersion.toLatin1());
-    case 132: return reply(m_config.dspVersion.toLatin1());
-    case 63: return reply(QByteArray::number(rssi()));
-    case 25: return reply(60 >= m_squelch ? "1" : "0");
-    case 46: return reply(QByteArray::number(qRound(m_config.supplyVolts * 34.0)));
-    case 47: return reply("128");
-    case 64: return reply(QByteArray::number(m_l1));
-    case 65: return reply(QByteArray::number(m_l2));
-    case 72: return reply("1");
+        return reply(QStringLiteral("%1")
+                         .arg(m_config.serial & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                         .toUpper()
+                         .toLatin1());
+    case 161:
+        return reply(m_config.calDBVersion.toLatin1());
+    case 96:
+        return reply(m_config.firmwareVersion.toLatin1());
+    case 160:
+        return reply(m_config.dbVersion.toLatin1());
+    case 132:
+        return reply(m_config.dspVersion.toLatin1());
+    case 63:
+        return reply(QByteArray::number(rssi()));
+    case 25:
+        return reply(60 >= m_squelch ? "1" : "0");
+    case 46:
+        return reply(QByteArray::number(qRound(m_config.supplyVolts * 34.0)));
+    case 47:
+        return reply("128");
+    case 64:
+        return reply(QByteArray::number(m_l1));
+    case 65:
+        return reply(QByteArray::number(m_l2));
+    case 72:
+        return reply("1");
     case 14:
-    case 17: return reply("0");
-    case 136: return reply(QByteArray::number(m_volume));
-    case 204: return reply("0000");
+    case 17:
+        return reply("0");
+    case 136:
+        return reply(QByteArray::number(m_volume));
+    case 204:
+        return reply("0000");
     case 101: {
         // "ttttt T rrrrr R F": the receive synthesizer value moves the tuning peak.
         const QStringList fields = param.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -196,9 +216,16 @@ QByteArray SimRadio::handleTestLine(const QByteArray& line)
         m_bestTuning = 40 + int(fields.at(2).toLongLong() % 176);
         return "-";
     }
-    case 110: m_volume = value; return "-";
-    case 117: m_frontTuning = value; return "-";
-    case 118: m_squelch = value; return "-";
-    default: return "-";
+    case 110:
+        m_volume = value;
+        return "-";
+    case 117:
+        m_frontTuning = value;
+        return "-";
+    case 118:
+        m_squelch = value;
+        return "-";
+    default:
+        return "-";
     }
 }

@@ -23,12 +23,12 @@
 #include <optional>
 
 struct SimConfig {
-    QString band = QStringLiteral("H");   // "A".."K"
+    QString band = QStringLiteral("H");    // "A".."K"
     QString variant = QStringLiteral("0"); // variant character of the radio-type byte
-    std::optional<int> typeByte;          // overrides band and variant when set
-    int hardwareBandwidth = 1;            // 1 wide, 2 narrow
+    std::optional<int> typeByte;           // overrides band and variant when set
+    int hardwareBandwidth = 1;             // 1 wide, 2 narrow
     QString hardwareVersion = QStringLiteral("0104");
-    quint32 serial = 0x01E240;            // 24-bit value; 10000000 + this is shown
+    quint32 serial = 0x01E240; // 24-bit value; 10000000 + this is shown
     QString calDBVersion = QStringLiteral("0103");
     QString firmwareVersion = QStringLiteral("0310");
     QString dbVersion = QStringLiteral("0200");
@@ -38,10 +38,10 @@ struct SimConfig {
     bool startInTestMode = false;
 
     // Faults.
-    bool silent = false;       // never answers anything
-    bool garbled = false;      // every answer arrives as garbage characters
-    bool loneCrC01 = false;    // in test mode a lone CR answers "{C01}" without prompt
-    int dropAfterLines = -1;   // stops answering after this many command lines
+    bool silent = false;                 // never answers anything
+    bool garbled = false;                // every answer arrives as garbage characters
+    bool loneCrC01 = false;              // in test mode a lone CR answers "{C01}" without prompt
+    int dropAfterLines = -1;             // stops answering after this many command lines
     QMap<QString, QString> errorReplies; // "^" or a command number -> "{X37}"
 
     // The radio-type byte the configuration stands for.

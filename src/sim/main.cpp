@@ -23,8 +23,9 @@ void onSignal(int)
 bool parseHexOrDec(const QString& text, int* out)
 {
     bool ok = false;
-    const int v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16)
-                                                                           : text.toInt(&ok);
+    const int v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                      ? text.mid(2).toInt(&ok, 16)
+                      : text.toInt(&ok);
     if (ok)
         *out = v;
     return ok;
@@ -42,28 +43,48 @@ int main(int argc, char** argv)
                        "stopped (Ctrl+C or SIGTERM).\n\nFaults (--fault, repeatable):\n") +
         SimConfig::faultHelp());
     p.addHelpOption();
-    const QCommandLineOption link({QStringLiteral("l"), QStringLiteral("link")},
-                                  QStringLiteral("Create a symbolic link PATH to the pseudo-terminal."),
-                                  QStringLiteral("PATH"));
-    const QCommandLineOption band(QStringLiteral("band"), QStringLiteral("Band letter A..K (default H)."), QStringLiteral("LETTER"));
-    const QCommandLineOption variant(QStringLiteral("variant"),
-                                     QStringLiteral("Band variant: A-D, 0, 2-5, E-H, Z or L (default 0)."),
-                                     QStringLiteral("CHAR"));
-    const QCommandLineOption typeByte(QStringLiteral("type-byte"),
-                                      QStringLiteral("Raw radio-type byte, e.g. 0xE8 (overrides band and variant)."),
-                                      QStringLiteral("BYTE"));
-    const QCommandLineOption narrow(QStringLiteral("narrow"), QStringLiteral("Narrow-band hardware (default wide)."));
-    const QCommandLineOption hw(QStringLiteral("hw-version"), QStringLiteral("Hardware version reply (default 0104)."), QStringLiteral("TEXT"));
-    const QCommandLineOption serial(QStringLiteral("serial"),
-                                    QStringLiteral("Serial number as six hex digits (default 01E240)."),
-                                    QStringLiteral("HEX"));
-    const QCommandLineOption caldb(QStringLiteral("caldb"), QStringLiteral("Calibration database version (default 0103)."), QStringLiteral("VERSION"));
-    const QCommandLineOption firmware(QStringLiteral("firmware"), QStringLiteral("Firmware version (default 0310)."), QStringLiteral("VERSION"));
-    const QCommandLineOption model(QStringLiteral("model-code"), QStringLiteral("Model code (default 41)."), QStringLiteral("CODE"));
-    const QCommandLineOption supply(QStringLiteral("supply"), QStringLiteral("Supply voltage in volts (default 7.5)."), QStringLiteral("VOLTS"));
-    const QCommandLineOption testMode(QStringLiteral("test-mode"), QStringLiteral("Start already in test mode."));
-    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Inject a fault (see above)."), QStringLiteral("FAULT"));
-    p.addOptions({link, band, variant, typeByte, narrow, hw, serial, caldb, firmware, model, supply, testMode, fault});
+    const QCommandLineOption link(
+        {QStringLiteral("l"), QStringLiteral("link")},
+        QStringLiteral("Create a symbolic link PATH to the pseudo-terminal."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption band(QStringLiteral("band"),
+                                  QStringLiteral("Band letter A..K (default H)."),
+                                  QStringLiteral("LETTER"));
+    const QCommandLineOption variant(
+        QStringLiteral("variant"),
+        QStringLiteral("Band variant: A-D, 0, 2-5, E-H, Z or L (default 0)."),
+        QStringLiteral("CHAR"));
+    const QCommandLineOption typeByte(
+        QStringLiteral("type-byte"),
+        QStringLiteral("Raw radio-type byte, e.g. 0xE8 (overrides band and variant)."),
+        QStringLiteral("BYTE"));
+    const QCommandLineOption narrow(QStringLiteral("narrow"),
+                                    QStringLiteral("Narrow-band hardware (default wide)."));
+    const QCommandLineOption hw(QStringLiteral("hw-version"),
+                                QStringLiteral("Hardware version reply (default 0104)."),
+                                QStringLiteral("TEXT"));
+    const QCommandLineOption serial(
+        QStringLiteral("serial"),
+        QStringLiteral("Serial number as six hex digits (default 01E240)."), QStringLiteral("HEX"));
+    const QCommandLineOption caldb(QStringLiteral("caldb"),
+                                   QStringLiteral("Calibration database version (default 0103)."),
+                                   QStringLiteral("VERSION"));
+    const QCommandLineOption firmware(QStringLiteral("firmware"),
+                                      QStringLiteral("Firmware version (default 0310)."),
+                                      QStringLiteral("VERSION"));
+    const QCommandLineOption model(QStringLiteral("model-code"),
+                                   QStringLiteral("Model code (default 41)."),
+                                   QStringLiteral("CODE"));
+    const QCommandLineOption supply(QStringLiteral("supply"),
+                                    QStringLiteral("Supply voltage in volts (default 7.5)."),
+                                    QStringLiteral("VOLTS"));
+    const QCommandLineOption testMode(QStringLiteral("test-mode"),
+                                      QStringLiteral("Start already in test mode."));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("Inject a fault (see above)."),
+                                   QStringLiteral("FAULT"));
+    p.addOptions({link, band, variant, typeByte, narrow, hw, serial, caldb, firmware, model, supply,
+                  testMode, fault});
     p.process(app);
 
     SimConfig c;

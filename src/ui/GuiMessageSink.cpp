@@ -9,24 +9,43 @@ int GuiMessageSink::show(const ShownMessage& message)
     box.setWindowTitle(message.title.trimmed());
     box.setText(message.prompt.trimmed());
     switch (Msg::iconOf(message.style)) {
-    case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Msg::Question: box.setIcon(QMessageBox::Question); break;
-    case Msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Msg::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case Msg::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Msg::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Msg::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Msg::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
     switch (Msg::buttonsOf(message.style)) {
-    case Msg::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Msg::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Msg::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Msg::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Msg::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Cancel: return Msg::Cancel;
-    case QMessageBox::Yes: return Msg::Yes;
-    case QMessageBox::No: return Msg::No;
-    default: return Msg::OK;
+    case QMessageBox::Cancel:
+        return Msg::Cancel;
+    case QMessageBox::Yes:
+        return Msg::Yes;
+    case QMessageBox::No:
+        return Msg::No;
+    default:
+        return Msg::OK;
     }
 }

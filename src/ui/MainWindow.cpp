@@ -67,7 +67,8 @@ void MainWindow::buildMenus()
     exit->setShortcut(QKeySequence::Quit);
 
     QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
-    QAction* identify = radio->addAction(KOV::NLSFmt("&Identify Radio"), this, &MainWindow::identifyRadio);
+    QAction* identify =
+        radio->addAction(KOV::NLSFmt("&Identify Radio"), this, &MainWindow::identifyRadio);
     identify->setObjectName(QStringLiteral("mnuIdentifyRadio"));
     identify->setShortcut(QKeySequence(Qt::Key_F5));
 
@@ -123,13 +124,11 @@ void MainWindow::showIdentity(bool known)
     const QString bandwidth = r.hardwareBandwidth == 1
                                   ? KOV::NLSFmt("Wide")
                                   : (r.hardwareBandwidth == 2 ? KOV::NLSFmt("Narrow") : QString());
-    const QStringList values = {r.band,
-                                r.band.isEmpty() ? QString() : KOV::NLSFmt(BandDescription(r.band)),
-                                bandwidth,
-                                r.hardwareVersion,
-                                r.serialNumber,
-                                r.calDBVersion,
-                                r.firmwareVersion};
+    const QStringList values = {
+        r.band,           r.band.isEmpty() ? QString() : KOV::NLSFmt(BandDescription(r.band)),
+        bandwidth,        r.hardwareVersion,
+        r.serialNumber,   r.calDBVersion,
+        r.firmwareVersion};
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_values[i]->setText(known ? values.value(i) : QStringLiteral("—"));
 }
@@ -163,7 +162,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!isMinimized()) {
         const QRect g = geometry();
         m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()),
-                                                 pixelsToTwips(g.width()), pixelsToTwips(g.height())));
+                                                 pixelsToTwips(g.width()),
+                                                 pixelsToTwips(g.height())));
     }
     event->accept();
 }

@@ -11,7 +11,9 @@
 namespace {
 QPixmap drawSplash()
 {
-    const qreal dpr = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
+    const qreal dpr = QGuiApplication::primaryScreen()
+                          ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                          : 1.0;
     QPixmap pm(QSize(480, 260) * dpr);
     pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);

@@ -71,10 +71,9 @@ int main(int argc, char** argv)
     if (parser.isSet(simulate)) {
         simulator = std::make_unique<PtyHost>();
         if (!simulator->start()) {
-            ctx.messages.NLSMsgBox(
-                KOV::NLSFmt("The simulated radio could not be started: %0:s",
-                            {simulator->errorString()}),
-                Msg::OKOnly | Msg::Critical);
+            ctx.messages.NLSMsgBox(KOV::NLSFmt("The simulated radio could not be started: %0:s",
+                                               {simulator->errorString()}),
+                                   Msg::OKOnly | Msg::Critical);
             return 1;
         }
         portChoice = PortChoice::fromDevice(simulator->devicePath());
