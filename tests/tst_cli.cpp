@@ -91,7 +91,7 @@ void TestCli::sendPrintsTheDecodedReply_data()
     QTest::newRow("acknowledged") << "113 50"
                                   << "- OK\n";
     QTest::newRow("reading") << "46"
-                             << "255\n";
+                             << "225\n";
     QTest::newRow("unknown") << "999"
                              << "{C01} Invalid command code\n";
     QTest::newRow("bad parameter") << "113 300"

@@ -4,13 +4,18 @@
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "data/CalibrationFiles.h"
+#include "data/DataSource.h"
+#include "data/FieldMap.h"
+#include "data/WorkingDatabase.h"
 #include "diagnostics/TestCommandCatalogue.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTextStream>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -21,8 +26,17 @@ const char* const Usage =
     "  identify --port DEV        read the radio's identity in test mode\n"
     "  send --port DEV LINE       send one test command (e.g. \"113 50\") and print the\n"
     "                             decoded reply\n"
+    "  dump FILE [--yes]          load a calibration file and print its identity and\n"
+    "                             calibration fields as Name=Value lines\n"
+    "  edit FILE [NAME=VALUE...] [-o OUT] [--yes]\n"
+    "                             load FILE, change fields (or identity values such as\n"
+    "                             CalDBVersion), save to OUT (default FILE); an argument\n"
+    "                             @LIST reads NAME=VALUE lines from the file LIST\n"
+    "  new OUT [NAME=VALUE...]    write a calibration file from empty working data\n"
     "\n"
     "Without --port the port configured in the desktop program is used.\n"
+    "dump, edit and new work on a private copy of the shipped database; questions are\n"
+    "answered No unless --yes is given.\n"
     "Exit status: 0 on success, 1 when the radio or the port failed, 2 on bad usage.\n";
 
 int usage(const QString& problem = QString())
@@ -66,6 +80,128 @@ int send(SerialLink& link, const QString& line)
     printLine(TestCommandCatalogue::decodeReply(reply));
     return link.SendShutDownCommands() ? 0 : 1;
 }
+// The identity values that files carry in item 0, by the names scripts use.
+QString* identityValue(RadioIdentity& r, const QString& name)
+{
+    if (name == QLatin1String("RadioIdentCode")) return &r.identCode;
+    if (name == QLatin1String("RadioDBVersion")) return &r.dbVersion;
+    if (name == QLatin1String("RadioHardwareVersion")) return &r.hardwareVersion;
+    if (name == QLatin1String("CalDBVersion")) return &r.calDBVersion;
+    if (name == QLatin1String("RadioFirmwareVersion")) return &r.firmwareVersion;
+    if (name == QLatin1String("RadioSerialNumber")) return &r.serialNumber;
+    if (name == QLatin1String("RadioBand")) return &r.band;
+    return nullptr;
+}
+
+// The working data of one command: a private copy of the shipped database.
+struct Workspace {
+    QTemporaryDir dir;
+    WorkingDatabase db;
+    DataSource source;
+    explicit Workspace(Messages& messages) : db(&messages) {}
+    std::unique_ptr<CalibrationFiles> files;
+
+    bool open(AppContext& ctx)
+    {
+        const QString copy = dir.filePath(QLatin1String(StringTable::DatabaseFile));
+        if (!dir.isValid() || !QFile::copy(ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile)), copy)) {
+            std::fprintf(stderr, "kovcal: the shipped database is missing in %s\n",
+                         qPrintable(ctx.paths.shippedDir()));
+            return false;
+        }
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!db.open(copy, ctx.settings.databaseKey())) {
+            std::fprintf(stderr, "kovcal: cannot open the database: %s\n", qPrintable(db.errorString()));
+            return false;
+        }
+        files = std::make_unique<CalibrationFiles>(db, ctx.radio, source, ctx.messages,
+                                                   ctx.paths.defaultDataFile());
+        return true;
+    }
+};
+
+int dump(AppContext& ctx, Workspace& ws, const QString& file)
+{
+    if (!ws.files->MapDataFromFile(file))
+        return 1;
+    const RadioIdentity& r = ctx.radio;
+    const QList<QPair<const char*, QString>> identity = {
+        {"RadioIdentCode", r.identCode},       {"RadioDBVersion", r.dbVersion},
+        {"RadioHardwareVersion", r.hardwareVersion}, {"CalDBVersion", r.calDBVersion},
+        {"RadioFirmwareVersion", r.firmwareVersion}, {"RadioSerialNumber", r.serialNumber},
+        {"RadioBand", r.band}};
+    for (const auto& [name, value] : identity)
+        printLine(QLatin1String(name) + QLatin1Char('=') + value);
+    QList<QPair<QString, QString>> fields = ws.db.allFields();
+    for (const ItemField& f : calibrationItemLayout(calDBVersionNumber(r.calDBVersion))) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (fields[i].first.compare(f.name, Qt::CaseInsensitive) == 0) {
+                printLine(fields[i].first + QLatin1Char('=') + fields[i].second);
+                fields.removeAt(i);
+                break;
+            }
+        }
+    }
+    for (const auto& [name, value] : fields)
+        printLine(name + QLatin1Char('=') + value);
+    return 0;
+}
+
+// Applies NAME=VALUE assignments (and @LIST files of them); false on a bad argument.
+bool assign(AppContext& ctx, Workspace& ws, const QStringList& assignments)
+{
+    for (const QString& a : assignments) {
+        if (a.startsWith(QLatin1Char('@'))) {
+            QFile list(a.mid(1));
+            if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                std::fprintf(stderr, "kovcal: cannot read %s\n", qPrintable(a.mid(1)));
+                return false;
+            }
+            QStringList lines;
+            for (const QByteArray& l : list.readAll().split('\n')) {
+                const QString line = QString::fromUtf8(l).trimmed();
+                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+                    lines << line;
+            }
+            if (!assign(ctx, ws, lines))
+                return false;
+            continue;
+        }
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            std::fprintf(stderr, "kovcal: expected NAME=VALUE, got '%s'\n", qPrintable(a));
+            return false;
+        }
+        const QString name = a.left(eq).trimmed();
+        const QString value = a.mid(eq + 1).trimmed();
+        if (QString* v = identityValue(ctx.radio, name))
+            *v = value;
+        else if (!ws.db.WriteFieldToAppsDB(name, value))
+            return false;
+    }
+    return true;
+}
+
+int edit(AppContext& ctx, Workspace& ws, const QString& file, const QStringList& assignments,
+         const QString& out)
+{
+    if (!ws.files->MapDataFromFile(file))
+        return 1;
+    const FileComments comments = ReadCommentsFromFile(file);
+    WriteCommentsToFile(ws.source, comments.comment, comments.radioInfo);
+    if (!assign(ctx, ws, assignments))
+        return 1;
+    return ws.files->MapDataToFile(out.isEmpty() ? file : out) ? 0 : 1;
+}
+
+int create(AppContext& ctx, Workspace& ws, const QString& out, const QStringList& assignments)
+{
+    ctx.radio.calDBVersion = QStringLiteral("0103");
+    ctx.radio.tier = 1;
+    if (!assign(ctx, ws, assignments))
+        return 1;
+    return ws.files->MapDataToFile(out) ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +217,10 @@ int main(int argc, char** argv)
                                   QStringLiteral("DEV"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
-    p.addOptions({port, help});
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Output file."), QStringLiteral("OUT"));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer Yes to questions."));
+    p.addOptions({port, help, output, yes});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -95,6 +234,7 @@ int main(int argc, char** argv)
 
     AppContext ctx(AppPaths::locate());
     ConsoleMessageSink sink;
+    sink.setAnswerYes(p.isSet(yes));
     ctx.messages.setSink(&sink);
     SetDecimalSymbol();
     SerialLink link(ctx.messages, ctx.link, ctx.radio);
@@ -102,6 +242,18 @@ int main(int argc, char** argv)
     link.setTraceDirectory(ctx.paths.traceDir());
 
     const QString command = args.first();
+    if (command == QLatin1String("dump") || command == QLatin1String("edit") || command == QLatin1String("new")) {
+        if (args.size() < 2 || (command == QLatin1String("dump") && args.size() != 2))
+            return usage(QStringLiteral("%1 needs a file").arg(command));
+        Workspace ws(ctx.messages);
+        if (!ws.open(ctx))
+            return 1;
+        if (command == QLatin1String("dump"))
+            return dump(ctx, ws, args.at(1));
+        if (command == QLatin1String("edit"))
+            return edit(ctx, ws, args.at(1), args.mid(2), p.value(output));
+        return create(ctx, ws, args.at(1), args.mid(2));
+    }
     if (command == QLatin1String("identify") && args.size() == 1)
         return identify(link);
     if (command == QLatin1String("send") && args.size() == 2)

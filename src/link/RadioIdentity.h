@@ -9,6 +9,7 @@ struct RadioIdentity {
     QString band;              // "A".."K", refined to "U".."Z" (RadioBand)
     QString bandVariant;       // variant letter of the radio-type byte
     int tier = 0;              // 1, 2 or 3 from the model code
+    int model = 0;             // model number 1..13 from the model code
     int hardwareBandwidth = 0; // 1 wide, 2 narrow
     QString hardwareVersion;   // 4 characters (RadioHardwareVersion)
     int hwMajor = 0;           // first two characters, decimal (RadioHWMajor)

@@ -192,7 +192,7 @@ QByteArray SimRadio::handleTestLine(const QByteArray& line)
     case 25:
         return reply(60 >= m_squelch ? "1" : "0");
     case 46:
-        return reply(QByteArray::number(qRound(m_config.supplyVolts * 34.0)));
+        return reply(QByteArray::number(qRound(m_config.supplyVolts * 30.0)));
     case 47:
         return reply("128");
     case 64:

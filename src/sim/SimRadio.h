@@ -13,7 +13,7 @@
 //    is loaded (101); then it is 40 + (receive value mod 176).
 //  - Mute status (25): "1" (open) when the signal level (60) is at or above the squelch
 //    threshold (118), else "0".
-//  - Battery (46): the supply voltage times 34, rounded (7.5 V reads 255).
+//  - Battery (46): the supply voltage times 30, rounded (7.5 V reads 225).
 //  - Temperature (47): a constant 128.
 
 #include <QByteArray>

@@ -1,0 +1,45 @@
+#pragma once
+// The map between the radio's calibration items and the named calibration fields of the
+// working database: ItemCalData for the calibration item (its layout depends on the
+// calibration database version) and Item0 for the identity item.
+
+#include <QList>
+#include <QString>
+
+class clsItem;
+class Messages;
+class WorkingDatabase;
+struct RadioIdentity;
+
+// One whole-byte field of the calibration item.
+struct ItemField {
+    QString name;
+    int byte;
+};
+
+// The calibration item's fields in byte order for a version (101 for "0101"), checksum
+// bytes last.  The 2.5 kHz offset fields are included from version 101 on.
+QList<ItemField> calibrationItemLayout(int version);
+
+// The calibration database version as a number ("0101" -> 101; 0 when not a number).
+int calDBVersionNumber(const QString& calDBVersion);
+
+class FieldMap {
+public:
+    FieldMap(WorkingDatabase& db, RadioIdentity& radio, Messages& messages)
+        : m_db(db), m_radio(radio), m_messages(messages)
+    {
+    }
+
+    // toItem: fills a fresh, all-zero item 99 from the database (recomputing the low
+    // level expansion threshold and the checksum); otherwise stores the item's bytes.
+    bool ItemCalData(clsItem& item, bool toItem);
+    // toItem: builds item 0 from the identity; otherwise sets the identity from the item.
+    // False when the item is corrupt and the user stops, or its database is too new.
+    bool Item0(clsItem& item, bool toItem);
+
+private:
+    WorkingDatabase& m_db;
+    RadioIdentity& m_radio;
+    Messages& m_messages;
+};

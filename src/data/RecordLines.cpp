@@ -1,0 +1,129 @@
+#include "RecordLines.h"
+
+#include "app/AppServices.h"
+#include "app/Messages.h"
+#include "app/Nls.h"
+
+namespace {
+int hexByte(const QString& s, qsizetype pos, bool* ok)
+{
+    return s.mid(pos, 2).toInt(ok, 16);
+}
+
+QString hex2(int v)
+{
+    return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+} // namespace
+
+QString RecordLine::checksum(const QString& hexBytes)
+{
+    int sum = 0;
+    for (qsizetype i = 0; i + 1 < hexBytes.size(); i += 2) {
+        bool ok = false;
+        sum += hexByte(hexBytes, i, &ok);
+    }
+    return hex2((256 - sum % 256) % 256);
+}
+
+QStringList RecordLine::format(int recordNumber, const QString& hexData)
+{
+    QStringList lines;
+    const qsizetype bytes = hexData.size() / 2;
+    int sequence = 0;
+    for (qsizetype start = 0; start < bytes; start += MaxDataBytes, ++sequence) {
+        const qsizetype n = qMin<qsizetype>(MaxDataBytes, bytes - start);
+        const QString body = hex2(recordNumber) + hex2(sequence) + hex2(int(n)) +
+                             hexData.mid(2 * start, 2 * n).toUpper();
+        lines << body + checksum(body);
+    }
+    return lines;
+}
+
+std::optional<RecordLine::Parsed> RecordLine::parse(const QString& line)
+{
+    bool ok1 = false, ok2 = false, ok3 = false;
+    Parsed p;
+    p.record = hexByte(line, 0, &ok1);
+    p.sequence = hexByte(line, 2, &ok2);
+    p.length = hexByte(line, 4, &ok3);
+    if (line.size() < 6 || !ok1 || !ok2 || !ok3)
+        return std::nullopt;
+    p.data = line.mid(6, 2 * p.length).toUpper();
+    p.checksum = line.mid(6 + 2 * p.length, 2).toUpper();
+    return p;
+}
+
+bool RecordLine::verify(const QString& line)
+{
+    const auto p = parse(line);
+    if (!p || p->data.size() != 2 * p->length)
+        return false;
+    return checksum(line.left(6 + 2 * p->length)) == p->checksum;
+}
+
+ModelInfo decodeModelCode(const QString& code, Messages* messages)
+{
+    static const struct {
+        const char* code;
+        int model;
+        int tier;
+    } table[] = {
+        {"11", 1, 1}, {"12", 1, 2},  {"21", 2, 1},  {"22", 2, 2},  {"31", 3, 1},
+        {"41", 4, 1}, {"42", 6, 2},  {"43", 10, 3}, {"51", 13, 1}, {"52", 7, 2},
+        {"61", 5, 1}, {"62", 8, 2},  {"63", 11, 3}, {"71", 9, 1},  {"81", 12, 1},
+    };
+    for (const auto& row : table)
+        if (code.compare(QLatin1String(row.code), Qt::CaseInsensitive) == 0)
+            return {row.model, row.tier};
+    if (messages)
+        messages->NLSMsgBox(KOV::NLSFmt("Radio Model is invalid, will be set to '%0:s'.",
+                                        {AppGetRadioModel(1)}),
+                            Msg::OKOnly | Msg::Information);
+    return {1, 1};
+}
+
+QString hexToText(const QString& hex)
+{
+    QString text;
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
+        bool ok = false;
+        text += QChar(hexByte(hex, i, &ok));
+    }
+    return text;
+}
+
+std::optional<RecordZero> decodeRecordZero(const QString& data)
+{
+    QString a, b, c;
+    switch (data.size()) {
+    case 48:
+        // The oldest radios send no firmware version: B is a comma and four zeros
+        // followed by the hardware version.
+        a = data.mid(0, 18);
+        b = QStringLiteral("2C30303030") + data.mid(18, 8);
+        c = data.mid(26, 18);
+        break;
+    case 58:
+        a = data.mid(0, 18);
+        b = data.mid(18, 18);
+        c = data.mid(36, 18);
+        break;
+    case 66:
+        a = data.mid(0, 18);
+        b = data.mid(18, 26);
+        c = data.mid(44, 18);
+        break;
+    default:
+        return std::nullopt;
+    }
+    RecordZero r;
+    r.identCode = hexToText(a);
+    const QString bText = hexToText(b);
+    r.hardwareVersion = bText.right(4);
+    r.firmwareVersion = bText.left(bText.indexOf(QLatin1Char(',')) < 0 ? 0 : bText.indexOf(QLatin1Char(',')));
+    const QString cText = hexToText(c);
+    r.dbVersion = cText.mid(0, 4);
+    r.calDBVersion = cText.mid(5, 4);
+    return r;
+}

@@ -1,0 +1,275 @@
+#include "WorkingDatabase.h"
+
+#include "app/Messages.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+// Finalises a prepared statement when it goes out of scope.
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    ~Statement() { sqlite3_finalize(s); }
+    void bind(int i, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+};
+
+QString columnText(sqlite3_stmt* s, int i)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return text ? QString::fromUtf8(text) : QString();
+}
+} // namespace
+
+std::optional<double> parseStoredDecimal(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok); // QString::toDouble is locale-independent
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+WorkingDatabase::~WorkingDatabase()
+{
+    close();
+}
+
+void WorkingDatabase::close()
+{
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool WorkingDatabase::open(const QString& path, const QString& key)
+{
+    close();
+    m_error.clear();
+    const QByteArray file = path.toUtf8();
+    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("cannot open");
+        close();
+        return false;
+    }
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(m_db, k.constData(), int(k.size()));
+    // The key is only checked when the first page is read.
+    if (!exec("SELECT count(*) FROM sqlite_master") || !exec("DELETE FROM StaticDataTable")) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool WorkingDatabase::exec(const char* sql)
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+sqlite3_stmt* WorkingDatabase::prepare(const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
+        return nullptr;
+    return s;
+}
+
+void WorkingDatabase::fail(const QString& procedure)
+{
+    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
+    if (m_messages)
+        m_messages->AppReportError({m_db ? sqlite3_errcode(m_db) : 3420, m_error}, procedure);
+}
+
+bool WorkingDatabase::WriteFieldToAppsDB(const QString& field, const QString& value)
+{
+    Statement update{prepare("UPDATE StaticDataTable SET TheData = ?1 WHERE FieldID = ?2")};
+    if (!update.s) {
+        fail(QStringLiteral("WriteFieldToAppsDB"));
+        return false;
+    }
+    update.bind(1, value);
+    update.bind(2, field);
+    if (sqlite3_step(update.s) != SQLITE_DONE) {
+        fail(QStringLiteral("WriteFieldToAppsDB"));
+        return false;
+    }
+    if (sqlite3_changes(m_db) > 0)
+        return true;
+    Statement insert{prepare("INSERT INTO StaticDataTable (FieldID, TheData) VALUES (?1, ?2)")};
+    if (!insert.s) {
+        fail(QStringLiteral("WriteFieldToAppsDB"));
+        return false;
+    }
+    insert.bind(1, field);
+    insert.bind(2, value);
+    if (sqlite3_step(insert.s) != SQLITE_DONE) {
+        fail(QStringLiteral("WriteFieldToAppsDB"));
+        return false;
+    }
+    return true;
+}
+
+QString WorkingDatabase::ReadFieldFromAppsDB(const QString& field)
+{
+    Statement q{prepare("SELECT TheData FROM StaticDataTable WHERE FieldID = ?1")};
+    if (!q.s)
+        return QStringLiteral("X");
+    q.bind(1, field);
+    if (sqlite3_step(q.s) == SQLITE_ROW)
+        return columnText(q.s, 0);
+    return QStringLiteral("X");
+}
+
+std::optional<long> WorkingDatabase::fieldNumber(const QString& field)
+{
+    bool ok = false;
+    const long v = ReadFieldFromAppsDB(field).trimmed().toLong(&ok);
+    return ok ? std::optional<long>(v) : std::nullopt;
+}
+
+bool WorkingDatabase::WriteTwoByteToAppsDB(const QString& high, const QString& low, long value)
+{
+    return WriteFieldToAppsDB(high, QString::number(value / 256)) &&
+           WriteFieldToAppsDB(low, QString::number(value & 255));
+}
+
+bool WorkingDatabase::WriteTwoByteGradToAppsDB(const QString& high, const QString& low, long value)
+{
+    const long v = (value + 65536) & 65535;
+    return WriteTwoByteToAppsDB(high, low, v);
+}
+
+bool WorkingDatabase::WriteThreeByteToAppsDB(const QString& first, const QString& second,
+                                             const QString& third, long value)
+{
+    return WriteFieldToAppsDB(first, QString::number((value / 65536) & 255)) &&
+           WriteFieldToAppsDB(second, QString::number((value / 256) & 255)) &&
+           WriteFieldToAppsDB(third, QString::number(value & 255));
+}
+
+long WorkingDatabase::ReadTwoByteGradFromAppsDB(const QString& high, const QString& low)
+{
+    const auto h = fieldNumber(high);
+    const auto l = fieldNumber(low);
+    if (!h || !l) {
+        if (m_messages)
+            m_messages->AppReportError({13, QStringLiteral("Type mismatch")},
+                                       QStringLiteral("ReadTwoByteGradFromAppsDB"));
+        return 0;
+    }
+    const long v = *h * 256 + *l;
+    return v > 32767 ? v - 65536 : v;
+}
+
+long WorkingDatabase::ReadTwoByteFromAppsDB(const QString& high, const QString& low)
+{
+    const long v = fieldNumber(high).value_or(0) * 256 + fieldNumber(low).value_or(0);
+    return qMin(v, 65535L);
+}
+
+long WorkingDatabase::ReadThreeByteFromAppsDB(const QString& first, const QString& second,
+                                              const QString& third)
+{
+    return fieldNumber(first).value_or(0) * 65536 + fieldNumber(second).value_or(0) * 256 +
+           fieldNumber(third).value_or(0);
+}
+
+bool WorkingDatabase::SetRecordToPointAtBand(const QString& band)
+{
+    m_bandRow.clear();
+    Statement q{prepare("SELECT * FROM EditBandData WHERE Band = ?1")};
+    if (!q.s) {
+        fail(QStringLiteral("Data Func - SetRecordToPointAtBand"));
+        return false;
+    }
+    q.bind(1, band);
+    if (sqlite3_step(q.s) != SQLITE_ROW)
+        return false;
+    for (int i = 0; i < sqlite3_column_count(q.s); ++i)
+        m_bandRow.insert(QString::fromUtf8(sqlite3_column_name(q.s, i)), columnText(q.s, i));
+    return true;
+}
+
+std::optional<QVariantMap> WorkingDatabase::squelchRow(bool original)
+{
+    Statement q{prepare(original ? "SELECT * FROM OriginalSquelchData LIMIT 1"
+                                 : "SELECT * FROM EditSquelchData LIMIT 1")};
+    if (!q.s || sqlite3_step(q.s) != SQLITE_ROW)
+        return std::nullopt;
+    QVariantMap row;
+    for (int i = 0; i < sqlite3_column_count(q.s); ++i)
+        row.insert(QString::fromUtf8(sqlite3_column_name(q.s, i)), columnText(q.s, i));
+    return row;
+}
+
+bool WorkingDatabase::writeSquelchRow(const QVariantMap& values)
+{
+    // Column names come from the table itself, never from the caller's keys alone.
+    const auto current = squelchRow(false);
+    if (!current)
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!current->contains(it.key()))
+            return false;
+    }
+    begin();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QByteArray sql =
+            QStringLiteral("UPDATE EditSquelchData SET \"%1\" = ?1 WHERE rowid = (SELECT min(rowid) FROM EditSquelchData)")
+                .arg(it.key())
+                .toUtf8();
+        Statement u{prepare(sql.constData())};
+        if (!u.s) {
+            rollback();
+            return false;
+        }
+        u.bind(1, it.value().toString());
+        if (sqlite3_step(u.s) != SQLITE_DONE) {
+            rollback();
+            return false;
+        }
+    }
+    return commit();
+}
+
+QList<QStringList> WorkingDatabase::advancedSettingsRows()
+{
+    QList<QStringList> rows;
+    Statement q{prepare("SELECT Gradient, Constant, Min FROM EditAdvancedSettings ORDER BY RowOrder")};
+    while (q.s && sqlite3_step(q.s) == SQLITE_ROW)
+        rows.append({columnText(q.s, 0), columnText(q.s, 1), columnText(q.s, 2)});
+    return rows;
+}
+
+QList<QPair<QString, QString>> WorkingDatabase::allFields()
+{
+    QList<QPair<QString, QString>> fields;
+    Statement q{prepare("SELECT FieldID, TheData FROM StaticDataTable ORDER BY FieldID")};
+    while (q.s && sqlite3_step(q.s) == SQLITE_ROW)
+        fields.append({columnText(q.s, 0), columnText(q.s, 1)});
+    return fields;
+}
+
+bool WorkingDatabase::begin()
+{
+    return exec("BEGIN");
+}
+
+bool WorkingDatabase::commit()
+{
+    return exec("COMMIT");
+}
+
+void WorkingDatabase::rollback()
+{
+    exec("ROLLBACK");
+}
+
+bool WorkingDatabase::vacuum()
+{
+    return exec("VACUUM");
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The password-protected working database (SQLCipher): the named calibration fields of
+// the radio or file loaded (StaticDataTable, emptied at every open), and the shipped band,
+// squelch-limit and advanced-settings tables.  Every statement binds its values.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Messages;
+
+class WorkingDatabase {
+public:
+    explicit WorkingDatabase(Messages* messages = nullptr) : m_messages(messages) {}
+    ~WorkingDatabase();
+    WorkingDatabase(const WorkingDatabase&) = delete;
+    WorkingDatabase& operator=(const WorkingDatabase&) = delete;
+
+    // Opens the file with the key and empties StaticDataTable.  False with errorString()
+    // when the file is missing, is not a database or the key does not open it.
+    bool open(const QString& path, const QString& key);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString errorString() const { return m_error; }
+
+    bool WriteFieldToAppsDB(const QString& field, const QString& value);
+    // The field's value, or "X" when it has never been written.
+    QString ReadFieldFromAppsDB(const QString& field);
+    bool WriteTwoByteToAppsDB(const QString& high, const QString& low, long value);
+    bool WriteTwoByteGradToAppsDB(const QString& high, const QString& low, long value);
+    bool WriteThreeByteToAppsDB(const QString& first, const QString& second, const QString& third,
+                                long value);
+    long ReadTwoByteGradFromAppsDB(const QString& high, const QString& low);
+    long ReadTwoByteFromAppsDB(const QString& high, const QString& low);
+    long ReadThreeByteFromAppsDB(const QString& first, const QString& second, const QString& third);
+
+    // Finds the band's row of EditBandData; bandRow() then holds its columns as text.
+    bool SetRecordToPointAtBand(const QString& band);
+    const QVariantMap& bandRow() const { return m_bandRow; }
+
+    // The first row of EditSquelchData or OriginalSquelchData.
+    std::optional<QVariantMap> squelchRow(bool original);
+    bool writeSquelchRow(const QVariantMap& values);
+    // The rows of EditAdvancedSettings in order, as (Gradient, Constant, Min) texts.
+    QList<QStringList> advancedSettingsRows();
+
+    // Every calibration field held, as (name, value), in name order.
+    QList<QPair<QString, QString>> allFields();
+
+    // A load or a save either completes or leaves the data as it was.
+    bool begin();
+    bool commit();
+    void rollback();
+
+    // Compacts the file in place (the exit clean-up).
+    bool vacuum();
+
+private:
+    bool exec(const char* sql);
+    sqlite3_stmt* prepare(const char* sql);
+    void fail(const QString& procedure);
+    std::optional<long> fieldNumber(const QString& field);
+
+    Messages* m_messages;
+    sqlite3* m_db = nullptr;
+    QString m_error;
+    QVariantMap m_bandRow;
+};
+
+// Converts a stored decimal (always written with ".") to a number, whatever the locale.
+std::optional<double> parseStoredDecimal(const QString& text);
