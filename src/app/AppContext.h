@@ -6,6 +6,9 @@
 #include "AppPaths.h"
 #include "AppSettings.h"
 #include "Messages.h"
+#include "data/BandTables.h"
+#include "data/DataSource.h"
+#include "data/WorkingDatabase.h"
 #include "link/LinkTypes.h"
 #include "link/RadioIdentity.h"
 
@@ -16,11 +19,24 @@ struct AppContext {
     AppPaths paths;
     LinkState link;
     RadioIdentity radio;
+    WorkingDatabase db{&messages};
+    DataSource source;
+    BandTables bands;
     bool development = false;
     bool simulated = false;
+    bool databaseCompacted = false;
 
     // The configured serial port: a device path when one is set, else the numbered port.
     PortChoice configuredPort() const;
+
+    // Opens the working database (copied from the shipped one on first start).  False
+    // when there is no usable database: the program cannot run without it.
+    bool openDatabase();
+    // Loads the band tables and limits, then Default.ocs into the working data; a missing
+    // Default.ocs is reported and the program goes on with empty data.
+    void loadReferenceData();
+    // Compacts the database, once per run.
+    void exitCleanUp();
 };
 
 // True when the command-line arguments, trimmed and upper-cased, are "DEVELOPMENT".

@@ -55,8 +55,14 @@ MainWindow::MainWindow(AppContext& context, SerialLink& link, QWidget* parent)
     resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
     move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
 
-    // Read the radio once the window has been painted.
-    QTimer::singleShot(200, this, &MainWindow::identifyRadio);
+}
+
+void MainWindow::startUp()
+{
+    SetStatusBar(KOV::NLSFmt("Opening Default Data"));
+    m_ctx.loadReferenceData();
+    SetStatusBar(QString());
+    identifyRadio();
 }
 
 void MainWindow::buildMenus()

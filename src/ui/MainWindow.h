@@ -1,6 +1,6 @@
 #pragma once
-// The frame window (frmMDI): menus, status bar and the radio identity panel.  Shortly
-// after it appears it reads the identity of the radio on the configured port.
+// The frame window (frmMDI): menus, status bar and the radio identity panel.  Once it
+// is shown it loads the working data and reads the identity of the radio on the port.
 
 #include <QMainWindow>
 
@@ -14,6 +14,8 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow(AppContext& context, SerialLink& link, QWidget* parent = nullptr);
 
+    // Loads the working data, then reads the radio: run once the window is shown.
+    void startUp();
     // Reads the radio's identity in test mode and shows it; true on success.
     bool identifyRadio();
     void SetStatusBar(const QString& text);

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
     translations.install(ctx.settings.uiLanguage());
     SetDecimalSymbol();
 
-    if (!ctx.paths.prepareDatabase()) {
+    if (!ctx.openDatabase()) {
         ctx.messages.NLSMsgBox(
             KOV::NLSFmt("Could not open Database, please reinstall Application."),
             Msg::OKOnly | Msg::Critical);
@@ -91,7 +92,10 @@ int main(int argc, char** argv)
     window.show();
     splash->finish(&window);
     splash.reset();
+    // Load the data and read the radio once the window has been painted.
+    QTimer::singleShot(200, &window, &MainWindow::startUp);
     const int rc = app.exec();
     link.CloseComms();
+    ctx.exitCleanUp();
     return rc;
 }

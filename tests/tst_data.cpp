@@ -1,0 +1,529 @@
+// The working database, the field map of every calibration database version, the low
+// level expansion model, the band tables and calibration files.
+
+#include "app/CommonFunc.h"
+#include "data/LowLevelExpansion.h"
+#include "data/RecordLines.h"
+#include "datasupport.h"
+
+class TestData : public QObject {
+    Q_OBJECT
+private slots:
+    void databaseIsEncrypted();
+    void fieldOperations();
+    void gradientAndByteForms_data();
+    void gradientAndByteForms();
+    void staticDataEmptiedAtOpen();
+    void lowLevelExpansion_data();
+    void lowLevelExpansion();
+    void layoutPositions_data();
+    void layoutPositions();
+    void layoutCoversTheItem_data();
+    void layoutCoversTheItem();
+    void roundTrip_data();
+    void roundTrip();
+    void fileLayout();
+    void item0Forms_data();
+    void item0Forms();
+    void item0BandHalves();
+    void item0Corrupt_data();
+    void item0Corrupt();
+    void newerDatabaseChangesNothing();
+    void oldBinaryImage_data();
+    void oldBinaryImage();
+    void fileWithoutSeparatorLoadsNothing();
+    void unknownRecordsAreSkipped();
+    void commentsRoundTrip();
+    void bandTables();
+};
+
+void TestData::databaseIsEncrypted()
+{
+    DataFixture f;
+    QVERIFY(f.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq0"), QStringLiteral("128")));
+    f.db.close();
+    QFile raw(f.path);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    QVERIFY(!bytes.contains("StaticDataTable"));
+    QVERIFY(!bytes.contains("EditBandData"));
+    QVERIFY(!bytes.startsWith("SQLite format 3"));
+    WorkingDatabase wrongKey;
+    QVERIFY(!wrongKey.open(f.path, QStringLiteral("not-the-key")));
+    QVERIFY(!wrongKey.isOpen());
+    QVERIFY(f.db.open(f.path, QStringLiteral("mavlix")));
+}
+
+void TestData::fieldOperations()
+{
+    DataFixture f;
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("Never")), QStringLiteral("X"));
+    f.db.WriteFieldToAppsDB(QStringLiteral("M1_DSP_GStarLevel"), QStringLiteral("1"));
+    f.db.WriteFieldToAppsDB(QStringLiteral("M1_DSP_GstarLevel"), QStringLiteral("2")); // same field
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("m1_dsp_gstarlevel")), QStringLiteral("2"));
+    QCOMPARE(f.db.allFields().size(), 1);
+    // Names and values are data, never SQL.
+    const QString odd = QStringLiteral("x'); DROP TABLE StaticDataTable; --");
+    QVERIFY(f.db.WriteFieldToAppsDB(odd, odd));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(odd), odd);
+    QCOMPARE(f.db.allFields().size(), 2);
+    QVERIFY(f.db.SetRecordToPointAtBand(QStringLiteral("H")));
+    QVERIFY(!f.db.SetRecordToPointAtBand(QStringLiteral("Q")));
+    QVERIFY(!f.db.SetRecordToPointAtBand(odd));
+}
+
+void TestData::gradientAndByteForms_data()
+{
+    QTest::addColumn<long>("value");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<long>("readBack");
+    QTest::newRow("-1") << -1L << "255" << "255" << -1L;
+    QTest::newRow("-3") << -3L << "255" << "253" << -3L;
+    QTest::newRow("32767") << 32767L << "127" << "255" << 32767L;
+    QTest::newRow("-32768") << -32768L << "128" << "0" << -32768L;
+    QTest::newRow("0") << 0L << "0" << "0" << 0L;
+}
+
+void TestData::gradientAndByteForms()
+{
+    QFETCH(long, value);
+    DataFixture f;
+    f.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_X"), QStringLiteral("M2_X"), value);
+    QTEST(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_X")), "high");
+    QTEST(f.db.ReadFieldFromAppsDB(QStringLiteral("M2_X")), "low");
+    QTEST(f.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_X"), QStringLiteral("M2_X")), "readBack");
+
+    f.db.WriteTwoByteToAppsDB(QStringLiteral("H"), QStringLiteral("L"), 65535);
+    QCOMPARE(f.db.ReadTwoByteFromAppsDB(QStringLiteral("H"), QStringLiteral("L")), 65535L);
+    f.db.WriteThreeByteToAppsDB(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 348040);
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("A")), QStringLiteral("5"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("B")), QStringLiteral("79"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("C")), QStringLiteral("136"));
+    QCOMPARE(f.db.ReadThreeByteFromAppsDB(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), 348040L);
+    // An absent gradient reads 0 after a report.
+    QCOMPARE(f.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_None"), QStringLiteral("M2_None")), 0L);
+    QCOMPARE(f.texts().size(), 1);
+}
+
+void TestData::staticDataEmptiedAtOpen()
+{
+    DataFixture f;
+    f.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("12"));
+    f.db.close();
+    QVERIFY(f.db.open(f.path, QStringLiteral("mavlix")));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("TCXOFine")), QStringLiteral("X"));
+    QVERIFY(f.db.vacuum());
+}
+
+void TestData::lowLevelExpansion_data()
+{
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("100 A") << "100" << "A" << 12308;
+    QTest::newRow("100 H") << "100" << "H" << 10070;
+    QTest::newRow("100 W is a low band") << "100" << "W" << 12308;
+    QTest::newRow("255 A capped") << "255" << "A" << 32767;
+    QTest::newRow("1 A") << "1" << "A" << 167;
+    QTest::newRow("0") << "0" << "A" << 0;
+    QTest::newRow("negative") << "-4" << "H" << 0;
+    QTest::newRow("absent") << "" << "H" << 0;
+}
+
+void TestData::lowLevelExpansion()
+{
+    QFETCH(QString, volume);
+    QFETCH(QString, band);
+    QFETCH(int, threshold);
+    DataFixture f;
+    if (!volume.isEmpty())
+        f.db.WriteFieldToAppsDB(QStringLiteral("ActualMaxVolume"), volume);
+    computeLowLevelExpansionThreshold(f.db, band);
+    QCOMPARE(f.db.ReadTwoByteFromAppsDB(QStringLiteral("M1_DSP_LLE_Threshold"), QStringLiteral("M2_DSP_LLE_Threshold")), long(threshold));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_DSP_LLE_Threshold")), QString::number(threshold / 256));
+}
+
+void TestData::layoutPositions_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("byte"); // -1: not in the item
+    const struct {
+        const char* field;
+        int b100, b101, b102, b103;
+    } rows[] = {
+        {"M3_CalibFreq3", 11, 11, 11, 11},
+        {"C_TestFreq2", 68, 68, 68, 68},
+        {"C_WideDeviationConst", 80, 80, 80, 80},
+        {"M1_TxFrequency25Offset", -1, 81, 81, 81},
+        {"C_RxFrequency25Offset", -1, 86, 86, 86},
+        {"OpenNarrowCountrySquelchThreshold", 81, 87, 87, 87},
+        {"ClosedWideCitySquelchThreshold", 92, 98, 98, 98},
+        {"ActualMaxVolume", -1, -1, 99, 99},
+        {"CalculatedMaxVolume", 93, 99, 100, 100},
+        {"txtRSSIThresshold", 94, 100, 101, 101},
+        {"M1_DSPSpeechLevelWithCTCSS", 96, 102, 103, 102},
+        {"M2_DSP_FFSKLevel", 109, 115, 116, 115},
+        {"M1_DSP_GStarLevel", -1, 116, 117, 116},
+        {"lblL1_RSSI", 110, 118, 119, 118},
+        {"HighBattRx", 117, 125, 126, 125},
+        {"DBLowPowerPA", 119, 127, 128, 127},
+        {"DBHighPowerPA", 121, 129, 130, 129},
+        {"M1_DSP_LLE_Threshold", -1, -1, 131, 130},
+        {"M2_DSP_LLE_Threshold", -1, -1, 132, 131},
+        {"MSBChecksum", 128, 136, 139, 132},
+        {"LSBChecksum", 129, 137, 140, 133},
+    };
+    for (const auto& r : rows) {
+        const int bytes[] = {r.b100, r.b101, r.b102, r.b103};
+        for (int v = 0; v < 4; ++v)
+            QTest::addRow("%s %d", r.field, 100 + v) << 100 + v << QString::fromLatin1(r.field) << bytes[v];
+    }
+}
+
+void TestData::layoutPositions()
+{
+    QFETCH(int, version);
+    QFETCH(QString, field);
+    int found = -1;
+    for (const ItemField& f : calibrationItemLayout(version))
+        if (f.name == field)
+            found = f.byte;
+    QTEST(found, "byte");
+}
+
+void TestData::layoutCoversTheItem_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QList<int>>("unused");
+    QTest::newRow("0100") << 100 << QList<int>{95, 118, 122, 123, 124, 125, 126, 127};
+    QTest::newRow("0101") << 101 << QList<int>{101, 126, 130, 131, 132, 133, 134, 135};
+    QTest::newRow("0102") << 102 << QList<int>{102, 127, 133, 134, 135, 136, 137, 138};
+    QTest::newRow("0103") << 103 << QList<int>{126};
+}
+
+void TestData::layoutCoversTheItem()
+{
+    QFETCH(int, version);
+    QFETCH(QList<int>, unused);
+    const int size = clsItem::calibrationItemSize(QStringLiteral("0%1").arg(version));
+    QList<int> seen(size, 0);
+    const QList<ItemField> layout = calibrationItemLayout(version);
+    for (const ItemField& f : layout)
+        ++seen[f.byte];
+    for (int b = 0; b < size; ++b)
+        QCOMPARE(seen[b], unused.contains(b) ? 0 : 1);
+    QCOMPARE(layout.last().name, QStringLiteral("LSBChecksum"));
+    QCOMPARE(layout.last().byte, size - 1);
+}
+
+void TestData::roundTrip_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("band");
+    for (const char* v : {"0100", "0101", "0102", "0103"})
+        for (const char* b : {"B", "H", "W"})
+            QTest::addRow("%s band %s", v, b) << QString::fromLatin1(v) << QString::fromLatin1(b);
+}
+
+void TestData::roundTrip()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, band);
+    const int v = calDBVersionNumber(version);
+    DataFixture f;
+    f.radio.calDBVersion = version;
+    f.radio.band = band;
+    f.radio.identCode = QStringLiteral("NR40") + band + QStringLiteral("0410");
+    f.radio.dbVersion = QStringLiteral("0200");
+    f.radio.hardwareVersion = QStringLiteral("0104");
+    f.radio.firmwareVersion = QStringLiteral("0310");
+    f.radio.serialNumber = QStringLiteral("10123456");
+    f.radio.tier = 1;
+    const QList<ItemField> layout = calibrationItemLayout(v);
+    for (const ItemField& field : layout)
+        f.db.WriteFieldToAppsDB(field.name, QString::number(field.byte % 200 + 1));
+    f.db.WriteFieldToAppsDB(QStringLiteral("ActualMaxVolume"), QStringLiteral("100"));
+
+    clsItem item(&f.messages);
+    item.InitialiseItem(clsItem::CalibrationItem, version);
+    item.CreateItem();
+    QVERIFY(f.fieldMap().ItemCalData(item, true));
+    QVERIFY2(f.texts().isEmpty(), qPrintable(f.texts().join(QLatin1Char('|'))));
+    QCOMPARE(item.byteCount(), clsItem::calibrationItemSize(version));
+
+    const bool bandB = band == QLatin1String("B");
+    long sum = 0;
+    for (const ItemField& field : layout) {
+        const int byte = item.GetByte(true, field.byte, 0, 8).toInt();
+        if (field.name.endsWith(QLatin1String("Checksum")))
+            continue;
+        sum += byte;
+        int expected = field.byte % 200 + 1;
+        if (field.name.contains(QLatin1String("Frequency25Offset")) && !bandB)
+            expected = 0;
+        else if (field.name.startsWith(QLatin1String("C_TestFreq")) && bandB)
+            expected += 5;
+        else if (field.name == QLatin1String("M1_DSP_LLE_Threshold"))
+            expected = (band == QLatin1String("H") ? 10070 : 12308) / 256;
+        else if (field.name == QLatin1String("M2_DSP_LLE_Threshold"))
+            expected = (band == QLatin1String("H") ? 10070 : 12308) % 256;
+        QCOMPARE(byte, expected);
+    }
+    QCOMPARE(item.GetByte(true, item.byteCount() - 2, 0, 8).toLong() * 256 +
+                 item.GetByte(true, item.byteCount() - 1, 0, 8).toLong(),
+             sum);
+
+    // Through a file and back: every field as it was (the offsets of other bands read 0).
+    const QString path = f.file(QStringLiteral("roundtrip.ocs"));
+    QVERIFY(f.files.MapDataToFile(path));
+    const QList<QPair<QString, QString>> before = f.db.allFields();
+    DataFixture g;
+    QVERIFY(g.files.MapDataFromFile(path));
+    QCOMPARE(g.radio.calDBVersion, version);
+    QCOMPARE(g.radio.band, band == QLatin1String("W") ? QStringLiteral("H") : band); // W is no product-code band
+    for (const auto& [name, value] : before) {
+        if (name.endsWith(QLatin1String("Checksum")) || name == QLatin1String("ActualMaxVolume"))
+            continue;
+        QString expected = value;
+        if (name.contains(QLatin1String("Frequency25Offset")) && !bandB)
+            expected = QStringLiteral("0");
+        QCOMPARE(name + QLatin1Char('=') + g.db.ReadFieldFromAppsDB(name), name + QLatin1Char('=') + expected);
+    }
+    QCOMPARE(g.db.ReadFieldFromAppsDB(QStringLiteral("ActualMaxVolume")), v >= 102 ? QStringLiteral("100") : QStringLiteral("0"));
+    // Opened and saved again without change: the same bytes.
+    if (band != QLatin1String("W")) {
+        const QString again = f.file(QStringLiteral("again.ocs"));
+        QVERIFY(g.files.MapDataToFile(again));
+        QFile a(path), b(again);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+    }
+}
+
+void TestData::fileLayout()
+{
+    DataFixture f;
+    f.radio.calDBVersion = QStringLiteral("0100");
+    f.radio.identCode = QStringLiteral("NR40H0410");
+    f.radio.firmwareVersion = QStringLiteral("0310");
+    f.source.fileRadioInfo = radioInformationText(f.radio, QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+    QVERIFY(f.files.MapDataToFile(f.file(QStringLiteral("v100.ocs"))));
+    QFile file(f.file(QStringLiteral("v100.ocs")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 1 + 1 + 7 + 1 + 1 + 5 + 1); // last: after the final CRLF
+    QCOMPARE(lines[0], QByteArray("***\r"));
+    QCOMPARE(lines[1], QByteArray("\r"));
+    QCOMPARE(lines[2], QByteArray("###\r"));
+    QVERIFY(lines[4].startsWith("Radio Model               : NR40H0410"));
+    QCOMPARE(lines[10], QByteArray("---\r"));
+    QVERIFY(lines[11].startsWith("00001C")); // item 0 of 28 bytes (4-character firmware)
+    for (int i = 12; i < 17; ++i)
+        QVERIFY(lines[i].startsWith(QStringLiteral("2C%1").arg(i - 12, 2, 10, QLatin1Char('0')).toLatin1()));
+}
+
+void TestData::item0Forms_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("readFirmware");
+    QTest::addColumn<QString>("readSerial");
+    QTest::newRow("4-character firmware") << "0310" << "26777215" << 28 << "0310" << "26777215";
+    QTest::newRow("8-character firmware") << "03100001" << "10000001" << 32 << "03100001" << "10000001";
+    QTest::newRow("unknown values") << "Unknown" << "Unknown" << 28 << "Unknown" << "Unknown";
+}
+
+void TestData::item0Forms()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, serial);
+    DataFixture f;
+    f.radio.identCode = QStringLiteral("NR40H0410");
+    f.radio.dbVersion = QStringLiteral("0200");
+    f.radio.hardwareVersion = QStringLiteral("010D");
+    f.radio.calDBVersion = QStringLiteral("0102");
+    f.radio.firmwareVersion = firmware;
+    f.radio.serialNumber = serial;
+    clsItem item(&f.messages);
+    item.InitialiseItem(clsItem::IdentityItem);
+    item.CreateItem();
+    QVERIFY(f.fieldMap().Item0(item, true));
+    QTEST(item.byteCount(), "length");
+    f.radio = RadioIdentity{};
+    QVERIFY(f.fieldMap().Item0(item, false));
+    QTEST(f.radio.firmwareVersion, "readFirmware");
+    QTEST(f.radio.serialNumber, "readSerial");
+    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0102"));
+    QCOMPARE(f.radio.hwMajor, 1);
+    QCOMPARE(f.radio.hwMinor, 13);
+    QCOMPARE(f.radio.model, 4);
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), QStringLiteral("NR40H0410"));
+    QVERIFY(f.texts().isEmpty());
+}
+
+void TestData::item0BandHalves()
+{
+    DataFixture f;
+    clsItem item(&f.messages);
+    item.setStrItem(QString::fromLatin1(QByteArray("NR40Y041002000104000003100").toHex().toUpper()) + QStringLiteral("0000"));
+    QVERIFY(f.fieldMap().Item0(item, false));
+    QCOMPARE(f.radio.band, QStringLiteral("H"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), QStringLiteral("NR40H041L"));
+    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103")); // "0000" in the item
+}
+
+void TestData::item0Corrupt_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("Yes") << int(Msg::Yes) << true;
+    QTest::newRow("No") << int(Msg::No) << false;
+}
+
+void TestData::item0Corrupt()
+{
+    QFETCH(int, answer);
+    DataFixture f;
+    f.radio.serialNumber = QStringLiteral("10000005");
+    f.recorder.answerWith(answer);
+    clsItem item(&f.messages);
+    item.InitialiseItem(clsItem::IdentityItem);
+    item.CreateItem();
+    QTEST(f.fieldMap().Item0(item, false), "result");
+    QCOMPARE(f.texts(), QStringList{QStringLiteral("Item 0 is corrupt. Continue loading data?")});
+    QCOMPARE(f.radio.serialNumber, QStringLiteral("10000005"));
+}
+
+void TestData::newerDatabaseChangesNothing()
+{
+    DataFixture f;
+    f.radio.calDBVersion = QStringLiteral("0104");
+    f.radio.identCode = QStringLiteral("NR40H0410");
+    const QString path = f.file(QStringLiteral("newer.ocs"));
+    QVERIFY(f.files.MapDataToFile(path));
+
+    DataFixture g;
+    QVERIFY(g.files.MapDataFromFile(shippedFile("Default.ocs")));
+    const auto before = g.db.allFields();
+    const RadioIdentity radioBefore = g.radio;
+    QVERIFY(!g.files.MapDataFromFile(path));
+    QCOMPARE(g.texts(), QStringList{QStringLiteral("This calibration database is newer than your application.\n"
+                                                   "Contact your authorised Mervan dealer for an update.")});
+    QCOMPARE(g.db.allFields(), before);
+    QCOMPARE(g.radio.calDBVersion, radioBefore.calDBVersion);
+    QCOMPARE(g.radio.identCode, radioBefore.identCode);
+}
+
+void TestData::oldBinaryImage_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("131 bytes") << 131 << false << "DOS file successfully read - Calibration data only" << QStringList{};
+    QTest::newRow("as the default file") << 131 << true << "" << QStringList{};
+    QTest::newRow("short") << 100 << false << "DOS file successfully read - Calibration data only"
+                           << QStringList{QStringLiteral("The Calibration Item is corrupt. Length 200.")};
+}
+
+void TestData::oldBinaryImage()
+{
+    QFETCH(int, size);
+    QFETCH(bool, isDefault);
+    DataFixture f;
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char(i + 1);
+    const QString loadPath = f.file(QStringLiteral("old.bin"));
+    QFile out(loadPath);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(image);
+    out.close();
+    CalibrationFiles files(f.db, f.radio, f.source, f.messages, isDefault ? loadPath : QString());
+    QVERIFY(files.MapDataFromFile(loadPath));
+    QVERIFY(f.source.isOldFormatFile);
+    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0100"));
+    QVERIFY(f.radio.band.isEmpty());
+    QTEST(f.source.currentStatus, "status");
+    QTEST(f.texts(), "messages");
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_CalibFreq0")), QStringLiteral("1"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("OpenNarrowCountrySquelchThreshold")), QStringLiteral("82"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")), size > 121 ? QStringLiteral("122") : QStringLiteral("X"));
+}
+
+void TestData::fileWithoutSeparatorLoadsNothing()
+{
+    DataFixture f;
+    QFile out(f.file(QStringLiteral("noseparator.ocs")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("***\r\ncomment\r\n###\r\ninfo\r\n00001C4E52\r\n");
+    out.close();
+    QVERIFY(f.files.MapDataFromFile(out.fileName()));
+    QVERIFY(f.db.allFields().isEmpty());
+    QVERIFY(f.texts().isEmpty());
+}
+
+void TestData::unknownRecordsAreSkipped()
+{
+    DataFixture f;
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    QFile in(shippedFile("Default.ocs"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll();
+    const QString extra = RecordLine::format(0x30, QStringLiteral("0102030405")).first();
+    text.insert(text.indexOf("---\r\n") + 5, extra.toLatin1() + "\r\n");
+    QFile out(f.file(QStringLiteral("extra.ocs")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text.toLower()); // hexadecimal digits are read in either case
+    out.close();
+    DataFixture g;
+    QVERIFY(g.files.MapDataFromFile(out.fileName()));
+    QCOMPARE(g.db.allFields(), f.db.allFields());
+    QCOMPARE(g.source.currentStatus, QStringLiteral("Data file successfully read"));
+}
+
+void TestData::commentsRoundTrip()
+{
+    DataFixture f;
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    WriteCommentsToFile(f.source, QStringLiteral("Bench 3\nafter repair\n\n"), QStringLiteral("Radio Serial Number       : 1\r\n"));
+    QCOMPARE(f.source.fileComment, QStringLiteral("Bench 3\nafter repair"));
+    const QString path = f.file(QStringLiteral("comment.ocs"));
+    QVERIFY(f.files.MapDataToFile(path));
+    const FileComments c = ReadCommentsFromFile(path);
+    QVERIFY(c.hasCommentBlock);
+    QCOMPARE(c.comment, QStringLiteral("Bench 3\nafter repair\n"));
+    QCOMPARE(c.radioInfo, QStringLiteral("Radio Serial Number       : 1\n"));
+}
+
+void TestData::bandTables()
+{
+    DataFixture f;
+    setNativeDecimalSymbol(QLatin1Char(','));
+    BandTables t;
+    QVERIFY(t.LoadBandData(f.db, &f.messages));
+    QVERIFY(t.LoadMaxMinSquelchThresholds(f.db, &f.messages));
+    QVERIFY(t.LoadAdvancedSettings(f.db, &f.messages));
+    setNativeDecimalSymbol(QLatin1Char('.'));
+    QVERIFY(f.texts().isEmpty());
+    for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "U", "V", "W", "X", "Y", "Z"}) {
+        const BandData& b = t.band(QLatin1String(letter));
+        QVERIFY2(b.rxFreq[0] > 0 && b.rxFreq[4] > b.rxFreq[0], letter);
+        QVERIFY2(b.powerRatio[0] > 0 && b.powerRatio[0] < 1, letter);
+    }
+    QCOMPARE(t.band(QStringLiteral("L")).rxFreq[0], 0.0);
+    QCOMPARE(t.band(QStringLiteral("H")).powerRatio[0], 0.9);
+    QVERIFY(t.band(QStringLiteral("H")).rxFreq[0] > 400 && t.band(QStringLiteral("H")).rxFreq[4] < 470);
+    const auto row = f.db.squelchRow(false);
+    QVERIFY(row);
+    QCOMPARE(t.squelchLimit(BandTables::WidWid, BandTables::MinOpenNew), row->value(QStringLiteral("WidWidMinOpenNew")).toInt());
+    QCOMPARE(f.db.squelchRow(true), row);
+    QVERIFY(t.advanced(1, BandTables::CTCSS).gradient > 0);
+    QVERIFY(t.advanced(0, BandTables::Selcall).gradient > 0);
+}
+
+QTEST_GUILESS_MAIN(TestData)
+#include "tst_data.moc"
