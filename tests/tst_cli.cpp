@@ -12,6 +12,7 @@ private slots:
     void sendPrintsTheDecodedReply();
     void silentRadioFails();
     void badUsage();
+    void editThenDump();
 
 private:
     struct Result {
@@ -127,6 +128,37 @@ void TestCli::badUsage()
         {QStringLiteral("identify"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone")});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.err.contains(QStringLiteral("does not exist on the PC")));
+}
+
+void TestCli::editThenDump()
+{
+    startSim({});
+    const QString shipped = qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs");
+    const QString copy = m_dir.filePath(QStringLiteral("copy.ocs"));
+    const QString edited = m_dir.filePath(QStringLiteral("edited.ocs"));
+    // Opened and saved without change: the same bytes.
+    QCOMPARE(kovcal({QStringLiteral("edit"), shipped, QStringLiteral("-o"), copy}).exitCode, 0);
+    QFile a(shipped), b(copy);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+
+    const Result e = kovcal({QStringLiteral("edit"), copy, QStringLiteral("TCXOFine=77"),
+                             QStringLiteral("RadioSerialNumber=10000042"), QStringLiteral("-o"), edited});
+    QCOMPARE(e.exitCode, 0);
+    const Result d = kovcal({QStringLiteral("dump"), edited});
+    QCOMPARE(d.exitCode, 0);
+    const QStringList lines = d.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 7), (QStringList{"RadioIdentCode=NR40H0410", "RadioDBVersion=0200",
+                                          "RadioHardwareVersion=0104", "CalDBVersion=0103",
+                                          "RadioFirmwareVersion=0310", "RadioSerialNumber=10000042",
+                                          "RadioBand=H"}));
+    QCOMPARE(lines.at(7), QStringLiteral("M1_CalibFreq0=4"));
+    QVERIFY(lines.contains(QStringLiteral("TCXOFine=77")));
+    QCOMPARE(lines.last(), QStringLiteral("txtRadioModel=NR40H0410"));
+    QCOMPARE(lines.filter(QStringLiteral("Checksum=")).size(), 0); // not stored on read
+
+    QCOMPARE(kovcal({QStringLiteral("dump"), m_dir.filePath(QStringLiteral("missing.ocs"))}).exitCode, 1);
+    QCOMPARE(kovcal({QStringLiteral("edit"), copy, QStringLiteral("novalue")}).exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,6 +1,7 @@
 // The working database, the field map of every calibration database version, the low
 // level expansion model, the band tables and calibration files.
 
+#include "app/AppContext.h"
 #include "app/CommonFunc.h"
 #include "data/LowLevelExpansion.h"
 #include "data/RecordLines.h"
@@ -35,6 +36,7 @@ private slots:
     void unknownRecordsAreSkipped();
     void commentsRoundTrip();
     void bandTables();
+    void workingDataAtStartUp();
 };
 
 void TestData::databaseIsEncrypted()
@@ -523,6 +525,41 @@ void TestData::bandTables()
     QCOMPARE(f.db.squelchRow(true), row);
     QVERIFY(t.advanced(1, BandTables::CTCSS).gradient > 0);
     QVERIFY(t.advanced(0, BandTables::Selcall).gradient > 0);
+}
+
+void TestData::workingDataAtStartUp()
+{
+    QTemporaryDir user;
+    QTemporaryDir emptyShipped;
+    {
+        AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
+        RecordingMessageSink recorder;
+        ctx.messages.setSink(&recorder);
+        QVERIFY(ctx.openDatabase());
+        ctx.loadReferenceData();
+        QVERIFY(recorder.texts().isEmpty());
+        QCOMPARE(ctx.source.currentStatus, QStringLiteral("Default data successfully read"));
+        QCOMPARE(ctx.radio.calDBVersion, QStringLiteral("0103"));
+        QCOMPARE(ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOCoarse")), QStringLiteral("128"));
+        QVERIFY(ctx.bands.band(QStringLiteral("H")).txFreq[0] > 0);
+        ctx.exitCleanUp();
+        QVERIFY(ctx.databaseCompacted);
+    }
+    // The working copy of the first start is used; without Default.ocs the program says so
+    // and goes on with empty data.
+    QVERIFY(QFile::copy(qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/KOVCALA.kdb"),
+                        emptyShipped.filePath(QStringLiteral("KOVCALA.kdb"))));
+    AppContext ctx(AppPaths(emptyShipped.path(), user.path()));
+    RecordingMessageSink recorder;
+    ctx.messages.setSink(&recorder);
+    QVERIFY(ctx.openDatabase());
+    ctx.loadReferenceData();
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("A necessary data file is missing, please reinstall the application")});
+    QCOMPARE(recorder.messages.first().title, QStringLiteral("The file default.ocs is missing."));
+    QVERIFY(ctx.db.allFields().isEmpty());
+
+    AppContext none(AppPaths(user.path() + QStringLiteral("/nothing"), user.path() + QStringLiteral("/other")));
+    QVERIFY(!none.openDatabase());
 }
 
 QTEST_GUILESS_MAIN(TestData)
