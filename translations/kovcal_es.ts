@@ -683,5 +683,85 @@
         <source>Firmware version</source>
         <translation>Versión del firmware</translation>
     </message>
+    <message>
+        <source>A necessary data file is missing, please reinstall the application</source>
+        <translation>Falta un archivo de datos necesario; vuelva a instalar la aplicación</translation>
+    </message>
+    <message>
+        <source>The file %0:s is missing.</source>
+        <translation>Falta el archivo %0:s.</translation>
+    </message>
+    <message>
+        <source>The Calibration Item is corrupt. Length </source>
+        <translation>El elemento de calibración está dañado. Longitud </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Radio Model</source>
+        <translation>Modelo de radio</translation>
+    </message>
+    <message>
+        <source>Radio Database Version</source>
+        <translation>Versión de la base de datos de la radio</translation>
+    </message>
+    <message>
+        <source>Radio Firmware Version</source>
+        <translation>Versión del firmware de la radio</translation>
+    </message>
+    <message>
+        <source>Radio Calibration Version</source>
+        <translation>Versión de calibración de la radio</translation>
+    </message>
+    <message>
+        <source>Radio Hardware Version</source>
+        <translation>Versión de hardware de la radio</translation>
+    </message>
+    <message>
+        <source>Radio Serial Number</source>
+        <translation>Número de serie de la radio</translation>
+    </message>
+    <message>
+        <source>Item 0 is corrupt. Continue loading data?</source>
+        <translation>El elemento 0 está dañado. ¿Desea continuar cargando los datos?</translation>
+    </message>
+    <message>
+        <source>This calibration database is newer than your application.</source>
+        <translation>Esta base de datos de calibración es más reciente que su aplicación.</translation>
+    </message>
+    <message>
+        <source>Contact your authorised Mervan dealer for an update.</source>
+        <translation>Póngase en contacto con su distribuidor autorizado de Mervan para obtener una actualización.</translation>
+    </message>
+    <message>
+        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
+        <translation>El modelo de radio no es válido; se establecerá en &apos;%0:s&apos;.</translation>
+    </message>
+    <message>
+        <source>Conversion From Hex Byte to Integer Failed.[HexStringToInteger]</source>
+        <translation>Error al convertir un byte hexadecimal en entero.[HexStringToInteger]</translation>
+    </message>
+    <message>
+        <source>Invalid BitPos or Mask bits. [Item.GetByte]</source>
+        <translation>Posición de bit o máscara no válida. [Item.GetByte]</translation>
+    </message>
+    <message>
+        <source>An error occurred in the SetByte Sub of clsItem.</source>
+        <translation>Se produjo un error en la rutina SetByte de clsItem.</translation>
+    </message>
+    <message>
+        <source>Data will not fit in bits allocated. [Item.SetByte]</source>
+        <translation>Los datos no caben en los bits asignados. [Item.SetByte]</translation>
+    </message>
+    <message>
+        <source>No Data extracted from Stream. [Item.SetBtye]</source>
+        <translation>No se extrajeron datos del flujo. [Item.SetBtye]</translation>
+    </message>
+    <message>
+        <source>Opening Default Data</source>
+        <translation>Abriendo los datos predeterminados</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,85 @@
         <source>Firmware version</source>
         <translation>Version du micrologiciel</translation>
     </message>
+    <message>
+        <source>A necessary data file is missing, please reinstall the application</source>
+        <translation>Un fichier de données nécessaire est manquant, veuillez réinstaller l&apos;application</translation>
+    </message>
+    <message>
+        <source>The file %0:s is missing.</source>
+        <translation>Le fichier %0:s est manquant.</translation>
+    </message>
+    <message>
+        <source>The Calibration Item is corrupt. Length </source>
+        <translation>L&apos;élément d&apos;étalonnage est corrompu. Longueur </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Radio Model</source>
+        <translation>Modèle de radio</translation>
+    </message>
+    <message>
+        <source>Radio Database Version</source>
+        <translation>Version de la base de données radio</translation>
+    </message>
+    <message>
+        <source>Radio Firmware Version</source>
+        <translation>Version du micrologiciel radio</translation>
+    </message>
+    <message>
+        <source>Radio Calibration Version</source>
+        <translation>Version d&apos;étalonnage radio</translation>
+    </message>
+    <message>
+        <source>Radio Hardware Version</source>
+        <translation>Version matérielle radio</translation>
+    </message>
+    <message>
+        <source>Radio Serial Number</source>
+        <translation>Numéro de série radio</translation>
+    </message>
+    <message>
+        <source>Item 0 is corrupt. Continue loading data?</source>
+        <translation>L&apos;élément 0 est corrompu. Continuer le chargement des données ?</translation>
+    </message>
+    <message>
+        <source>This calibration database is newer than your application.</source>
+        <translation>Cette base de données d&apos;étalonnage est plus récente que votre application.</translation>
+    </message>
+    <message>
+        <source>Contact your authorised Mervan dealer for an update.</source>
+        <translation>Contactez votre revendeur Mervan agréé pour obtenir une mise à jour.</translation>
+    </message>
+    <message>
+        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
+        <translation>Le modèle de radio n&apos;est pas valide, il sera défini sur « %0:s ».</translation>
+    </message>
+    <message>
+        <source>Conversion From Hex Byte to Integer Failed.[HexStringToInteger]</source>
+        <translation>Échec de la conversion d&apos;un octet hexadécimal en entier.[HexStringToInteger]</translation>
+    </message>
+    <message>
+        <source>Invalid BitPos or Mask bits. [Item.GetByte]</source>
+        <translation>Position de bit ou masque non valide. [Item.GetByte]</translation>
+    </message>
+    <message>
+        <source>An error occurred in the SetByte Sub of clsItem.</source>
+        <translation>Une erreur s&apos;est produite dans la routine SetByte de clsItem.</translation>
+    </message>
+    <message>
+        <source>Data will not fit in bits allocated. [Item.SetByte]</source>
+        <translation>Les données ne tiennent pas dans les bits alloués. [Item.SetByte]</translation>
+    </message>
+    <message>
+        <source>No Data extracted from Stream. [Item.SetBtye]</source>
+        <translation>Aucune donnée extraite du flux. [Item.SetBtye]</translation>
+    </message>
+    <message>
+        <source>Opening Default Data</source>
+        <translation>Ouverture des données par défaut</translation>
+    </message>
 </context>
 </TS>

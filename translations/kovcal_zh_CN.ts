@@ -683,5 +683,85 @@
         <source>Firmware version</source>
         <translation>固件版本</translation>
     </message>
+    <message>
+        <source>A necessary data file is missing, please reinstall the application</source>
+        <translation>缺少必要的数据文件，请重新安装应用程序</translation>
+    </message>
+    <message>
+        <source>The file %0:s is missing.</source>
+        <translation>文件 %0:s 缺失。</translation>
+    </message>
+    <message>
+        <source>The Calibration Item is corrupt. Length </source>
+        <translation>校准数据项已损坏。长度 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Radio Model</source>
+        <translation>电台型号</translation>
+    </message>
+    <message>
+        <source>Radio Database Version</source>
+        <translation>电台数据库版本</translation>
+    </message>
+    <message>
+        <source>Radio Firmware Version</source>
+        <translation>电台固件版本</translation>
+    </message>
+    <message>
+        <source>Radio Calibration Version</source>
+        <translation>电台校准版本</translation>
+    </message>
+    <message>
+        <source>Radio Hardware Version</source>
+        <translation>电台硬件版本</translation>
+    </message>
+    <message>
+        <source>Radio Serial Number</source>
+        <translation>电台序列号</translation>
+    </message>
+    <message>
+        <source>Item 0 is corrupt. Continue loading data?</source>
+        <translation>数据项 0 已损坏。是否继续加载数据？</translation>
+    </message>
+    <message>
+        <source>This calibration database is newer than your application.</source>
+        <translation>此校准数据库比您的应用程序更新。</translation>
+    </message>
+    <message>
+        <source>Contact your authorised Mervan dealer for an update.</source>
+        <translation>请联系您的 Mervan 授权经销商获取更新。</translation>
+    </message>
+    <message>
+        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
+        <translation>电台型号无效，将设置为“%0:s”。</translation>
+    </message>
+    <message>
+        <source>Conversion From Hex Byte to Integer Failed.[HexStringToInteger]</source>
+        <translation>十六进制字节转换为整数失败。[HexStringToInteger]</translation>
+    </message>
+    <message>
+        <source>Invalid BitPos or Mask bits. [Item.GetByte]</source>
+        <translation>位位置或掩码无效。[Item.GetByte]</translation>
+    </message>
+    <message>
+        <source>An error occurred in the SetByte Sub of clsItem.</source>
+        <translation>clsItem 的 SetByte 子程序出错。</translation>
+    </message>
+    <message>
+        <source>Data will not fit in bits allocated. [Item.SetByte]</source>
+        <translation>数据超出所分配的位数。[Item.SetByte]</translation>
+    </message>
+    <message>
+        <source>No Data extracted from Stream. [Item.SetBtye]</source>
+        <translation>未从数据流中提取到数据。[Item.SetBtye]</translation>
+    </message>
+    <message>
+        <source>Opening Default Data</source>
+        <translation>正在打开默认数据</translation>
+    </message>
 </context>
 </TS>
