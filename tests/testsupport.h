@@ -18,6 +18,8 @@ inline LinkTimings fastTimings()
     t.inTestMode = 300ms;
     t.setupPause = 20ms;
     t.errorReplyPause = 50ms;
+    t.progModeSettle = 20ms;
+    t.endOfRunPause = 20ms;
     return t;
 }
 

@@ -117,3 +117,9 @@ const BandData& BandTables::band(const QString& letter) const
         return NoBand;
     return m_bands[c - 'A'];
 }
+
+void BandTables::setBand(const QString& letter, const BandData& data)
+{
+    if (letter.size() == 1 && letter.at(0).toUpper() >= QLatin1Char('A') && letter.at(0).toUpper() <= QLatin1Char('Z'))
+        m_bands[letter.at(0).toUpper().toLatin1() - 'A'] = data;
+}

@@ -41,6 +41,7 @@ public:
 
     // The band's data; an empty entry for letters without a row.
     const BandData& band(const QString& letter) const;
+    void setBand(const QString& letter, const BandData& data);
     int squelchLimit(int row, int column) const { return m_squelch[row][column]; }
     // Set 1 is for hardware major version 1 and later, set 0 for earlier hardware.
     const AdvancedSetting& advanced(int set, int kind) const { return m_advanced[set][kind]; }

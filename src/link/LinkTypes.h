@@ -11,6 +11,8 @@ struct LinkTimings {
     std::chrono::milliseconds inTestMode{1000};     // lone-CR probe (timInTestMode)
     std::chrono::milliseconds setupPause{500};      // after "32" in the setup sequence
     std::chrono::milliseconds errorReplyPause{500}; // before reading an error code
+    std::chrono::milliseconds progModeSettle{1000}; // after entering programming mode
+    std::chrono::milliseconds endOfRunPause{500};   // before leaving programming mode
 };
 
 // Process-wide link state; one owner (the application context), shared by reference.
@@ -19,6 +21,7 @@ struct LinkState {
     bool promptTimeout = false; // set by the lone-CR probe timer
     bool cancel = false;        // a read or program run ended abnormally
     QString lastErrorReply;     // "{C05}" and its siblings
+    bool calChecksumFailed = false; // the last read's calibration item failed its 16-bit sum
 };
 
 // The serial port to use: a device path and the name the messages show for it

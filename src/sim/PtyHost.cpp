@@ -1,6 +1,9 @@
 #include "PtyHost.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +19,14 @@ PtyHost::~PtyHost()
 
 bool PtyHost::start()
 {
+    if (!m_stateFile.isEmpty()) {
+        QFile state(m_stateFile);
+        if (state.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = QByteArray::fromHex(state.readAll().trimmed());
+            if (!bytes.isEmpty())
+                m_radio.setCalibrationMemory(bytes);
+        }
+    }
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
@@ -61,6 +72,47 @@ QByteArray PtyHost::received() const
     return m_radio.received();
 }
 
+QByteArray PtyHost::calibrationMemory() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_radio.calibrationMemory();
+}
+
+void PtyHost::saveState()
+{
+    if (m_stateFile.isEmpty())
+        return;
+    QSaveFile state(m_stateFile);
+    if (state.open(QIODevice::WriteOnly)) {
+        state.write(m_radio.calibrationMemory().toHex().toUpper() + "\n");
+        state.commit();
+    }
+}
+
+void PtyHost::send(const QByteArray& answer)
+{
+    using clock = std::chrono::steady_clock;
+    // One start bit, eight data bits and one stop bit at 9600 baud.
+    const auto perChar = std::chrono::microseconds(10 * 1000000 / 9600);
+    const auto start = clock::now();
+    qsizetype sent = 0;
+    while (sent < answer.size() && !m_stop) {
+        const qsizetype chunk = m_realtime ? 1 : answer.size() - sent;
+        if (m_realtime) {
+            const auto due = start + perChar * sent;
+            if (due > clock::now())
+                std::this_thread::sleep_until(due);
+        }
+        const ssize_t w = ::write(m_master, answer.constData() + sent, size_t(chunk));
+        if (w < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return;
+        }
+        sent += w;
+    }
+}
+
 void PtyHost::run()
 {
     char buffer[256];
@@ -79,19 +131,11 @@ void PtyHost::run()
         QByteArray answer;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            const int writes = m_radio.writesAccepted();
             answer = m_radio.receive(QByteArray(buffer, int(n)));
+            if (m_radio.writesAccepted() != writes)
+                saveState();
         }
-        const char* p = answer.constData();
-        qsizetype left = answer.size();
-        while (left > 0 && !m_stop) {
-            const ssize_t w = ::write(m_master, p, size_t(left));
-            if (w < 0) {
-                if (errno == EINTR || errno == EAGAIN)
-                    continue;
-                break;
-            }
-            p += w;
-            left -= w;
-        }
+        send(answer);
     }
 }

@@ -26,9 +26,16 @@ public:
     QString devicePath() const { return m_slavePath; }
     // Every byte the radio has received so far.
     QByteArray received() const;
+    // Sends at the real 9600-baud character rate (about 1.04 ms a character).
+    void setRealtime(bool realtime) { m_realtime = realtime; }
+    // Keeps the calibration memory in this file between runs (loaded by start()).
+    void setStateFile(const QString& path) { m_stateFile = path; }
+    QByteArray calibrationMemory() const;
 
 private:
     void run();
+    void send(const QByteArray& answer);
+    void saveState();
     SimRadio m_radio;
     mutable std::mutex m_mutex;
     std::thread m_thread;
@@ -37,4 +44,6 @@ private:
     int m_slave = -1;
     QString m_slavePath;
     QString m_error;
+    QString m_stateFile;
+    bool m_realtime = false;
 };

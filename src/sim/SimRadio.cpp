@@ -1,5 +1,7 @@
 #include "SimRadio.h"
 
+#include "data/RecordLines.h"
+#include "data/clsItem.h"
 #include "diagnostics/TestCommandCatalogue.h"
 
 #include <cmath>
@@ -34,6 +36,14 @@ bool SimConfig::addFault(const QString& fault, QString* error)
     else if (kind == QLatin1String("error") && parts.size() == 3 &&
              parts[2].startsWith(QLatin1Char('{')))
         errorReplies.insert(parts[1], parts[2]);
+    else if (kind == QLatin1String("stall") && parts.size() == 2 && parts[1].toInt() >= 0)
+        stallAfterRecordLines = parts[1].toInt();
+    else if (kind == QLatin1String("badline") && parts.size() == 2 && parts[1].toInt() > 0)
+        corruptLine = parts[1].toInt();
+    else if (kind == QLatin1String("badsum") && parts.size() == 1)
+        wrongSum = true;
+    else if (kind == QLatin1String("forget") && parts.size() == 1)
+        forgetWrites = true;
     else {
         if (error)
             *error = QStringLiteral("unknown fault '%1'").arg(fault);
@@ -49,14 +59,130 @@ QString SimConfig::faultHelp()
         "garbled         answer every command with garbage characters\n"
         "lonecr-c01      in test mode, answer a lone CR with {C01} and no prompt\n"
         "drop:N          stop answering after N command lines (a link that drops)\n"
-        "error:CMD:CODE  answer CMD (a test command number, or ^ for the attention\n"
-        "                handshake) with the error reply CODE, e.g. error:^:{X37}");
+        "error:CMD:CODE  answer CMD (a test command number, ^ for the attention\n"
+        "                handshake, # for the entry to programming mode) with the error\n"
+        "                reply CODE, e.g. error:^:{X37} or error:#:{X31}\n"
+        "stall:N         in programming mode, go quiet after sending N record lines\n"
+        "badline:K       send the K-th line of the calibration item with a wrong check byte\n"
+        "badsum          send the calibration item with a wrong 16-bit sum\n"
+        "forget          acknowledge record writes without storing them");
 }
 
 SimRadio::SimRadio(SimConfig config) : m_config(std::move(config))
 {
     if (m_config.startInTestMode)
         m_mode = Mode::Test;
+    m_calibration = defaultCalibration(m_config.calDBVersion);
+}
+
+QByteArray SimRadio::defaultCalibration(const QString& calDBVersion)
+{
+    const int size = clsItem::calibrationItemSize(calDBVersion);
+    QByteArray bytes(qMax(size, 2), '\0');
+    quint32 sum = 0;
+    for (int i = 0; i + 2 < bytes.size(); ++i) {
+        bytes[i] = char((i * 37 + 11) & 0xFF);
+        sum += static_cast<unsigned char>(bytes[i]);
+    }
+    bytes[bytes.size() - 2] = char((sum >> 8) & 0xFF);
+    bytes[bytes.size() - 1] = char(sum & 0xFF);
+    return bytes;
+}
+
+int SimRadio::tier() const
+{
+    return decodeModelCode(m_config.modelCode, nullptr).tier;
+}
+
+QString SimRadio::identCode() const
+{
+    const unsigned char type = m_config.radioTypeByte();
+    const QChar band = QLatin1Char(char('A' + qBound(0, (type & 0x0F) - 1, 10)));
+    const QChar variant = m_config.variant.isEmpty() ? QLatin1Char('0') : m_config.variant.at(0);
+    return QStringLiteral("NR40") + band + m_config.productChar + m_config.modelCode.left(2) + variant;
+}
+
+QByteArray SimRadio::recordZero() const
+{
+    QString b;
+    if (m_config.recordZeroDigits == 48)
+        b = m_config.hardwareVersion;
+    else if (m_config.recordZeroDigits == 66)
+        b = m_config.firmwareVersion.leftJustified(8, QLatin1Char('0')).left(8) + QLatin1Char(',') + m_config.hardwareVersion;
+    else
+        b = m_config.firmwareVersion.left(4) + QLatin1Char(',') + m_config.hardwareVersion;
+    const QString c = m_config.dbVersion + QLatin1Char(',') + m_config.calDBVersion;
+    return (identCode() + b + c).toLatin1() + QByteArray("\x00\x00", 2);
+}
+
+QByteArray SimRadio::itemLines(int itemNumber, const QByteArray& bytes)
+{
+    QByteArray out;
+    const QStringList lines = RecordLine::format(itemNumber, QString::fromLatin1(bytes.toHex().toUpper()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (m_config.stallAfterRecordLines >= 0 && m_recordLinesSent >= m_config.stallAfterRecordLines)
+            return out; // the link has gone quiet in the middle of the item
+        QString line = lines[i];
+        const bool calibration = itemNumber == CalibrationRecord || itemNumber == CalibrationRecordTier2;
+        if (calibration && i + 1 == m_config.corruptLine)
+            line.replace(line.size() - 2, 2, QStringLiteral("%1").arg((line.right(2).toInt(nullptr, 16) + 1) & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
+        out += line.toLatin1() + '\r';
+        ++m_recordLinesSent;
+    }
+    return out + '>';
+}
+
+QByteArray SimRadio::handleProgLine(const QByteArray& line)
+{
+    const bool trunked = tier() == 2;
+    if (line.startsWith('r') && line.size() == 3) {
+        bool ok = false;
+        const int item = line.mid(1).toInt(&ok, 16);
+        if (!ok)
+            return "{C04}>";
+        if (item == 0)
+            return itemLines(0, recordZero());
+        if (item == (trunked ? 0x40 : 0x2A)) {
+            QByteArray band;
+            band.append(char(m_config.radioTypeByte()));
+            band.append(m_config.productChar.toLatin1());
+            return itemLines(item, band);
+        }
+        if (item == (trunked ? 0x3D : 0x27)) {
+            const quint32 v = m_config.serial & 0xFFFFFF;
+            QByteArray serial;
+            serial.append(char(v >> 16)).append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
+            return itemLines(item, serial);
+        }
+        if (item == (trunked ? CalibrationRecordTier2 : CalibrationRecord)) {
+            QByteArray bytes = m_calibration;
+            if (m_config.wrongSum && bytes.size() >= 1)
+                bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) + 1);
+            return itemLines(item, bytes);
+        }
+        return "{C04}>";
+    }
+    if (line.startsWith('w')) {
+        const QString record = QString::fromLatin1(line.mid(1)).trimmed();
+        if (!RecordLine::verify(record))
+            return "{C02}>";
+        const auto p = RecordLine::parse(record);
+        if (p->record == 0) {
+            ++m_writes;
+            return ">";
+        }
+        if (p->record != (trunked ? CalibrationRecordTier2 : CalibrationRecord))
+            return "{C04}>";
+        const QByteArray data = QByteArray::fromHex(p->data.toLatin1());
+        const qsizetype at = qsizetype(p->sequence) * RecordLine::MaxDataBytes;
+        if (at + data.size() > m_calibration.size())
+            return "{C06}>";
+        if (!m_config.forgetWrites)
+            m_calibration.replace(at, data.size(), data);
+        ++m_writes;
+        return ">";
+    }
+    return "{C01}>";
 }
 
 int SimRadio::rssi() const
@@ -110,7 +236,8 @@ QByteArray SimRadio::receive(const QByteArray& bytes)
                 out += "-";
             } else if (c == '#') {
                 m_mode = Mode::Programming;
-                out += ">";
+                const QString err = m_config.errorReplies.value(QStringLiteral("#"));
+                out += err.isEmpty() ? QByteArray(">") : err.toLatin1() + ">";
             }
             continue;
         }
@@ -125,8 +252,8 @@ QByteArray SimRadio::receive(const QByteArray& bytes)
         ++m_lines;
         if (m_mode == Mode::Test)
             out += handleTestLine(line);
-        else if (m_mode == Mode::Programming)
-            out += ">";
+        else if (m_mode == Mode::Programming && !line.isEmpty())
+            out += handleProgLine(line);
     }
     return output(out);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A simulated Nerra radio: a pure state machine from the bytes the PC sends to the
 // bytes the radio answers.  It knows the attention handshake ("^" answered by "v"), test
-// mode ("%", prompt "-") with every catalogue command, and the entry to programming mode
-// ("#", prompt ">").
+// mode ("%", prompt "-") with every catalogue command, and programming mode ("#", prompt
+// ">") with item requests ("r" + item number) answered in record lines and record writes
+// ("w" + line) checked against the line's check byte.
 //
 // Test mode replies: reading commands answer "<data>\r-", the others "-" alone; an
 // unknown command or a bad parameter answers "{C01}\r-" or "{C02}\r-".
@@ -15,6 +16,11 @@
 //    threshold (118), else "0".
 //  - Battery (46): the supply voltage times 30, rounded (7.5 V reads 225).
 //  - Temperature (47): a constant 128.
+//
+// Programming mode: record zero (r00) in its 48-, 58- or 66-digit form, the band item
+// (r2A, r40 on tier-2 radios), the serial item (r27, r3D) and the calibration item (r2C,
+// r47) whose bytes end with their 16-bit sum.  Writes to the calibration record change
+// the calibration memory; writes to record 00 are acknowledged and change nothing.
 
 #include <QByteArray>
 #include <QMap>
@@ -34,6 +40,8 @@ struct SimConfig {
     QString dbVersion = QStringLiteral("0200");
     QString dspVersion = QStringLiteral("0105");
     QString modelCode = QStringLiteral("41");
+    QChar productChar = QLatin1Char('0');  // the band item's product-code character
+    int recordZeroDigits = 58;            // 48, 58 or 66
     double supplyVolts = 7.5;
     bool startInTestMode = false;
 
@@ -42,12 +50,17 @@ struct SimConfig {
     bool garbled = false;                // every answer arrives as garbage characters
     bool loneCrC01 = false;              // in test mode a lone CR answers "{C01}" without prompt
     int dropAfterLines = -1;             // stops answering after this many command lines
+    int stallAfterRecordLines = -1; // programming mode: quiet after sending this many record lines
+    int corruptLine = 0;       // 1-based calibration line sent with a wrong check byte
+    bool wrongSum = false;     // the calibration item's 16-bit sum is off by one
+    bool forgetWrites = false; // acknowledges record writes without storing them
     QMap<QString, QString> errorReplies; // "^" or a command number -> "{X37}"
 
     // The radio-type byte the configuration stands for.
     unsigned char radioTypeByte() const;
 
-    // Parses one "--fault" value: silent, garbled, lonecr-c01, drop:N, error:CMD:CODE.
+    // Parses one "--fault" value: silent, garbled, lonecr-c01, drop:N, error:CMD:CODE,
+    // stall:N, badline:K, badsum, forget.
     bool addFault(const QString& fault, QString* error = nullptr);
     static QString faultHelp();
 };
@@ -65,10 +78,24 @@ public:
     // Every byte received so far, for tests that check what was (not) sent.
     const QByteArray& received() const { return m_received; }
     int frontTuning() const { return m_frontTuning; }
+    // The tier of the configured model code (2 for trunked radios).
+    int tier() const;
+    // The 9-character product code of record zero.
+    QString identCode() const;
+    // Calibration memory: the calibration item's bytes, its 16-bit sum last.
+    QByteArray calibrationMemory() const { return m_calibration; }
+    void setCalibrationMemory(const QByteArray& bytes) { m_calibration = bytes; }
+    // A plausible calibration item of the configured version with a correct sum.
+    static QByteArray defaultCalibration(const QString& calDBVersion);
+    // Number of record writes accepted so far.
+    int writesAccepted() const { return m_writes; }
     int rssi() const;
 
 private:
     QByteArray handleTestLine(const QByteArray& line);
+    QByteArray handleProgLine(const QByteArray& line);
+    QByteArray itemLines(int itemNumber, const QByteArray& bytes);
+    QByteArray recordZero() const;
     QByteArray reply(const QByteArray& data) const;
     QByteArray errorReply(const char* code) const;
     QByteArray output(QByteArray bytes) const;
@@ -84,4 +111,7 @@ private:
     int m_volume = 0;
     int m_l1 = 60;
     int m_l2 = 140;
+    QByteArray m_calibration;
+    int m_recordLinesSent = 0;
+    int m_writes = 0;
 };

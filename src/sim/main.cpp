@@ -83,8 +83,19 @@ int main(int argc, char** argv)
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Inject a fault (see above)."),
                                    QStringLiteral("FAULT"));
+    const QCommandLineOption productChar(QStringLiteral("product-char"),
+                                         QStringLiteral("Product-code character of the band item (default 0)."),
+                                         QStringLiteral("CHAR"));
+    const QCommandLineOption recordZero(QStringLiteral("record-zero"),
+                                        QStringLiteral("Length of record zero in digits: 48, 58 (default) or 66."),
+                                        QStringLiteral("DIGITS"));
+    const QCommandLineOption state(QStringLiteral("state"),
+                                   QStringLiteral("Keep the calibration memory in FILE between runs."),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption realtime(QStringLiteral("realtime"),
+                                      QStringLiteral("Answer at the real 9600-baud character rate."));
     p.addOptions({link, band, variant, typeByte, narrow, hw, serial, caldb, firmware, model, supply,
-                  testMode, fault});
+                  testMode, productChar, recordZero, state, realtime, fault});
     p.process(app);
 
     SimConfig c;
@@ -124,6 +135,13 @@ int main(int argc, char** argv)
     if (p.isSet(supply))
         c.supplyVolts = p.value(supply).toDouble();
     c.startInTestMode = p.isSet(testMode);
+    if (p.isSet(productChar) && p.value(productChar).size() == 1)
+        c.productChar = p.value(productChar).at(0);
+    if (p.isSet(recordZero)) {
+        c.recordZeroDigits = p.value(recordZero).toInt();
+        if (c.recordZeroDigits != 48 && c.recordZeroDigits != 58 && c.recordZeroDigits != 66)
+            return fail(QStringLiteral("--record-zero must be 48, 58 or 66"));
+    }
     for (const QString& f : p.values(fault)) {
         QString error;
         if (!c.addFault(f, &error))
@@ -131,6 +149,8 @@ int main(int argc, char** argv)
     }
 
     PtyHost host(c);
+    host.setRealtime(p.isSet(realtime));
+    host.setStateFile(p.value(state));
     if (!host.start())
         return fail(QStringLiteral("cannot open a pseudo-terminal: %1").arg(host.errorString()));
     const QString linkPath = p.value(link);
