@@ -4,6 +4,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+QString ReadCommentsFromFileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+} // namespace
+
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
@@ -13,6 +21,7 @@ private slots:
     void silentRadioFails();
     void badUsage();
     void editThenDump();
+    void readEditProgramRead();
 
 private:
     struct Result {
@@ -159,6 +168,35 @@ void TestCli::editThenDump()
 
     QCOMPARE(kovcal({QStringLiteral("dump"), m_dir.filePath(QStringLiteral("missing.ocs"))}).exitCode, 1);
     QCOMPARE(kovcal({QStringLiteral("edit"), copy, QStringLiteral("novalue")}).exitCode, 1);
+}
+
+void TestCli::readEditProgramRead()
+{
+    const QString state = m_dir.filePath(QStringLiteral("radio.hex"));
+    startSim({QStringLiteral("--state"), state, QStringLiteral("--caldb"), QStringLiteral("0101")});
+    const QString first = m_dir.filePath(QStringLiteral("first.ocs"));
+    const Result r = kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"), first,
+                             QStringLiteral("--comment"), QStringLiteral("incoming inspection")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(ReadCommentsFromFileText(first).startsWith(QLatin1String("***\r\nincoming inspection\r\n###\r\n")));
+    const QString changed = m_dir.filePath(QStringLiteral("changed.ocs"));
+    QCOMPARE(kovcal({QStringLiteral("edit"), first, QStringLiteral("TCXOCoarse=17"), QStringLiteral("-o"), changed}).exitCode, 0);
+
+    // Without --yes and without a terminal the question is answered No.
+    const Result refused = kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port, changed});
+    QCOMPARE(refused.exitCode, 1);
+    const Result programmed = kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port, changed, QStringLiteral("--yes")});
+    QVERIFY2(programmed.exitCode == 0, qPrintable(programmed.err));
+    QVERIFY(programmed.err.contains(QLatin1String("Every record was written and verified.")));
+
+    // The simulated radio keeps its memory across restarts.
+    cleanup();
+    startSim({QStringLiteral("--state"), state, QStringLiteral("--caldb"), QStringLiteral("0101")});
+    const QString again = m_dir.filePath(QStringLiteral("again.ocs"));
+    QCOMPARE(kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"), again}).exitCode, 0);
+    const Result d = kovcal({QStringLiteral("dump"), again});
+    QVERIFY(d.out.contains(QLatin1String("\nTCXOCoarse=17\n")));
+    QVERIFY(d.out.contains(QLatin1String("CalDBVersion=0101\n")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

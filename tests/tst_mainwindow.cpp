@@ -4,7 +4,9 @@
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 
@@ -15,6 +17,7 @@ private slots:
     void showsTheIdentityOfTheRadio();
     void silentRadioLeavesTheIdentityEmpty();
     void geometryRestoredWithMinimums();
+    void readRadioShowsItsProgress();
 
 private:
     QTemporaryDir m_settings;
@@ -89,6 +92,42 @@ void TestMainWindow::geometryRestoredWithMinimums()
     Fixture f;
     QCOMPARE(f.window->size(), QSize(400, 333));
     QCOMPARE(f.window->minimumSize(), QSize(400, 333));
+}
+
+void TestMainWindow::readRadioShowsItsProgress()
+{
+    QTemporaryDir user;
+    SimLink sim;
+    AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
+    ctx.messages.setSink(&sim.recorder);
+    QVERIFY(ctx.openDatabase());
+    ctx.loadReferenceData();
+    SerialLink link(ctx.messages, ctx.link, ctx.radio);
+    link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
+    link.setTimings(fastTimings());
+    MainWindow window(ctx, link);
+
+    // Watch the read window while it is open.
+    QString productCode;
+    int progressMaximum = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("frmReadWriteRadio") || !w->isVisible())
+                continue;
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblProductCode")); l && l->text() != QLatin1String("—"))
+                productCode = l->text();
+            progressMaximum = qMax(progressMaximum, w->findChild<QProgressBar*>(QStringLiteral("proReadRadio"))->maximum());
+        }
+    });
+    watch.start(5);
+    window.mnuReadRadio_Click();
+    watch.stop();
+    QCOMPARE(productCode, QStringLiteral("KOV-H0410"));
+    QCOMPARE(progressMaximum, 5);
+    QCOMPARE(text(window, "lblStatusText"), QStringLiteral("Radio successfully read"));
+    QCOMPARE(text(window, "lblRadioSerialNumber"), QStringLiteral("10123456"));
+    QCOMPARE(sim.texts(), QStringList{QStringLiteral("Reading a radio will erase existing data in this appplication. Continue?")});
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -41,7 +41,7 @@ void AppContext::loadReferenceData()
     }
     CalibrationFiles files(db, radio, source, messages, defaultFile);
     if (files.MapDataFromFile(defaultFile))
-        source.currentStatus = QStringLiteral("Default data successfully read");
+        source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
 }
 
 void AppContext::exitCleanUp()

@@ -38,6 +38,8 @@ QString AppPaths::defaultDataFile() const
 
 QString AppPaths::tempDataFile() const
 {
+    if (!m_temp.isEmpty())
+        return m_temp;
     return userFile(QLatin1String(StringTable::TempDataFile));
 }
 

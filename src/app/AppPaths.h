@@ -21,6 +21,7 @@ public:
 
     QString defaultDataFile() const; // the shipped Default.ocs
     QString tempDataFile() const;    // Temp.ocs in the user's folder
+    void setTempDataFile(const QString& path) { m_temp = path; }
     QString traceDir() const;
     QString translationsDir() const;
     QString helpDir() const;
@@ -34,4 +35,5 @@ public:
 private:
     QString m_shipped;
     QString m_user;
+    QString m_temp;
 };

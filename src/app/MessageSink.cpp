@@ -1,6 +1,7 @@
 #include "MessageSink.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 int ConsoleMessageSink::show(const ShownMessage& message)
 {
@@ -8,7 +9,17 @@ int ConsoleMessageSink::show(const ShownMessage& message)
     const QString line =
         message.title.isEmpty() ? text : message.title + QStringLiteral(": ") + text;
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    switch (Msg::buttonsOf(message.style)) {
+    const int buttons = Msg::buttonsOf(message.style);
+    const bool question = buttons == Msg::YesNo || buttons == Msg::YesNoCancel;
+    if (question && !m_answerYes && ::isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "[y/N] ");
+        std::fflush(stderr);
+        char answer[16] = {};
+        if (std::fgets(answer, sizeof answer, stdin) && (answer[0] == 'y' || answer[0] == 'Y'))
+            return Msg::Yes;
+        return Msg::No;
+    }
+    switch (buttons) {
     case Msg::YesNo:
     case Msg::YesNoCancel:
         return m_answerYes ? Msg::Yes : Msg::No;

@@ -35,8 +35,9 @@ public:
     virtual int show(const ShownMessage& message) = 0;
 };
 
-// Writes messages to stderr; questions get the configured answer (default: the
-// negative one, so that a script never confirms something by accident).
+// Writes messages to stderr.  Questions get Yes when so configured; otherwise they are
+// asked on the terminal, or answered No when there is none, so that a script never
+// confirms something by accident.
 class ConsoleMessageSink : public MessageSink {
 public:
     int show(const ShownMessage& message) override;

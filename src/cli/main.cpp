@@ -9,10 +9,12 @@
 #include "data/FieldMap.h"
 #include "data/WorkingDatabase.h"
 #include "diagnostics/TestCommandCatalogue.h"
+#include "link/RadioRun.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +35,11 @@ const char* const Usage =
     "                             CalDBVersion), save to OUT (default FILE); an argument\n"
     "                             @LIST reads NAME=VALUE lines from the file LIST\n"
     "  new OUT [NAME=VALUE...]    write a calibration file from empty working data\n"
+    "  read --port DEV -o FILE [--comment TEXT]\n"
+    "                             read the radio and save its calibration to FILE\n"
+    "  program --port DEV FILE [--yes]\n"
+    "                             program the radio from FILE; the radio's calibration is\n"
+    "                             saved first and read back afterwards to verify it\n"
     "\n"
     "Without --port the port configured in the desktop program is used.\n"
     "dump, edit and new work on a private copy of the shipped database; questions are\n"
@@ -93,32 +100,93 @@ QString* identityValue(RadioIdentity& r, const QString& name)
     return nullptr;
 }
 
-// The working data of one command: a private copy of the shipped database.
+// The working data of one command: a private copy of the shipped database and a private
+// item file, so that a script never touches the desktop program's working data.
 struct Workspace {
     QTemporaryDir dir;
-    WorkingDatabase db;
-    DataSource source;
-    explicit Workspace(Messages& messages) : db(&messages) {}
     std::unique_ptr<CalibrationFiles> files;
 
     bool open(AppContext& ctx)
     {
         const QString copy = dir.filePath(QLatin1String(StringTable::DatabaseFile));
-        if (!dir.isValid() || !QFile::copy(ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile)), copy)) {
+        if (!dir.isValid() ||
+            !QFile::copy(ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile)), copy)) {
             std::fprintf(stderr, "kovcal: the shipped database is missing in %s\n",
                          qPrintable(ctx.paths.shippedDir()));
             return false;
         }
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!db.open(copy, ctx.settings.databaseKey())) {
-            std::fprintf(stderr, "kovcal: cannot open the database: %s\n", qPrintable(db.errorString()));
+        if (!ctx.db.open(copy, ctx.settings.databaseKey())) {
+            std::fprintf(stderr, "kovcal: cannot open the database: %s\n",
+                         qPrintable(ctx.db.errorString()));
             return false;
         }
-        files = std::make_unique<CalibrationFiles>(db, ctx.radio, source, ctx.messages,
+        ctx.paths.setTempDataFile(dir.filePath(QLatin1String(StringTable::TempDataFile)));
+        ctx.bands.LoadBandData(ctx.db, &ctx.messages);
+        files = std::make_unique<CalibrationFiles>(ctx.db, ctx.radio, ctx.source, ctx.messages,
                                                    ctx.paths.defaultDataFile());
         return true;
     }
 };
+
+// Progress of a run on stderr, one line per step.
+struct ConsoleObserver : RunObserver {
+    int maximum = 0;
+    QString status;
+    void setStatus(const QString& text) override
+    {
+        status = text;
+        if (!text.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    void setProgressMaximum(int m) override { maximum = m; }
+    void setProgress(int v) override
+    {
+        if (maximum > 0 && v > 0)
+            std::fprintf(stderr, "  %d/%d\n", v, maximum);
+    }
+    void showIdentity(const Identity& i) override
+    {
+        std::fprintf(stderr, "%s  %s  %s  %s\n", qPrintable(i.productCode), qPrintable(i.model),
+                     qPrintable(i.band), qPrintable(i.tier));
+    }
+};
+
+int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& out, const QString& comment)
+{
+    if (out.isEmpty())
+        return usage(QStringLiteral("read needs -o FILE"));
+    ConsoleObserver observer;
+    if (!RadioRun(ctx, link, observer).ReadWriteToRadio(RadioRun::Read) ||
+        !RadioOperations(ctx).loadReadData())
+        return 1;
+    WriteCommentsToFile(ctx.source, comment, radioInformationText(ctx.radio, QDateTime::currentDateTime()));
+    if (!ws.files->MapDataToFile(out))
+        return 1;
+    if (ctx.link.calChecksumFailed) {
+        std::fprintf(stderr, "kovcal: the calibration read failed its checksum; saved to %s for "
+                             "inspection only\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
+int programRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& file)
+{
+    if (!ws.files->MapDataFromFile(file))
+        return 1;
+    ConsoleObserver observer;
+    const bool ok = RadioOperations(ctx).programRadio([&](RadioRun::Operation op) {
+        RadioRun run(ctx, link, observer);
+        const bool done = run.ReadWriteToRadio(op);
+        if (!run.backupFile().isEmpty())
+            std::fprintf(stderr, "The radio's previous calibration is saved in %s\n", qPrintable(run.backupFile()));
+        return done;
+    });
+    if (ok)
+        std::fprintf(stderr, "Every record was written and verified.\n");
+    return ok ? 0 : 1;
+}
 
 int dump(AppContext& ctx, Workspace& ws, const QString& file)
 {
@@ -132,7 +200,7 @@ int dump(AppContext& ctx, Workspace& ws, const QString& file)
         {"RadioBand", r.band}};
     for (const auto& [name, value] : identity)
         printLine(QLatin1String(name) + QLatin1Char('=') + value);
-    QList<QPair<QString, QString>> fields = ws.db.allFields();
+    QList<QPair<QString, QString>> fields = ctx.db.allFields();
     for (const ItemField& f : calibrationItemLayout(calDBVersionNumber(r.calDBVersion))) {
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (fields[i].first.compare(f.name, Qt::CaseInsensitive) == 0) {
@@ -176,7 +244,7 @@ bool assign(AppContext& ctx, Workspace& ws, const QStringList& assignments)
         const QString value = a.mid(eq + 1).trimmed();
         if (QString* v = identityValue(ctx.radio, name))
             *v = value;
-        else if (!ws.db.WriteFieldToAppsDB(name, value))
+        else if (!ctx.db.WriteFieldToAppsDB(name, value))
             return false;
     }
     return true;
@@ -188,7 +256,7 @@ int edit(AppContext& ctx, Workspace& ws, const QString& file, const QStringList&
     if (!ws.files->MapDataFromFile(file))
         return 1;
     const FileComments comments = ReadCommentsFromFile(file);
-    WriteCommentsToFile(ws.source, comments.comment, comments.radioInfo);
+    WriteCommentsToFile(ctx.source, comments.comment, comments.radioInfo);
     if (!assign(ctx, ws, assignments))
         return 1;
     return ws.files->MapDataToFile(out.isEmpty() ? file : out) ? 0 : 1;
@@ -220,7 +288,9 @@ int main(int argc, char** argv)
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Output file."), QStringLiteral("OUT"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer Yes to questions."));
-    p.addOptions({port, help, output, yes});
+    const QCommandLineOption comment(QStringLiteral("comment"), QStringLiteral("File comment."),
+                                     QStringLiteral("TEXT"));
+    p.addOptions({port, help, output, yes, comment});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -245,7 +315,7 @@ int main(int argc, char** argv)
     if (command == QLatin1String("dump") || command == QLatin1String("edit") || command == QLatin1String("new")) {
         if (args.size() < 2 || (command == QLatin1String("dump") && args.size() != 2))
             return usage(QStringLiteral("%1 needs a file").arg(command));
-        Workspace ws(ctx.messages);
+        Workspace ws;
         if (!ws.open(ctx))
             return 1;
         if (command == QLatin1String("dump"))
@@ -253,6 +323,15 @@ int main(int argc, char** argv)
         if (command == QLatin1String("edit"))
             return edit(ctx, ws, args.at(1), args.mid(2), p.value(output));
         return create(ctx, ws, args.at(1), args.mid(2));
+    }
+    if ((command == QLatin1String("read") && args.size() == 1) ||
+        (command == QLatin1String("program") && args.size() == 2)) {
+        Workspace ws;
+        if (!ws.open(ctx))
+            return 1;
+        if (command == QLatin1String("read"))
+            return readRadio(ctx, ws, link, p.value(output), p.value(comment));
+        return programRadio(ctx, ws, link, args.at(1));
     }
     if (command == QLatin1String("identify") && args.size() == 1)
         return identify(link);

@@ -110,7 +110,7 @@ bool CalibrationFiles::MapDataFromFile(const QString& path)
             ++start;
         result = loadRecords(lines, start + 1);
         if (result && m_source.currentStatus != QLatin1String("Radio successfully read"))
-            m_source.currentStatus = QStringLiteral("Data file successfully read");
+            m_source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Data file successfully read"));
     }
 
     if (result && m_db.commit())
@@ -130,7 +130,7 @@ bool CalibrationFiles::loadOldBinary(const QByteArray& bytes, const QString& pat
     if (!loadCalibrationData(hex))
         return false;
     if (path != m_defaultDataFile)
-        m_source.currentStatus = QStringLiteral("DOS file successfully read - Calibration data only");
+        m_source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "DOS file successfully read - Calibration data only"));
     return true;
 }
 

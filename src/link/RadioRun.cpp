@@ -446,7 +446,7 @@ bool RadioRun::programFromWorkingData()
                                  Msg::OKOnly | Msg::Critical);
         return false;
     }
-    m_ctx.source.currentStatus = QStringLiteral("Radio successfully read");
+    m_ctx.source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
     return true;
 }
 
@@ -469,13 +469,16 @@ bool RadioOperations::readRadio(const RunWindow& runWindow)
         return false;
     m_ctx.link.cancel = false;
     runWindow(RadioRun::Read);
-    if (m_ctx.link.cancel)
-        return false;
+    return !m_ctx.link.cancel && loadReadData();
+}
+
+bool RadioOperations::loadReadData()
+{
     CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
     if (!files.MapDataFromFile(m_ctx.paths.tempDataFile()))
         return false;
-    m_ctx.source.currentStatus = m_ctx.link.calChecksumFailed ? QStringLiteral("Error in calibration data")
-                                                              : QStringLiteral("Radio successfully read");
+    m_ctx.source.currentStatus = m_ctx.link.calChecksumFailed ? QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Error in calibration data"))
+                                                              : QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
     return true;
 }
 

@@ -80,6 +80,8 @@ public:
     // Asks, runs a read through runWindow and loads Temp.ocs only after a clean run.
     // True when new data was loaded.
     bool readRadio(const RunWindow& runWindow);
+    // Loads the item file of a clean read into the working data.
+    bool loadReadData();
     // Asks, stores the calibration frequencies of the band and runs a program run.
     bool programRadio(const RunWindow& runWindow);
     // M1_/M2_/M3_CalibFreq0..3 from the band's transmit test frequencies (1.25 kHz units).

@@ -5,7 +5,9 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "link/SerialLink.h"
+#include "link/RadioRun.h"
 #include "link/TestModeSession.h"
+#include "ReadWriteRadioDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,6 +75,13 @@ void MainWindow::buildMenus()
     exit->setShortcut(QKeySequence::Quit);
 
     QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
+    QAction* read = radio->addAction(KOV::NLSFmt("&Read Radio"), this, &MainWindow::mnuReadRadio_Click);
+    read->setObjectName(QStringLiteral("mnuReadRadio"));
+    read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    QAction* program = radio->addAction(KOV::NLSFmt("&Program Radio"), this, &MainWindow::mnuProgramRadio_Click);
+    program->setObjectName(QStringLiteral("mnuProgramRadio"));
+    program->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    radio->addSeparator();
     QAction* identify =
         radio->addAction(KOV::NLSFmt("&Identify Radio"), this, &MainWindow::identifyRadio);
     identify->setObjectName(QStringLiteral("mnuIdentifyRadio"));
@@ -137,6 +146,37 @@ void MainWindow::showIdentity(bool known)
         r.firmwareVersion};
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_values[i]->setText(known ? values.value(i) : QStringLiteral("—"));
+}
+
+void MainWindow::setCommandsEnabled(bool enabled)
+{
+    menuBar()->setEnabled(enabled);
+    m_identify->setEnabled(enabled);
+}
+
+bool MainWindow::runWindow(int operation)
+{
+    ReadWriteRadioDialog dialog(m_ctx, m_link, RadioRun::Operation(operation), this);
+    return dialog.runModal();
+}
+
+void MainWindow::mnuReadRadio_Click()
+{
+    setCommandsEnabled(false);
+    const bool loaded = RadioOperations(m_ctx).readRadio([this](RadioRun::Operation op) { return runWindow(op); });
+    if (loaded)
+        showIdentity(true);
+    SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
+    setCommandsEnabled(true);
+}
+
+void MainWindow::mnuProgramRadio_Click()
+{
+    setCommandsEnabled(false);
+    SetStatusBar(KOV::NLSFmt("Programming Items..."));
+    RadioOperations(m_ctx).programRadio([this](RadioRun::Operation op) { return runWindow(op); });
+    SetStatusBar(QString());
+    setCommandsEnabled(true);
 }
 
 void MainWindow::SetStatusBar(const QString& text)

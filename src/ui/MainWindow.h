@@ -19,6 +19,9 @@ public:
     // Reads the radio's identity in test mode and shows it; true on success.
     bool identifyRadio();
     void SetStatusBar(const QString& text);
+    // The Read Radio and Program Radio commands.
+    void mnuReadRadio_Click();
+    void mnuProgramRadio_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -27,6 +30,8 @@ private:
     void buildMenus();
     void buildIdentityPanel();
     void showIdentity(bool known);
+    void setCommandsEnabled(bool enabled);
+    bool runWindow(int operation);
 
     AppContext& m_ctx;
     SerialLink& m_link;
