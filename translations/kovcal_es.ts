@@ -763,5 +763,141 @@
         <source>Opening Default Data</source>
         <translation>Abriendo los datos predeterminados</translation>
     </message>
+    <message>
+        <source>Default data successfully read</source>
+        <translation>Datos predeterminados leídos correctamente</translation>
+    </message>
+    <message>
+        <source>Data file successfully read</source>
+        <translation>Archivo de datos leído correctamente</translation>
+    </message>
+    <message>
+        <source>DOS file successfully read - Calibration data only</source>
+        <translation>Archivo DOS leído correctamente - solo datos de calibración</translation>
+    </message>
+    <message>
+        <source>No prompt returned. [GetItem]</source>
+        <translation>No se recibió el indicador. [GetItem]</translation>
+    </message>
+    <message>
+        <source>Reading Items...</source>
+        <translation>Leyendo elementos...</translation>
+    </message>
+    <message>
+        <source>Error - Calibration database checksum corrupt.</source>
+        <translation>Error: la suma de comprobación de la base de datos de calibración está dañada.</translation>
+    </message>
+    <message>
+        <source>Closing communication port...</source>
+        <translation>Cerrando el puerto de comunicaciones...</translation>
+    </message>
+    <message>
+        <source>Initialising communication port...</source>
+        <translation>Inicializando el puerto de comunicaciones...</translation>
+    </message>
+    <message>
+        <source>Error reading Item 0.</source>
+        <translation>Error al leer el elemento 0.</translation>
+    </message>
+    <message>
+        <source>Record zero not recognised</source>
+        <translation>Registro cero no reconocido</translation>
+    </message>
+    <message>
+        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
+        <translation>El tipo de banda no es válido; se establecerá en &apos;H&apos;.</translation>
+    </message>
+    <message>
+        <source>Calibration held by the radio before it was programmed</source>
+        <translation>Calibración que contenía la radio antes de programarla</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved to %0:s, so the radio has not been programmed.</source>
+        <translation>No se pudo guardar la calibración de la radio en %0:s, por lo que la radio no se ha programado.</translation>
+    </message>
+    <message>
+        <source>Saving the radio&apos;s calibration...</source>
+        <translation>Guardando la calibración de la radio...</translation>
+    </message>
+    <message>
+        <source>Data file is corrupt.</source>
+        <translation>El archivo de datos está dañado.</translation>
+    </message>
+    <message>
+        <source>Writing Items...</source>
+        <translation>Escribiendo elementos...</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>The calibration read back from the radio differs from the calibration written. Program the radio again. The calibration it held before is saved in %0:s.</source>
+        <translation>La calibración leída de la radio no coincide con la calibración escrita. Vuelva a programar la radio. La calibración que contenía antes está guardada en %0:s.</translation>
+    </message>
+    <message>
+        <source>Radio successfully read</source>
+        <translation>Radio leída correctamente</translation>
+    </message>
+    <message>
+        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
+        <translation>La lectura de una radio borrará los datos existentes en esta aplicación. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Error in calibration data</source>
+        <translation>Error en los datos de calibración</translation>
+    </message>
+    <message>
+        <source>Programing a radio will erase existing data in the radio. Continue?</source>
+        <translation>La programación de una radio borrará los datos existentes en la radio. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Radio</source>
+        <translation>&amp;Leer radio</translation>
+    </message>
+    <message>
+        <source>&amp;Program Radio</source>
+        <translation>&amp;Programar radio</translation>
+    </message>
+    <message>
+        <source>Programming Items...</source>
+        <translation>Programando elementos...</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Código de producto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Database Version</source>
+        <translation>Versión de la base de datos</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Versión de hardware</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Reading Radio</source>
+        <translation>Leyendo la radio</translation>
+    </message>
+    <message>
+        <source>Programming Radio</source>
+        <translation>Programando la radio</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
 </context>
 </TS>

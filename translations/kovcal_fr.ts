@@ -763,5 +763,141 @@
         <source>Opening Default Data</source>
         <translation>Ouverture des données par défaut</translation>
     </message>
+    <message>
+        <source>Default data successfully read</source>
+        <translation>Données par défaut lues avec succès</translation>
+    </message>
+    <message>
+        <source>Data file successfully read</source>
+        <translation>Fichier de données lu avec succès</translation>
+    </message>
+    <message>
+        <source>DOS file successfully read - Calibration data only</source>
+        <translation>Fichier DOS lu avec succès - données d&apos;étalonnage uniquement</translation>
+    </message>
+    <message>
+        <source>No prompt returned. [GetItem]</source>
+        <translation>Aucune invite renvoyée. [GetItem]</translation>
+    </message>
+    <message>
+        <source>Reading Items...</source>
+        <translation>Lecture des éléments...</translation>
+    </message>
+    <message>
+        <source>Error - Calibration database checksum corrupt.</source>
+        <translation>Erreur - somme de contrôle de la base de données d&apos;étalonnage corrompue.</translation>
+    </message>
+    <message>
+        <source>Closing communication port...</source>
+        <translation>Fermeture du port de communication...</translation>
+    </message>
+    <message>
+        <source>Initialising communication port...</source>
+        <translation>Initialisation du port de communication...</translation>
+    </message>
+    <message>
+        <source>Error reading Item 0.</source>
+        <translation>Erreur de lecture de l&apos;élément 0.</translation>
+    </message>
+    <message>
+        <source>Record zero not recognised</source>
+        <translation>Enregistrement zéro non reconnu</translation>
+    </message>
+    <message>
+        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
+        <translation>Le type de bande n&apos;est pas valide, il sera défini sur « H ».</translation>
+    </message>
+    <message>
+        <source>Calibration held by the radio before it was programmed</source>
+        <translation>Étalonnage contenu dans la radio avant sa programmation</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved to %0:s, so the radio has not been programmed.</source>
+        <translation>L&apos;étalonnage de la radio n&apos;a pas pu être enregistré dans %0:s ; la radio n&apos;a donc pas été programmée.</translation>
+    </message>
+    <message>
+        <source>Saving the radio&apos;s calibration...</source>
+        <translation>Enregistrement de l&apos;étalonnage de la radio...</translation>
+    </message>
+    <message>
+        <source>Data file is corrupt.</source>
+        <translation>Le fichier de données est corrompu.</translation>
+    </message>
+    <message>
+        <source>Writing Items...</source>
+        <translation>Écriture des éléments...</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>The calibration read back from the radio differs from the calibration written. Program the radio again. The calibration it held before is saved in %0:s.</source>
+        <translation>L&apos;étalonnage relu dans la radio diffère de l&apos;étalonnage écrit. Programmez de nouveau la radio. L&apos;étalonnage qu&apos;elle contenait auparavant est enregistré dans %0:s.</translation>
+    </message>
+    <message>
+        <source>Radio successfully read</source>
+        <translation>Radio lue avec succès</translation>
+    </message>
+    <message>
+        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
+        <translation>La lecture d&apos;une radio effacera les données existantes de cette application. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Error in calibration data</source>
+        <translation>Erreur dans les données d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Programing a radio will erase existing data in the radio. Continue?</source>
+        <translation>La programmation d&apos;une radio effacera les données existantes de la radio. Continuer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Read Radio</source>
+        <translation>&amp;Lire la radio</translation>
+    </message>
+    <message>
+        <source>&amp;Program Radio</source>
+        <translation>&amp;Programmer la radio</translation>
+    </message>
+    <message>
+        <source>Programming Items...</source>
+        <translation>Programmation des éléments...</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Code produit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Database Version</source>
+        <translation>Version de la base de données</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Version matérielle</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Reading Radio</source>
+        <translation>Lecture de la radio</translation>
+    </message>
+    <message>
+        <source>Programming Radio</source>
+        <translation>Programmation de la radio</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
 </context>
 </TS>

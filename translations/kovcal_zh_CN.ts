@@ -763,5 +763,141 @@
         <source>Opening Default Data</source>
         <translation>正在打开默认数据</translation>
     </message>
+    <message>
+        <source>Default data successfully read</source>
+        <translation>已成功读取默认数据</translation>
+    </message>
+    <message>
+        <source>Data file successfully read</source>
+        <translation>已成功读取数据文件</translation>
+    </message>
+    <message>
+        <source>DOS file successfully read - Calibration data only</source>
+        <translation>已成功读取 DOS 文件 - 仅校准数据</translation>
+    </message>
+    <message>
+        <source>No prompt returned. [GetItem]</source>
+        <translation>未返回提示符。[GetItem]</translation>
+    </message>
+    <message>
+        <source>Reading Items...</source>
+        <translation>正在读取数据项...</translation>
+    </message>
+    <message>
+        <source>Error - Calibration database checksum corrupt.</source>
+        <translation>错误 - 校准数据库校验和已损坏。</translation>
+    </message>
+    <message>
+        <source>Closing communication port...</source>
+        <translation>正在关闭通信端口...</translation>
+    </message>
+    <message>
+        <source>Initialising communication port...</source>
+        <translation>正在初始化通信端口...</translation>
+    </message>
+    <message>
+        <source>Error reading Item 0.</source>
+        <translation>读取数据项 0 时出错。</translation>
+    </message>
+    <message>
+        <source>Record zero not recognised</source>
+        <translation>无法识别零号记录</translation>
+    </message>
+    <message>
+        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
+        <translation>频段类型无效，将设置为“H”。</translation>
+    </message>
+    <message>
+        <source>Calibration held by the radio before it was programmed</source>
+        <translation>电台编程前保存的校准数据</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved to %0:s, so the radio has not been programmed.</source>
+        <translation>无法将电台的校准数据保存到 %0:s，因此未对电台编程。</translation>
+    </message>
+    <message>
+        <source>Saving the radio&apos;s calibration...</source>
+        <translation>正在保存电台的校准数据...</translation>
+    </message>
+    <message>
+        <source>Data file is corrupt.</source>
+        <translation>数据文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Writing Items...</source>
+        <translation>正在写入数据项...</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>正在校验...</translation>
+    </message>
+    <message>
+        <source>The calibration read back from the radio differs from the calibration written. Program the radio again. The calibration it held before is saved in %0:s.</source>
+        <translation>从电台读回的校准数据与写入的不一致。请重新对电台编程。电台之前的校准数据已保存在 %0:s。</translation>
+    </message>
+    <message>
+        <source>Radio successfully read</source>
+        <translation>已成功读取电台</translation>
+    </message>
+    <message>
+        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
+        <translation>读取电台将清除本应用程序中的现有数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>Error in calibration data</source>
+        <translation>校准数据有误</translation>
+    </message>
+    <message>
+        <source>Programing a radio will erase existing data in the radio. Continue?</source>
+        <translation>对电台编程将清除电台中的现有数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>&amp;Read Radio</source>
+        <translation>读取电台(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Program Radio</source>
+        <translation>电台编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Programming Items...</source>
+        <translation>正在编程数据项...</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>产品代码</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Database Version</source>
+        <translation>数据库版本</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Reading Radio</source>
+        <translation>正在读取电台</translation>
+    </message>
+    <message>
+        <source>Programming Radio</source>
+        <translation>正在对电台编程</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
 </context>
 </TS>
