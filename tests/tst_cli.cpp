@@ -142,7 +142,8 @@ void TestCli::badUsage()
 void TestCli::editThenDump()
 {
     startSim({});
-    const QString shipped = qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs");
+    const QString shipped =
+        qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs");
     const QString copy = m_dir.filePath(QStringLiteral("copy.ocs"));
     const QString edited = m_dir.filePath(QStringLiteral("edited.ocs"));
     // Opened and saved without change: the same bytes.
@@ -151,22 +152,25 @@ void TestCli::editThenDump()
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QCOMPARE(b.readAll(), a.readAll());
 
-    const Result e = kovcal({QStringLiteral("edit"), copy, QStringLiteral("TCXOFine=77"),
-                             QStringLiteral("RadioSerialNumber=10000042"), QStringLiteral("-o"), edited});
+    const Result e =
+        kovcal({QStringLiteral("edit"), copy, QStringLiteral("TCXOFine=77"),
+                QStringLiteral("RadioSerialNumber=10000042"), QStringLiteral("-o"), edited});
     QCOMPARE(e.exitCode, 0);
     const Result d = kovcal({QStringLiteral("dump"), edited});
     QCOMPARE(d.exitCode, 0);
     const QStringList lines = d.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.mid(0, 7), (QStringList{"RadioIdentCode=NR40H0410", "RadioDBVersion=0200",
-                                          "RadioHardwareVersion=0104", "CalDBVersion=0103",
-                                          "RadioFirmwareVersion=0310", "RadioSerialNumber=10000042",
-                                          "RadioBand=H"}));
+                                           "RadioHardwareVersion=0104", "CalDBVersion=0103",
+                                           "RadioFirmwareVersion=0310",
+                                           "RadioSerialNumber=10000042", "RadioBand=H"}));
     QCOMPARE(lines.at(7), QStringLiteral("M1_CalibFreq0=4"));
     QVERIFY(lines.contains(QStringLiteral("TCXOFine=77")));
     QCOMPARE(lines.last(), QStringLiteral("txtRadioModel=NR40H0410"));
     QCOMPARE(lines.filter(QStringLiteral("Checksum=")).size(), 0); // not stored on read
 
-    QCOMPARE(kovcal({QStringLiteral("dump"), m_dir.filePath(QStringLiteral("missing.ocs"))}).exitCode, 1);
+    QCOMPARE(
+        kovcal({QStringLiteral("dump"), m_dir.filePath(QStringLiteral("missing.ocs"))}).exitCode,
+        1);
     QCOMPARE(kovcal({QStringLiteral("edit"), copy, QStringLiteral("novalue")}).exitCode, 1);
 }
 
@@ -175,17 +179,24 @@ void TestCli::readEditProgramRead()
     const QString state = m_dir.filePath(QStringLiteral("radio.hex"));
     startSim({QStringLiteral("--state"), state, QStringLiteral("--caldb"), QStringLiteral("0101")});
     const QString first = m_dir.filePath(QStringLiteral("first.ocs"));
-    const Result r = kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"), first,
-                             QStringLiteral("--comment"), QStringLiteral("incoming inspection")});
+    const Result r =
+        kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"),
+                first, QStringLiteral("--comment"), QStringLiteral("incoming inspection")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QVERIFY(ReadCommentsFromFileText(first).startsWith(QLatin1String("***\r\nincoming inspection\r\n###\r\n")));
+    QVERIFY(ReadCommentsFromFileText(first).startsWith(
+        QLatin1String("***\r\nincoming inspection\r\n###\r\n")));
     const QString changed = m_dir.filePath(QStringLiteral("changed.ocs"));
-    QCOMPARE(kovcal({QStringLiteral("edit"), first, QStringLiteral("TCXOCoarse=17"), QStringLiteral("-o"), changed}).exitCode, 0);
+    QCOMPARE(kovcal({QStringLiteral("edit"), first, QStringLiteral("TCXOCoarse=17"),
+                     QStringLiteral("-o"), changed})
+                 .exitCode,
+             0);
 
     // Without --yes and without a terminal the question is answered No.
-    const Result refused = kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port, changed});
+    const Result refused =
+        kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port, changed});
     QCOMPARE(refused.exitCode, 1);
-    const Result programmed = kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port, changed, QStringLiteral("--yes")});
+    const Result programmed = kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port,
+                                      changed, QStringLiteral("--yes")});
     QVERIFY2(programmed.exitCode == 0, qPrintable(programmed.err));
     QVERIFY(programmed.err.contains(QLatin1String("Every record was written and verified.")));
 
@@ -193,7 +204,10 @@ void TestCli::readEditProgramRead()
     cleanup();
     startSim({QStringLiteral("--state"), state, QStringLiteral("--caldb"), QStringLiteral("0101")});
     const QString again = m_dir.filePath(QStringLiteral("again.ocs"));
-    QCOMPARE(kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"), again}).exitCode, 0);
+    QCOMPARE(kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"),
+                     again})
+                 .exitCode,
+             0);
     const Result d = kovcal({QStringLiteral("dump"), again});
     QVERIFY(d.out.contains(QLatin1String("\nTCXOCoarse=17\n")));
     QVERIFY(d.out.contains(QLatin1String("CalDBVersion=0101\n")));

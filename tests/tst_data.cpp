@@ -80,11 +80,16 @@ void TestData::gradientAndByteForms_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
     QTest::addColumn<long>("readBack");
-    QTest::newRow("-1") << -1L << "255" << "255" << -1L;
-    QTest::newRow("-3") << -3L << "255" << "253" << -3L;
-    QTest::newRow("32767") << 32767L << "127" << "255" << 32767L;
-    QTest::newRow("-32768") << -32768L << "128" << "0" << -32768L;
-    QTest::newRow("0") << 0L << "0" << "0" << 0L;
+    QTest::newRow("-1") << -1L << "255"
+                        << "255" << -1L;
+    QTest::newRow("-3") << -3L << "255"
+                        << "253" << -3L;
+    QTest::newRow("32767") << 32767L << "127"
+                           << "255" << 32767L;
+    QTest::newRow("-32768") << -32768L << "128"
+                            << "0" << -32768L;
+    QTest::newRow("0") << 0L << "0"
+                       << "0" << 0L;
 }
 
 void TestData::gradientAndByteForms()
@@ -94,17 +99,22 @@ void TestData::gradientAndByteForms()
     f.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_X"), QStringLiteral("M2_X"), value);
     QTEST(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_X")), "high");
     QTEST(f.db.ReadFieldFromAppsDB(QStringLiteral("M2_X")), "low");
-    QTEST(f.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_X"), QStringLiteral("M2_X")), "readBack");
+    QTEST(f.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_X"), QStringLiteral("M2_X")),
+          "readBack");
 
     f.db.WriteTwoByteToAppsDB(QStringLiteral("H"), QStringLiteral("L"), 65535);
     QCOMPARE(f.db.ReadTwoByteFromAppsDB(QStringLiteral("H"), QStringLiteral("L")), 65535L);
-    f.db.WriteThreeByteToAppsDB(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 348040);
+    f.db.WriteThreeByteToAppsDB(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                348040);
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("A")), QStringLiteral("5"));
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("B")), QStringLiteral("79"));
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("C")), QStringLiteral("136"));
-    QCOMPARE(f.db.ReadThreeByteFromAppsDB(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), 348040L);
+    QCOMPARE(
+        f.db.ReadThreeByteFromAppsDB(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")),
+        348040L);
     // An absent gradient reads 0 after a report.
-    QCOMPARE(f.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_None"), QStringLiteral("M2_None")), 0L);
+    QCOMPARE(f.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_None"), QStringLiteral("M2_None")),
+             0L);
     QCOMPARE(f.texts().size(), 1);
 }
 
@@ -123,14 +133,22 @@ void TestData::lowLevelExpansion_data()
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("band");
     QTest::addColumn<int>("threshold");
-    QTest::newRow("100 A") << "100" << "A" << 12308;
-    QTest::newRow("100 H") << "100" << "H" << 10070;
-    QTest::newRow("100 W is a low band") << "100" << "W" << 12308;
-    QTest::newRow("255 A capped") << "255" << "A" << 32767;
-    QTest::newRow("1 A") << "1" << "A" << 167;
-    QTest::newRow("0") << "0" << "A" << 0;
-    QTest::newRow("negative") << "-4" << "H" << 0;
-    QTest::newRow("absent") << "" << "H" << 0;
+    QTest::newRow("100 A") << "100"
+                           << "A" << 12308;
+    QTest::newRow("100 H") << "100"
+                           << "H" << 10070;
+    QTest::newRow("100 W is a low band") << "100"
+                                         << "W" << 12308;
+    QTest::newRow("255 A capped") << "255"
+                                  << "A" << 32767;
+    QTest::newRow("1 A") << "1"
+                         << "A" << 167;
+    QTest::newRow("0") << "0"
+                       << "A" << 0;
+    QTest::newRow("negative") << "-4"
+                              << "H" << 0;
+    QTest::newRow("absent") << ""
+                            << "H" << 0;
 }
 
 void TestData::lowLevelExpansion()
@@ -142,8 +160,11 @@ void TestData::lowLevelExpansion()
     if (!volume.isEmpty())
         f.db.WriteFieldToAppsDB(QStringLiteral("ActualMaxVolume"), volume);
     computeLowLevelExpansionThreshold(f.db, band);
-    QCOMPARE(f.db.ReadTwoByteFromAppsDB(QStringLiteral("M1_DSP_LLE_Threshold"), QStringLiteral("M2_DSP_LLE_Threshold")), long(threshold));
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_DSP_LLE_Threshold")), QString::number(threshold / 256));
+    QCOMPARE(f.db.ReadTwoByteFromAppsDB(QStringLiteral("M1_DSP_LLE_Threshold"),
+                                        QStringLiteral("M2_DSP_LLE_Threshold")),
+             long(threshold));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_DSP_LLE_Threshold")),
+             QString::number(threshold / 256));
 }
 
 void TestData::layoutPositions_data()
@@ -180,7 +201,8 @@ void TestData::layoutPositions_data()
     for (const auto& r : rows) {
         const int bytes[] = {r.b100, r.b101, r.b102, r.b103};
         for (int v = 0; v < 4; ++v)
-            QTest::addRow("%s %d", r.field, 100 + v) << 100 + v << QString::fromLatin1(r.field) << bytes[v];
+            QTest::addRow("%s %d", r.field, 100 + v)
+                << 100 + v << QString::fromLatin1(r.field) << bytes[v];
     }
 }
 
@@ -284,16 +306,19 @@ void TestData::roundTrip()
     DataFixture g;
     QVERIFY(g.files.MapDataFromFile(path));
     QCOMPARE(g.radio.calDBVersion, version);
-    QCOMPARE(g.radio.band, band == QLatin1String("W") ? QStringLiteral("H") : band); // W is no product-code band
+    QCOMPARE(g.radio.band,
+             band == QLatin1String("W") ? QStringLiteral("H") : band); // W is no product-code band
     for (const auto& [name, value] : before) {
         if (name.endsWith(QLatin1String("Checksum")) || name == QLatin1String("ActualMaxVolume"))
             continue;
         QString expected = value;
         if (name.contains(QLatin1String("Frequency25Offset")) && !bandB)
             expected = QStringLiteral("0");
-        QCOMPARE(name + QLatin1Char('=') + g.db.ReadFieldFromAppsDB(name), name + QLatin1Char('=') + expected);
+        QCOMPARE(name + QLatin1Char('=') + g.db.ReadFieldFromAppsDB(name),
+                 name + QLatin1Char('=') + expected);
     }
-    QCOMPARE(g.db.ReadFieldFromAppsDB(QStringLiteral("ActualMaxVolume")), v >= 102 ? QStringLiteral("100") : QStringLiteral("0"));
+    QCOMPARE(g.db.ReadFieldFromAppsDB(QStringLiteral("ActualMaxVolume")),
+             v >= 102 ? QStringLiteral("100") : QStringLiteral("0"));
     // Opened and saved again without change: the same bytes.
     if (band != QLatin1String("W")) {
         const QString again = f.file(QStringLiteral("again.ocs"));
@@ -310,7 +335,8 @@ void TestData::fileLayout()
     f.radio.calDBVersion = QStringLiteral("0100");
     f.radio.identCode = QStringLiteral("NR40H0410");
     f.radio.firmwareVersion = QStringLiteral("0310");
-    f.source.fileRadioInfo = radioInformationText(f.radio, QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+    f.source.fileRadioInfo =
+        radioInformationText(f.radio, QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
     QVERIFY(f.files.MapDataToFile(f.file(QStringLiteral("v100.ocs"))));
     QFile file(f.file(QStringLiteral("v100.ocs")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -323,7 +349,8 @@ void TestData::fileLayout()
     QCOMPARE(lines[10], QByteArray("---\r"));
     QVERIFY(lines[11].startsWith("00001C")); // item 0 of 28 bytes (4-character firmware)
     for (int i = 12; i < 17; ++i)
-        QVERIFY(lines[i].startsWith(QStringLiteral("2C%1").arg(i - 12, 2, 10, QLatin1Char('0')).toLatin1()));
+        QVERIFY(lines[i].startsWith(
+            QStringLiteral("2C%1").arg(i - 12, 2, 10, QLatin1Char('0')).toLatin1()));
 }
 
 void TestData::item0Forms_data()
@@ -333,9 +360,15 @@ void TestData::item0Forms_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("readFirmware");
     QTest::addColumn<QString>("readSerial");
-    QTest::newRow("4-character firmware") << "0310" << "26777215" << 28 << "0310" << "26777215";
-    QTest::newRow("8-character firmware") << "03100001" << "10000001" << 32 << "03100001" << "10000001";
-    QTest::newRow("unknown values") << "Unknown" << "Unknown" << 28 << "Unknown" << "Unknown";
+    QTest::newRow("4-character firmware") << "0310"
+                                          << "26777215" << 28 << "0310"
+                                          << "26777215";
+    QTest::newRow("8-character firmware") << "03100001"
+                                          << "10000001" << 32 << "03100001"
+                                          << "10000001";
+    QTest::newRow("unknown values") << "Unknown"
+                                    << "Unknown" << 28 << "Unknown"
+                                    << "Unknown";
 }
 
 void TestData::item0Forms()
@@ -362,7 +395,8 @@ void TestData::item0Forms()
     QCOMPARE(f.radio.hwMajor, 1);
     QCOMPARE(f.radio.hwMinor, 13);
     QCOMPARE(f.radio.model, 4);
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), QStringLiteral("NR40H0410"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")),
+             QStringLiteral("NR40H0410"));
     QVERIFY(f.texts().isEmpty());
 }
 
@@ -370,10 +404,13 @@ void TestData::item0BandHalves()
 {
     DataFixture f;
     clsItem item(&f.messages);
-    item.setStrItem(QString::fromLatin1(QByteArray("NR40Y041002000104000003100").toHex().toUpper()) + QStringLiteral("0000"));
+    item.setStrItem(
+        QString::fromLatin1(QByteArray("NR40Y041002000104000003100").toHex().toUpper()) +
+        QStringLiteral("0000"));
     QVERIFY(f.fieldMap().Item0(item, false));
     QCOMPARE(f.radio.band, QStringLiteral("H"));
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), QStringLiteral("NR40H041L"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")),
+             QStringLiteral("NR40H041L"));
     QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103")); // "0000" in the item
 }
 
@@ -412,8 +449,9 @@ void TestData::newerDatabaseChangesNothing()
     const auto before = g.db.allFields();
     const RadioIdentity radioBefore = g.radio;
     QVERIFY(!g.files.MapDataFromFile(path));
-    QCOMPARE(g.texts(), QStringList{QStringLiteral("This calibration database is newer than your application.\n"
-                                                   "Contact your authorised Mervan dealer for an update.")});
+    QCOMPARE(g.texts(), QStringList{QStringLiteral(
+                            "This calibration database is newer than your application.\n"
+                            "Contact your authorised Mervan dealer for an update.")});
     QCOMPARE(g.db.allFields(), before);
     QCOMPARE(g.radio.calDBVersion, radioBefore.calDBVersion);
     QCOMPARE(g.radio.identCode, radioBefore.identCode);
@@ -425,10 +463,13 @@ void TestData::oldBinaryImage_data()
     QTest::addColumn<bool>("isDefault");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("131 bytes") << 131 << false << "DOS file successfully read - Calibration data only" << QStringList{};
+    QTest::newRow("131 bytes") << 131 << false
+                               << "DOS file successfully read - Calibration data only"
+                               << QStringList{};
     QTest::newRow("as the default file") << 131 << true << "" << QStringList{};
     QTest::newRow("short") << 100 << false << "DOS file successfully read - Calibration data only"
-                           << QStringList{QStringLiteral("The Calibration Item is corrupt. Length 200.")};
+                           << QStringList{
+                                  QStringLiteral("The Calibration Item is corrupt. Length 200.")};
 }
 
 void TestData::oldBinaryImage()
@@ -452,8 +493,10 @@ void TestData::oldBinaryImage()
     QTEST(f.source.currentStatus, "status");
     QTEST(f.texts(), "messages");
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_CalibFreq0")), QStringLiteral("1"));
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("OpenNarrowCountrySquelchThreshold")), QStringLiteral("82"));
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")), size > 121 ? QStringLiteral("122") : QStringLiteral("X"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("OpenNarrowCountrySquelchThreshold")),
+             QStringLiteral("82"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")),
+             size > 121 ? QStringLiteral("122") : QStringLiteral("X"));
 }
 
 void TestData::fileWithoutSeparatorLoadsNothing()
@@ -491,7 +534,8 @@ void TestData::commentsRoundTrip()
 {
     DataFixture f;
     QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
-    WriteCommentsToFile(f.source, QStringLiteral("Bench 3\nafter repair\n\n"), QStringLiteral("Radio Serial Number       : 1\r\n"));
+    WriteCommentsToFile(f.source, QStringLiteral("Bench 3\nafter repair\n\n"),
+                        QStringLiteral("Radio Serial Number       : 1\r\n"));
     QCOMPARE(f.source.fileComment, QStringLiteral("Bench 3\nafter repair"));
     const QString path = f.file(QStringLiteral("comment.ocs"));
     QVERIFY(f.files.MapDataToFile(path));
@@ -511,17 +555,20 @@ void TestData::bandTables()
     QVERIFY(t.LoadAdvancedSettings(f.db, &f.messages));
     setNativeDecimalSymbol(QLatin1Char('.'));
     QVERIFY(f.texts().isEmpty());
-    for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "U", "V", "W", "X", "Y", "Z"}) {
+    for (const char* letter :
+         {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "U", "V", "W", "X", "Y", "Z"}) {
         const BandData& b = t.band(QLatin1String(letter));
         QVERIFY2(b.rxFreq[0] > 0 && b.rxFreq[4] > b.rxFreq[0], letter);
         QVERIFY2(b.powerRatio[0] > 0 && b.powerRatio[0] < 1, letter);
     }
     QCOMPARE(t.band(QStringLiteral("L")).rxFreq[0], 0.0);
     QCOMPARE(t.band(QStringLiteral("H")).powerRatio[0], 0.9);
-    QVERIFY(t.band(QStringLiteral("H")).rxFreq[0] > 400 && t.band(QStringLiteral("H")).rxFreq[4] < 470);
+    QVERIFY(t.band(QStringLiteral("H")).rxFreq[0] > 400 &&
+            t.band(QStringLiteral("H")).rxFreq[4] < 470);
     const auto row = f.db.squelchRow(false);
     QVERIFY(row);
-    QCOMPARE(t.squelchLimit(BandTables::WidWid, BandTables::MinOpenNew), row->value(QStringLiteral("WidWidMinOpenNew")).toInt());
+    QCOMPARE(t.squelchLimit(BandTables::WidWid, BandTables::MinOpenNew),
+             row->value(QStringLiteral("WidWidMinOpenNew")).toInt());
     QCOMPARE(f.db.squelchRow(true), row);
     QVERIFY(t.advanced(1, BandTables::CTCSS).gradient > 0);
     QVERIFY(t.advanced(0, BandTables::Selcall).gradient > 0);
@@ -554,11 +601,14 @@ void TestData::workingDataAtStartUp()
     ctx.messages.setSink(&recorder);
     QVERIFY(ctx.openDatabase());
     ctx.loadReferenceData();
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("A necessary data file is missing, please reinstall the application")});
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral(
+                 "A necessary data file is missing, please reinstall the application")});
     QCOMPARE(recorder.messages.first().title, QStringLiteral("The file default.ocs is missing."));
     QVERIFY(ctx.db.allFields().isEmpty());
 
-    AppContext none(AppPaths(user.path() + QStringLiteral("/nothing"), user.path() + QStringLiteral("/other")));
+    AppContext none(
+        AppPaths(user.path() + QStringLiteral("/nothing"), user.path() + QStringLiteral("/other")));
     QVERIFY(!none.openDatabase());
 }
 

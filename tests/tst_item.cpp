@@ -103,11 +103,14 @@ void TestItem::setByte_data()
         << QStringList{"5"} << 0 << 0 << 2 << "00000000"
         << QStringList{QStringLiteral("Data will not fit in bits allocated. [Item.SetByte]")};
     QTest::newRow("past the end") << QStringList{"1"} << 4 << 0 << 8 << "00000000"
-                                  << QStringList{QStringLiteral("No Data extracted from Stream. [Item.SetBtye]")};
+                                  << QStringList{QStringLiteral(
+                                         "No Data extracted from Stream. [Item.SetBtye]")};
     QTest::newRow("not a number") << QStringList{"X"} << 0 << 0 << 8 << "00000000"
-                                  << QStringList{QStringLiteral("An error occurred in the SetByte Sub of clsItem.")};
-    QTest::newRow("sum above 255") << QStringList{"200", "100"} << 0 << 0 << 8 << "C8000000"
-                                   << QStringList{QStringLiteral("An error occurred in the SetByte Sub of clsItem.")};
+                                  << QStringList{QStringLiteral(
+                                         "An error occurred in the SetByte Sub of clsItem.")};
+    QTest::newRow("sum above 255")
+        << QStringList{"200", "100"} << 0 << 0 << 8 << "C8000000"
+        << QStringList{QStringLiteral("An error occurred in the SetByte Sub of clsItem.")};
 }
 
 void TestItem::setByte()
@@ -135,7 +138,9 @@ void TestItem::hexStringToInteger()
     QCOMPARE(item.HexStringToInteger(QStringLiteral("a0")), 0); // lower case counts 0
     QVERIFY(recorder.texts().isEmpty());
     QCOMPARE(item.HexStringToInteger(QStringLiteral("A")), 0);
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Conversion From Hex Byte to Integer Failed.[HexStringToInteger]")});
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral(
+                 "Conversion From Hex Byte to Integer Failed.[HexStringToInteger]")});
 }
 
 void TestItem::unknownItemNumber()
@@ -154,10 +159,14 @@ void TestItem::checksum_data()
 {
     QTest::addColumn<QString>("bytes");
     QTest::addColumn<QString>("checksum");
-    QTest::newRow("000003AABBCC") << "000003AABBCC" << "CC";
-    QTest::newRow("item 0 with 01 02") << "0000020102" << "FB";
-    QTest::newRow("sum 256 gives 00") << "000001FF" << "00";
-    QTest::newRow("all zero") << "000000" << "00";
+    QTest::newRow("000003AABBCC") << "000003AABBCC"
+                                  << "CC";
+    QTest::newRow("item 0 with 01 02") << "0000020102"
+                                       << "FB";
+    QTest::newRow("sum 256 gives 00") << "000001FF"
+                                      << "00";
+    QTest::newRow("all zero") << "000000"
+                              << "00";
 }
 
 void TestItem::checksum()
@@ -206,12 +215,23 @@ void TestItem::recordZero_data()
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<QString>("hardware");
     QTest::addColumn<QString>("calDB");
-    QTest::newRow("48 digits") << hex(QStringLiteral("NR40H0410")) + hex(QStringLiteral("0104")) + hex(QStringLiteral("0200,0102")) + QStringLiteral("ABCD")
-                               << "" << "0104" << "0102";
-    QTest::newRow("58 digits") << hex(QStringLiteral("NR40H0410")) + hex(QStringLiteral("0310,0105")) + hex(QStringLiteral("0200,0103")) + QStringLiteral("ABCD")
-                               << "0310" << "0105" << "0103";
-    QTest::newRow("66 digits") << hex(QStringLiteral("NR40H0410")) + hex(QStringLiteral("03100001,0106")) + hex(QStringLiteral("0200,0101")) + QStringLiteral("ABCD")
-                               << "03100001" << "0106" << "0101";
+    QTest::newRow("48 digits") << hex(QStringLiteral("NR40H0410")) + hex(QStringLiteral("0104")) +
+                                      hex(QStringLiteral("0200,0102")) + QStringLiteral("ABCD")
+                               << ""
+                               << "0104"
+                               << "0102";
+    QTest::newRow("58 digits") << hex(QStringLiteral("NR40H0410")) +
+                                      hex(QStringLiteral("0310,0105")) +
+                                      hex(QStringLiteral("0200,0103")) + QStringLiteral("ABCD")
+                               << "0310"
+                               << "0105"
+                               << "0103";
+    QTest::newRow("66 digits") << hex(QStringLiteral("NR40H0410")) +
+                                      hex(QStringLiteral("03100001,0106")) +
+                                      hex(QStringLiteral("0200,0101")) + QStringLiteral("ABCD")
+                               << "03100001"
+                               << "0106"
+                               << "0101";
 }
 
 void TestItem::recordZero()
@@ -250,7 +270,8 @@ void TestItem::modelTable()
     QTEST(m.tier, "tier");
     QTEST(int(recorder.messages.size()), "messages");
     if (!recorder.messages.isEmpty())
-        QCOMPARE(recorder.texts().first(), QStringLiteral("Radio Model is invalid, will be set to 'Nerra P100'."));
+        QCOMPARE(recorder.texts().first(),
+                 QStringLiteral("Radio Model is invalid, will be set to 'Nerra P100'."));
 }
 
 QTEST_GUILESS_MAIN(TestItem)

@@ -115,9 +115,12 @@ void TestMainWindow::readRadioShowsItsProgress()
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("frmReadWriteRadio") || !w->isVisible())
                 continue;
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblProductCode")); l && l->text() != QLatin1String("—"))
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblProductCode"));
+                l && l->text() != QLatin1String("—"))
                 productCode = l->text();
-            progressMaximum = qMax(progressMaximum, w->findChild<QProgressBar*>(QStringLiteral("proReadRadio"))->maximum());
+            progressMaximum =
+                qMax(progressMaximum,
+                     w->findChild<QProgressBar*>(QStringLiteral("proReadRadio"))->maximum());
         }
     });
     watch.start(5);
@@ -127,7 +130,9 @@ void TestMainWindow::readRadioShowsItsProgress()
     QCOMPARE(progressMaximum, 5);
     QCOMPARE(text(window, "lblStatusText"), QStringLiteral("Radio successfully read"));
     QCOMPARE(text(window, "lblRadioSerialNumber"), QStringLiteral("10123456"));
-    QCOMPARE(sim.texts(), QStringList{QStringLiteral("Reading a radio will erase existing data in this appplication. Continue?")});
+    QCOMPARE(sim.texts(),
+             QStringList{QStringLiteral(
+                 "Reading a radio will erase existing data in this appplication. Continue?")});
 }
 
 QTEST_MAIN(TestMainWindow)

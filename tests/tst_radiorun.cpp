@@ -34,7 +34,9 @@ struct RunFixture {
     }
     RadioOperations::RunWindow window()
     {
-        return [this](RadioRun::Operation op) { return RadioRun(ctx, link, observer).ReadWriteToRadio(op); };
+        return [this](RadioRun::Operation op) {
+            return RadioRun(ctx, link, observer).ReadWriteToRadio(op);
+        };
     }
     bool read() { return RadioOperations(ctx).readRadio(window()); }
     bool program() { return RadioOperations(ctx).programRadio(window()); }
@@ -100,13 +102,15 @@ void TestRadioRun::readProgramRead()
     c.band = band;
     RunFixture f(c);
     const QByteArray original = f.host.calibrationMemory();
-    QVERIFY2(f.read(), qPrintable(f.texts().join(QLatin1Char('|')) + QString::fromLatin1(f.wire())));
+    QVERIFY2(f.read(),
+             qPrintable(f.texts().join(QLatin1Char('|')) + QString::fromLatin1(f.wire())));
     QVERIFY2(f.texts().isEmpty(), qPrintable(f.texts().join(QLatin1Char('|'))));
     QCOMPARE(f.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     QCOMPARE(f.ctx.radio.calDBVersion, version);
     QCOMPARE(f.ctx.radio.serialNumber, QStringLiteral("10123456"));
     QCOMPARE(f.ctx.radio.band, band);
-    QCOMPARE(f.observer.identity.productCode, QStringLiteral("KOV-") + band + QStringLiteral("0410"));
+    QCOMPARE(f.observer.identity.productCode,
+             QStringLiteral("KOV-") + band + QStringLiteral("0410"));
     QCOMPARE(f.observer.identity.model, QStringLiteral("Nerra P400"));
     QCOMPARE(f.observer.progress, f.observer.maximum);
 
@@ -118,7 +122,8 @@ void TestRadioRun::readProgramRead()
     QVERIFY(f.host.calibrationMemory() != original);
 
     // The backup holds what the radio held before.
-    const QStringList backups = QDir(f.user.filePath(QStringLiteral("backups"))).entryList({QStringLiteral("10123456-*.ocs")});
+    const QStringList backups = QDir(f.user.filePath(QStringLiteral("backups")))
+                                    .entryList({QStringLiteral("10123456-*.ocs")});
     QCOMPARE(backups.size(), 1);
     QFile backup(f.user.filePath(QStringLiteral("backups/") + backups.first()));
     QVERIFY(backup.open(QIODevice::ReadOnly));
@@ -137,7 +142,8 @@ void TestRadioRun::readProgramRead()
     QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOFine")), QStringLiteral("99"));
     for (const auto& [name, value] : programmed)
         if (!name.endsWith(QLatin1String("Checksum")))
-            QCOMPARE(name + QLatin1Char('=') + f.ctx.db.ReadFieldFromAppsDB(name), name + QLatin1Char('=') + value);
+            QCOMPARE(name + QLatin1Char('=') + f.ctx.db.ReadFieldFromAppsDB(name),
+                     name + QLatin1Char('=') + value);
 }
 
 void TestRadioRun::recordZeroForms_data()
@@ -177,7 +183,8 @@ void TestRadioRun::trunkedRadioItemNumbers()
     QVERIFY(f.read());
     QCOMPARE(f.ctx.radio.tier, 2);
     const QByteArray wire = f.wire();
-    QVERIFY(wire.contains("r00\r") && wire.contains("r40\r") && wire.contains("r3D\r") && wire.contains("r47\r"));
+    QVERIFY(wire.contains("r00\r") && wire.contains("r40\r") && wire.contains("r3D\r") &&
+            wire.contains("r47\r"));
     QVERIFY(!wire.contains("r2A") && !wire.contains("r2C"));
     QVERIFY(f.program());
     QVERIFY(f.wire().contains("\rw4700"));
@@ -200,8 +207,9 @@ void TestRadioRun::newerRadioIsRefusedBeforeAnyRecord()
     RunFixture f(version(QStringLiteral("0104")));
     const auto before = f.ctx.db.allFields();
     QVERIFY(!f.program());
-    QCOMPARE(f.texts(), QStringList{QStringLiteral("This calibration database is newer than your application.\n"
-                                                   "Contact your authorised Mervan dealer for an update.")});
+    QCOMPARE(f.texts(), QStringList{QStringLiteral(
+                            "This calibration database is newer than your application.\n"
+                            "Contact your authorised Mervan dealer for an update.")});
     QVERIFY(!f.wire().contains("r2C"));
     QVERIFY(!f.wire().contains("\rw"));
     f.recorder.clear();
@@ -222,7 +230,8 @@ void TestRadioRun::corruptLineAndWrongSum()
     }
     RunFixture f(faulty(QStringLiteral("badsum")));
     QVERIFY(f.read());
-    QCOMPARE(f.texts(), QStringList{QStringLiteral("Error - Calibration database checksum corrupt.")});
+    QCOMPARE(f.texts(),
+             QStringList{QStringLiteral("Error - Calibration database checksum corrupt.")});
     QVERIFY(f.ctx.link.calChecksumFailed);
     QCOMPARE(f.ctx.source.currentStatus, QStringLiteral("Error in calibration data"));
 }
@@ -257,7 +266,8 @@ void TestRadioRun::verificationCatchesARadioThatDidNotStore()
     f.ctx.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("99"));
     QVERIFY(!f.program());
     QCOMPARE(f.texts().size(), 1);
-    QVERIFY2(f.texts().first().startsWith(QLatin1String("The calibration read back from the radio differs")),
+    QVERIFY2(f.texts().first().startsWith(
+                 QLatin1String("The calibration read back from the radio differs")),
              qPrintable(f.texts().first()));
     QVERIFY(f.texts().first().contains(f.user.filePath(QStringLiteral("backups"))));
 }
@@ -270,8 +280,12 @@ void TestRadioRun::answeringNoChangesNothing()
     QVERIFY(!f.read());
     QVERIFY(!f.program());
     QVERIFY(f.wire().isEmpty());
-    QCOMPARE(f.recorder.texts(), (QStringList{QStringLiteral("Reading a radio will erase existing data in this appplication. Continue?"),
-                                     QStringLiteral("Programing a radio will erase existing data in the radio. Continue?")}));
+    QCOMPARE(f.recorder.texts(),
+             (QStringList{
+                 QStringLiteral(
+                     "Reading a radio will erase existing data in this appplication. Continue?"),
+                 QStringLiteral(
+                     "Programing a radio will erase existing data in the radio. Continue?")}));
 }
 
 void TestRadioRun::calibrationFrequencies()
@@ -282,11 +296,23 @@ void TestRadioRun::calibrationFrequencies()
     f.ctx.bands.setBand(QStringLiteral("B"), b);
     f.ctx.radio.band = QStringLiteral("B");
     RadioOperations(f.ctx).storeCalibrationFrequencies();
-    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq0"), QStringLiteral("M2_CalibFreq0"), QStringLiteral("M3_CalibFreq0")), 120010L);
-    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq1"), QStringLiteral("M2_CalibFreq1"), QStringLiteral("M3_CalibFreq1")), 120000L);
-    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq2"), QStringLiteral("M2_CalibFreq2"), QStringLiteral("M3_CalibFreq2")), 128001L);
+    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq0"),
+                                              QStringLiteral("M2_CalibFreq0"),
+                                              QStringLiteral("M3_CalibFreq0")),
+             120010L);
+    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq1"),
+                                              QStringLiteral("M2_CalibFreq1"),
+                                              QStringLiteral("M3_CalibFreq1")),
+             120000L);
+    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq2"),
+                                              QStringLiteral("M2_CalibFreq2"),
+                                              QStringLiteral("M3_CalibFreq2")),
+             128001L);
     // 170.000625 MHz is 136000.5 units: the half goes to the even neighbour.
-    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq3"), QStringLiteral("M2_CalibFreq3"), QStringLiteral("M3_CalibFreq3")), 136000L);
+    QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq3"),
+                                              QStringLiteral("M2_CalibFreq3"),
+                                              QStringLiteral("M3_CalibFreq3")),
+             136000L);
 }
 
 void TestRadioRun::preparationRefusesABrokenItemFile()
@@ -298,7 +324,8 @@ void TestRadioRun::preparationRefusesABrokenItemFile()
     f.link.PutIntoProgMode();
     QVERIFY(run.WriteItems(lines));
     QVERIFY(f.wire().endsWith("w2C0001AA55\r"));
-    QCOMPARE(RadioRun::CheckForNewRecordFormat(QStringLiteral("f2C0001AA55")), QStringLiteral("2C0001AA55"));
+    QCOMPARE(RadioRun::CheckForNewRecordFormat(QStringLiteral("f2C0001AA55")),
+             QStringLiteral("2C0001AA55"));
     QCOMPARE(RadioRun::productCodeDigit(13), 5);
     QCOMPARE(RadioRun::productCodeDigit(14), 0);
 }

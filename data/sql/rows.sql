@@ -109,3 +109,7 @@ INSERT INTO EditAdvancedSettings (RowOrder, Gradient, Constant, Min) VALUES (13,
 INSERT INTO EditAdvancedSettings (RowOrder, Gradient, Constant, Min) VALUES (14, 215.0, 8800, 40);  -- FFSK
 INSERT INTO EditAdvancedSettings (RowOrder, Gradient, Constant, Min) VALUES (15, 210.0, 8600, 40);  -- G-Star
 INSERT INTO EditAdvancedSettings (RowOrder, Gradient, Constant, Min) VALUES (16, 205.0, 9400, 45);  -- Selcall
+
+-- Version of the shipped reference data.  A working copy older than the shipped
+-- database is replaced by it at start-up; raise this whenever the rows above change.
+PRAGMA user_version = 1;

@@ -1,8 +1,10 @@
 #include "AppContext.h"
 
+#include "AppServices.h"
 #include "Nls.h"
 #include "data/CalibrationFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 PortChoice AppContext::configuredPort() const
@@ -24,7 +26,23 @@ bool isDevelopmentCommandLine(const QStringList& arguments)
 
 bool AppContext::openDatabase()
 {
-    return paths.prepareDatabase() && db.open(paths.AppGetSchema(), settings.databaseKey());
+    if (!paths.prepareDatabase() || !db.open(paths.AppGetSchema(), settings.databaseKey()))
+        return false;
+    // A working copy made by an older release lacks the reference data shipped since:
+    // keep it aside and start from the shipped database.
+    const QString shipped = paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
+    WorkingDatabase newest;
+    if (!QFileInfo::exists(shipped) || !newest.open(shipped, settings.databaseKey(), false))
+        return true;
+    if (newest.dataVersion() <= db.dataVersion())
+        return true;
+    newest.close();
+    db.close();
+    const QString working = paths.AppGetSchema();
+    QFile::remove(working + QStringLiteral(".old"));
+    if (!QFile::rename(working, working + QStringLiteral(".old")) || !paths.prepareDatabase())
+        return false;
+    return db.open(working, settings.databaseKey());
 }
 
 void AppContext::loadReferenceData()
@@ -34,14 +52,16 @@ void AppContext::loadReferenceData()
     bands.LoadAdvancedSettings(db, &messages);
     const QString defaultFile = paths.defaultDataFile();
     if (!QFileInfo::exists(defaultFile)) {
-        messages.NLSMsgBox(KOV::NLSFmt("A necessary data file is missing, please reinstall the application"),
-                           Msg::OKOnly | Msg::Critical,
-                           KOV::NLSFmt("The file %0:s is missing.", {QStringLiteral("default.ocs")}));
+        messages.NLSMsgBox(
+            KOV::NLSFmt("A necessary data file is missing, please reinstall the application"),
+            Msg::OKOnly | Msg::Critical,
+            KOV::NLSFmt("The file %0:s is missing.", {QStringLiteral("default.ocs")}));
         return;
     }
     CalibrationFiles files(db, radio, source, messages, defaultFile);
     if (files.MapDataFromFile(defaultFile))
-        source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+        source.currentStatus =
+            QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
 }
 
 void AppContext::exitCleanUp()

@@ -14,8 +14,8 @@
 #include "link/TestModeSession.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -90,13 +90,20 @@ int send(SerialLink& link, const QString& line)
 // The identity values that files carry in item 0, by the names scripts use.
 QString* identityValue(RadioIdentity& r, const QString& name)
 {
-    if (name == QLatin1String("RadioIdentCode")) return &r.identCode;
-    if (name == QLatin1String("RadioDBVersion")) return &r.dbVersion;
-    if (name == QLatin1String("RadioHardwareVersion")) return &r.hardwareVersion;
-    if (name == QLatin1String("CalDBVersion")) return &r.calDBVersion;
-    if (name == QLatin1String("RadioFirmwareVersion")) return &r.firmwareVersion;
-    if (name == QLatin1String("RadioSerialNumber")) return &r.serialNumber;
-    if (name == QLatin1String("RadioBand")) return &r.band;
+    if (name == QLatin1String("RadioIdentCode"))
+        return &r.identCode;
+    if (name == QLatin1String("RadioDBVersion"))
+        return &r.dbVersion;
+    if (name == QLatin1String("RadioHardwareVersion"))
+        return &r.hardwareVersion;
+    if (name == QLatin1String("CalDBVersion"))
+        return &r.calDBVersion;
+    if (name == QLatin1String("RadioFirmwareVersion"))
+        return &r.firmwareVersion;
+    if (name == QLatin1String("RadioSerialNumber"))
+        return &r.serialNumber;
+    if (name == QLatin1String("RadioBand"))
+        return &r.band;
     return nullptr;
 }
 
@@ -152,7 +159,8 @@ struct ConsoleObserver : RunObserver {
     }
 };
 
-int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& out, const QString& comment)
+int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& out,
+              const QString& comment)
 {
     if (out.isEmpty())
         return usage(QStringLiteral("read needs -o FILE"));
@@ -160,12 +168,15 @@ int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& o
     if (!RadioRun(ctx, link, observer).ReadWriteToRadio(RadioRun::Read) ||
         !RadioOperations(ctx).loadReadData())
         return 1;
-    WriteCommentsToFile(ctx.source, comment, radioInformationText(ctx.radio, QDateTime::currentDateTime()));
+    WriteCommentsToFile(ctx.source, comment,
+                        radioInformationText(ctx.radio, QDateTime::currentDateTime()));
     if (!ws.files->MapDataToFile(out))
         return 1;
     if (ctx.link.calChecksumFailed) {
-        std::fprintf(stderr, "kovcal: the calibration read failed its checksum; saved to %s for "
-                             "inspection only\n", qPrintable(out));
+        std::fprintf(stderr,
+                     "kovcal: the calibration read failed its checksum; saved to %s for "
+                     "inspection only\n",
+                     qPrintable(out));
         return 1;
     }
     return 0;
@@ -180,7 +191,8 @@ int programRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString
         RadioRun run(ctx, link, observer);
         const bool done = run.ReadWriteToRadio(op);
         if (!run.backupFile().isEmpty())
-            std::fprintf(stderr, "The radio's previous calibration is saved in %s\n", qPrintable(run.backupFile()));
+            std::fprintf(stderr, "The radio's previous calibration is saved in %s\n",
+                         qPrintable(run.backupFile()));
         return done;
     });
     if (ok)
@@ -194,9 +206,12 @@ int dump(AppContext& ctx, Workspace& ws, const QString& file)
         return 1;
     const RadioIdentity& r = ctx.radio;
     const QList<QPair<const char*, QString>> identity = {
-        {"RadioIdentCode", r.identCode},       {"RadioDBVersion", r.dbVersion},
-        {"RadioHardwareVersion", r.hardwareVersion}, {"CalDBVersion", r.calDBVersion},
-        {"RadioFirmwareVersion", r.firmwareVersion}, {"RadioSerialNumber", r.serialNumber},
+        {"RadioIdentCode", r.identCode},
+        {"RadioDBVersion", r.dbVersion},
+        {"RadioHardwareVersion", r.hardwareVersion},
+        {"CalDBVersion", r.calDBVersion},
+        {"RadioFirmwareVersion", r.firmwareVersion},
+        {"RadioSerialNumber", r.serialNumber},
         {"RadioBand", r.band}};
     for (const auto& [name, value] : identity)
         printLine(QLatin1String(name) + QLatin1Char('=') + value);
@@ -312,7 +327,8 @@ int main(int argc, char** argv)
     link.setTraceDirectory(ctx.paths.traceDir());
 
     const QString command = args.first();
-    if (command == QLatin1String("dump") || command == QLatin1String("edit") || command == QLatin1String("new")) {
+    if (command == QLatin1String("dump") || command == QLatin1String("edit") ||
+        command == QLatin1String("new")) {
         if (args.size() < 2 || (command == QLatin1String("dump") && args.size() != 2))
             return usage(QStringLiteral("%1 needs a file").arg(command));
         Workspace ws;

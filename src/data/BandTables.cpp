@@ -76,7 +76,8 @@ bool BandTables::LoadMaxMinSquelchThresholds(WorkingDatabase& db, Messages* mess
     }
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 6; ++c) {
-            const QString column = QLatin1String(squelchRowName(r)) + QLatin1String(squelchColumnName(c));
+            const QString column =
+                QLatin1String(squelchRowName(r)) + QLatin1String(squelchColumnName(c));
             double v = 0;
             if (!number(row->value(column), &v)) {
                 report(messages, column, proc);
@@ -94,7 +95,8 @@ bool BandTables::LoadAdvancedSettings(WorkingDatabase& db, Messages* messages)
     const QList<QStringList> rows = db.advancedSettingsRows();
     for (int i = 0; i < 16; ++i) {
         if (i >= rows.size()) {
-            report(messages, QStringLiteral("EditAdvancedSettings has %1 rows").arg(rows.size()), proc);
+            report(messages, QStringLiteral("EditAdvancedSettings has %1 rows").arg(rows.size()),
+                   proc);
             return false;
         }
         double g = 0, c = 0, m = 0;
@@ -120,6 +122,7 @@ const BandData& BandTables::band(const QString& letter) const
 
 void BandTables::setBand(const QString& letter, const BandData& data)
 {
-    if (letter.size() == 1 && letter.at(0).toUpper() >= QLatin1Char('A') && letter.at(0).toUpper() <= QLatin1Char('Z'))
+    if (letter.size() == 1 && letter.at(0).toUpper() >= QLatin1Char('A') &&
+        letter.at(0).toUpper() <= QLatin1Char('Z'))
         m_bands[letter.at(0).toUpper().toLatin1() - 'A'] = data;
 }

@@ -11,11 +11,11 @@ class WorkingDatabase;
 
 struct BandData {
     int highPowerValue = 0;
-    std::array<double, 2> powerRatio{};  // mid, low
+    std::array<double, 2> powerRatio{}; // mid, low
     long ifOffset = 0;
-    std::array<double, 5> sinad{};       // NarNar, NarMed, NarWid, WidMed, WidWid
-    std::array<double, 5> txFreq{};      // MHz
-    std::array<double, 5> rxFreq{};      // MHz
+    std::array<double, 5> sinad{};  // NarNar, NarMed, NarWid, WidMed, WidWid
+    std::array<double, 5> txFreq{}; // MHz
+    std::array<double, 5> rxFreq{}; // MHz
 };
 
 struct AdvancedSetting {

@@ -110,7 +110,8 @@ bool CalibrationFiles::MapDataFromFile(const QString& path)
             ++start;
         result = loadRecords(lines, start + 1);
         if (result && m_source.currentStatus != QLatin1String("Radio successfully read"))
-            m_source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Data file successfully read"));
+            m_source.currentStatus =
+                QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Data file successfully read"));
     }
 
     if (result && m_db.commit())
@@ -130,7 +131,8 @@ bool CalibrationFiles::loadOldBinary(const QByteArray& bytes, const QString& pat
     if (!loadCalibrationData(hex))
         return false;
     if (path != m_defaultDataFile)
-        m_source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "DOS file successfully read - Calibration data only"));
+        m_source.currentStatus = QStringLiteral(
+            QT_TRANSLATE_NOOP("KOV", "DOS file successfully read - Calibration data only"));
     return true;
 }
 
@@ -225,6 +227,7 @@ QString radioInformationText(const RadioIdentity& radio, const QDateTime& when)
     };
     QStringList lines;
     for (const auto& row : rows)
-        lines << KOV::NLSFmt(row.first).leftJustified(26, QLatin1Char(' ')) + QStringLiteral(": ") + row.second;
+        lines << KOV::NLSFmt(row.first).leftJustified(26, QLatin1Char(' ')) + QStringLiteral(": ") +
+                     row.second;
     return lines.join(QLatin1Char('\n'));
 }

@@ -15,8 +15,8 @@ struct RadioIdentity;
 
 class CalibrationFiles {
 public:
-    CalibrationFiles(WorkingDatabase& db, RadioIdentity& radio, DataSource& source, Messages& messages,
-                     QString defaultDataFile = QString())
+    CalibrationFiles(WorkingDatabase& db, RadioIdentity& radio, DataSource& source,
+                     Messages& messages, QString defaultDataFile = QString())
         : m_db(db), m_radio(radio), m_source(source), m_messages(messages),
           m_defaultDataFile(std::move(defaultDataFile))
     {

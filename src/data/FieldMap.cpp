@@ -67,10 +67,10 @@ QList<ItemField> calibrationItemLayout(int version)
             add(OffsetFields[i], 81 + i);
         s = 6;
     }
-    const char* const squelch[] = {"OpenNarrowCountry",   "OpenMediumCountry",   "OpenWideCountry",
-                                   "OpenNarrowCity",      "OpenMediumCity",      "OpenWideCity",
-                                   "ClosedNarrowCountry", "ClosedMediumCountry", "ClosedWideCountry",
-                                   "ClosedNarrowCity",    "ClosedMediumCity",    "ClosedWideCity"};
+    const char* const squelch[] = {
+        "OpenNarrowCountry", "OpenMediumCountry", "OpenWideCountry",     "OpenNarrowCity",
+        "OpenMediumCity",    "OpenWideCity",      "ClosedNarrowCountry", "ClosedMediumCountry",
+        "ClosedWideCountry", "ClosedNarrowCity",  "ClosedMediumCity",    "ClosedWideCity"};
     for (int i = 0; i < 12; ++i)
         add(QLatin1String(squelch[i]) + QLatin1String("SquelchThreshold"), 81 + s + i);
     if (version >= 102) {
@@ -81,9 +81,9 @@ QList<ItemField> calibrationItemLayout(int version)
     add(QStringLiteral("txtRSSIThresshold"), 94 + s);
     if (version >= 103)
         --s;
-    const char* const dsp[] = {"DSPSpeechLevelWithCTCSS", "DSPSpeechLevelWithDCS", "DSP_CTCSSLevel",
-                               "DSP_DCSLevel",            "DSPSelcallLevel",       "DSP_DTMFLevel",
-                               "DSP_FFSKLevel"};
+    const char* const dsp[] = {
+        "DSPSpeechLevelWithCTCSS", "DSPSpeechLevelWithDCS", "DSP_CTCSSLevel", "DSP_DCSLevel",
+        "DSPSelcallLevel",         "DSP_DTMFLevel",         "DSP_FFSKLevel"};
     for (int i = 0; i < 7; ++i) {
         add(QStringLiteral("M1_") + QLatin1String(dsp[i]), 96 + s + 2 * i);
         add(QStringLiteral("M2_") + QLatin1String(dsp[i]), 97 + s + 2 * i);
@@ -129,7 +129,8 @@ bool FieldMap::ItemCalData(clsItem& item, bool toItem)
                 const QString data = item.strItem();
                 for (qsizetype i = 0; i + 1 < data.size(); i += 2)
                     sum += item.HexStringToInteger(data.mid(i, 2));
-                m_db.WriteTwoByteToAppsDB(QStringLiteral("MSBChecksum"), QStringLiteral("LSBChecksum"), sum);
+                m_db.WriteTwoByteToAppsDB(QStringLiteral("MSBChecksum"),
+                                          QStringLiteral("LSBChecksum"), sum);
             }
             if (f.name == QLatin1String("M1_DSP_LLE_Threshold"))
                 computeLowLevelExpansionThreshold(m_db, m_radio.band);
@@ -254,10 +255,11 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
     m_db.WriteFieldToAppsDB(QStringLiteral("txtRadioModel"), m_radio.identCode);
 
     if (calDBVersionNumber(m_radio.calDBVersion) > 103) {
-        m_messages.NLSMsgBox(KOV::NLSFmt("This calibration database is newer than your application.") +
-                                 QLatin1Char('\n') +
-                                 KOV::NLSFmt("Contact your authorised Mervan dealer for an update."),
-                             Msg::OKOnly | Msg::Information);
+        m_messages.NLSMsgBox(
+            KOV::NLSFmt("This calibration database is newer than your application.") +
+                QLatin1Char('\n') +
+                KOV::NLSFmt("Contact your authorised Mervan dealer for an update."),
+            Msg::OKOnly | Msg::Information);
         m_radio.calDBVersion = QStringLiteral("0103");
         return false;
     }

@@ -33,7 +33,8 @@ int lowLevelExpansionThreshold(double actualMaxVolume, const QString& band)
 
 void computeLowLevelExpansionThreshold(WorkingDatabase& db, const QString& band)
 {
-    const auto volume = parseStoredDecimal(db.ReadFieldFromAppsDB(QStringLiteral("ActualMaxVolume")));
+    const auto volume =
+        parseStoredDecimal(db.ReadFieldFromAppsDB(QStringLiteral("ActualMaxVolume")));
     const int threshold = lowLevelExpansionThreshold(volume.value_or(0.0), band);
     db.WriteTwoByteToAppsDB(QStringLiteral("M1_DSP_LLE_Threshold"),
                             QStringLiteral("M2_DSP_LLE_Threshold"), threshold);

@@ -69,17 +69,17 @@ ModelInfo decodeModelCode(const QString& code, Messages* messages)
         int model;
         int tier;
     } table[] = {
-        {"11", 1, 1}, {"12", 1, 2},  {"21", 2, 1},  {"22", 2, 2},  {"31", 3, 1},
-        {"41", 4, 1}, {"42", 6, 2},  {"43", 10, 3}, {"51", 13, 1}, {"52", 7, 2},
-        {"61", 5, 1}, {"62", 8, 2},  {"63", 11, 3}, {"71", 9, 1},  {"81", 12, 1},
+        {"11", 1, 1}, {"12", 1, 2}, {"21", 2, 1},  {"22", 2, 2},  {"31", 3, 1},
+        {"41", 4, 1}, {"42", 6, 2}, {"43", 10, 3}, {"51", 13, 1}, {"52", 7, 2},
+        {"61", 5, 1}, {"62", 8, 2}, {"63", 11, 3}, {"71", 9, 1},  {"81", 12, 1},
     };
     for (const auto& row : table)
         if (code.compare(QLatin1String(row.code), Qt::CaseInsensitive) == 0)
             return {row.model, row.tier};
     if (messages)
-        messages->NLSMsgBox(KOV::NLSFmt("Radio Model is invalid, will be set to '%0:s'.",
-                                        {AppGetRadioModel(1)}),
-                            Msg::OKOnly | Msg::Information);
+        messages->NLSMsgBox(
+            KOV::NLSFmt("Radio Model is invalid, will be set to '%0:s'.", {AppGetRadioModel(1)}),
+            Msg::OKOnly | Msg::Information);
     return {1, 1};
 }
 
@@ -121,7 +121,8 @@ std::optional<RecordZero> decodeRecordZero(const QString& data)
     r.identCode = hexToText(a);
     const QString bText = hexToText(b);
     r.hardwareVersion = bText.right(4);
-    r.firmwareVersion = bText.left(bText.indexOf(QLatin1Char(',')) < 0 ? 0 : bText.indexOf(QLatin1Char(',')));
+    r.firmwareVersion =
+        bText.left(bText.indexOf(QLatin1Char(',')) < 0 ? 0 : bText.indexOf(QLatin1Char(',')));
     const QString cText = hexToText(c);
     r.dbVersion = cText.mid(0, 4);
     r.calDBVersion = cText.mid(5, 4);

@@ -43,7 +43,7 @@ void WorkingDatabase::close()
     }
 }
 
-bool WorkingDatabase::open(const QString& path, const QString& key)
+bool WorkingDatabase::open(const QString& path, const QString& key, bool emptyFields)
 {
     close();
     m_error.clear();
@@ -56,7 +56,8 @@ bool WorkingDatabase::open(const QString& path, const QString& key)
     const QByteArray k = key.toUtf8();
     sqlite3_key(m_db, k.constData(), int(k.size()));
     // The key is only checked when the first page is read.
-    if (!exec("SELECT count(*) FROM sqlite_master") || !exec("DELETE FROM StaticDataTable")) {
+    if (!exec("SELECT count(*) FROM sqlite_master") ||
+        (emptyFields && !exec("DELETE FROM StaticDataTable"))) {
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
         close();
         return false;
@@ -218,10 +219,10 @@ bool WorkingDatabase::writeSquelchRow(const QVariantMap& values)
     }
     begin();
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QByteArray sql =
-            QStringLiteral("UPDATE EditSquelchData SET \"%1\" = ?1 WHERE rowid = (SELECT min(rowid) FROM EditSquelchData)")
-                .arg(it.key())
-                .toUtf8();
+        const QByteArray sql = QStringLiteral("UPDATE EditSquelchData SET \"%1\" = ?1 WHERE rowid "
+                                              "= (SELECT min(rowid) FROM EditSquelchData)")
+                                   .arg(it.key())
+                                   .toUtf8();
         Statement u{prepare(sql.constData())};
         if (!u.s) {
             rollback();
@@ -239,7 +240,8 @@ bool WorkingDatabase::writeSquelchRow(const QVariantMap& values)
 QList<QStringList> WorkingDatabase::advancedSettingsRows()
 {
     QList<QStringList> rows;
-    Statement q{prepare("SELECT Gradient, Constant, Min FROM EditAdvancedSettings ORDER BY RowOrder")};
+    Statement q{
+        prepare("SELECT Gradient, Constant, Min FROM EditAdvancedSettings ORDER BY RowOrder")};
     while (q.s && sqlite3_step(q.s) == SQLITE_ROW)
         rows.append({columnText(q.s, 0), columnText(q.s, 1), columnText(q.s, 2)});
     return rows;
@@ -267,6 +269,12 @@ bool WorkingDatabase::commit()
 void WorkingDatabase::rollback()
 {
     exec("ROLLBACK");
+}
+
+int WorkingDatabase::dataVersion()
+{
+    Statement q{prepare("PRAGMA user_version")};
+    return q.s && sqlite3_step(q.s) == SQLITE_ROW ? sqlite3_column_int(q.s, 0) : 0;
 }
 
 bool WorkingDatabase::vacuum()

@@ -22,7 +22,7 @@ public:
 
     // Opens the file with the key and empties StaticDataTable.  False with errorString()
     // when the file is missing, is not a database or the key does not open it.
-    bool open(const QString& path, const QString& key);
+    bool open(const QString& path, const QString& key, bool emptyFields = true);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString errorString() const { return m_error; }
@@ -55,6 +55,9 @@ public:
     bool begin();
     bool commit();
     void rollback();
+
+    // The version of the shipped reference data the file holds (0 for the oldest).
+    int dataVersion();
 
     // Compacts the file in place (the exit clean-up).
     bool vacuum();

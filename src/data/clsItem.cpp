@@ -32,7 +32,8 @@ void clsItem::InitialiseItem(int itemNumber, const QString& calDBVersion)
         if (size > 0)
             m_size = size;
     } else if (m_messages) {
-        m_messages->NLSMsgBox(QStringLiteral("No item definition: %1").arg(itemNumber), Msg::OKOnly);
+        m_messages->NLSMsgBox(QStringLiteral("No item definition: %1").arg(itemNumber),
+                              Msg::OKOnly);
     }
 }
 
@@ -44,7 +45,8 @@ void clsItem::CreateItem()
 int clsItem::HexStringToInteger(const QString& text) const
 {
     if (text.size() != 2) {
-        report(QT_TRANSLATE_NOOP("KOV", "Conversion From Hex Byte to Integer Failed.[HexStringToInteger]"));
+        report(QT_TRANSLATE_NOOP(
+            "KOV", "Conversion From Hex Byte to Integer Failed.[HexStringToInteger]"));
         return 0;
     }
     auto digit = [](QChar c) {
@@ -101,6 +103,7 @@ bool clsItem::SetByte(const QString& value, bool isNumber, int bytePos, int bitP
         report(QT_TRANSLATE_NOOP("KOV", "An error occurred in the SetByte Sub of clsItem."));
         return false;
     }
-    m_data.replace(2 * bytePos, 2, QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper());
+    m_data.replace(2 * bytePos, 2,
+                   QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper());
     return true;
 }

@@ -17,10 +17,10 @@ struct LinkTimings {
 
 // Process-wide link state; one owner (the application context), shared by reference.
 struct LinkState {
-    bool commFailure = false;   // set by the watchdog or a failed prompt wait
-    bool promptTimeout = false; // set by the lone-CR probe timer
-    bool cancel = false;        // a read or program run ended abnormally
-    QString lastErrorReply;     // "{C05}" and its siblings
+    bool commFailure = false;       // set by the watchdog or a failed prompt wait
+    bool promptTimeout = false;     // set by the lone-CR probe timer
+    bool cancel = false;            // a read or program run ended abnormally
+    QString lastErrorReply;         // "{C05}" and its siblings
     bool calChecksumFailed = false; // the last read's calibration item failed its 16-bit sum
 };
 

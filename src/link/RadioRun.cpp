@@ -22,8 +22,8 @@ constexpr int NewestCalDBVersion = 103;
 
 QString tooNewText()
 {
-    return KOV::NLSFmt("This calibration database is newer than your application.") + QLatin1Char('\n') +
-           KOV::NLSFmt("Contact your authorised Mervan dealer for an update.");
+    return KOV::NLSFmt("This calibration database is newer than your application.") +
+           QLatin1Char('\n') + KOV::NLSFmt("Contact your authorised Mervan dealer for an update.");
 }
 
 QString hexOf(const QString& text)
@@ -103,7 +103,8 @@ QString RadioRun::GetItem()
         }
         line += c;
     }
-    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("No prompt returned. [GetItem]"), Msg::OKOnly | Msg::Critical);
+    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("No prompt returned. [GetItem]"),
+                             Msg::OKOnly | Msg::Critical);
     return QString();
 }
 
@@ -114,11 +115,13 @@ bool RadioRun::ReadCalibrationItem(QStringList* lines, QString* data)
         return false;
     };
     const int size = clsItem::calibrationItemSize(m_ctx.radio.calDBVersion);
-    m_observer.setProgressMaximum(qMax(1, (size + RecordLine::MaxDataBytes - 1) / RecordLine::MaxDataBytes));
+    m_observer.setProgressMaximum(
+        qMax(1, (size + RecordLine::MaxDataBytes - 1) / RecordLine::MaxDataBytes));
     m_observer.setProgress(0);
     m_observer.setStatus(KOV::NLSFmt("Reading Items..."));
-    m_link.SendString(QLatin1Char('r') +
-                      QStringLiteral("%1").arg(calibrationItemNumber(), 2, 16, QLatin1Char('0')).toUpper());
+    m_link.SendString(
+        QLatin1Char('r') +
+        QStringLiteral("%1").arg(calibrationItemNumber(), 2, 16, QLatin1Char('0')).toUpper());
 
     // Reads characters until count are held; false when the run must stop.
     auto collect = [this](QString& into, qsizetype count) {
@@ -269,14 +272,16 @@ bool RadioRun::readIdentity()
     const QString zero = request(QStringLiteral("00"));
     if (zero.isEmpty()) {
         if (!m_ctx.link.cancel && !m_ctx.link.commFailure)
-            m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Error reading Item 0."), Msg::OKOnly | Msg::Critical);
+            m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Error reading Item 0."),
+                                     Msg::OKOnly | Msg::Critical);
         return false;
     }
     const auto decoded = decodeRecordZero(zero);
     if (!decoded) {
         // No identity of an earlier radio may stand for this one.
         r = RadioIdentity{};
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Record zero not recognised"), Msg::OKOnly | Msg::Information);
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Record zero not recognised"),
+                                 Msg::OKOnly | Msg::Information);
         return false;
     }
     m_recordZeroDigits = int(zero.size());
@@ -295,7 +300,8 @@ bool RadioRun::readIdentity()
     const QString band = request(trunked ? QStringLiteral("40") : QStringLiteral("2A"));
     if (band.size() < 4)
         return false;
-    RadioType type = decodeRadioTypeByte(static_cast<unsigned char>(band.left(2).toInt(nullptr, 16)));
+    RadioType type =
+        decodeRadioTypeByte(static_cast<unsigned char>(band.left(2).toInt(nullptr, 16)));
     if (!type.valid) {
         m_ctx.messages.NLSMsgBox(KOV::NLSFmt("The band type is invalid, it will be set to 'H'."),
                                  Msg::OKOnly | Msg::Information);
@@ -320,27 +326,31 @@ bool RadioRun::readIdentity()
     code[4] = r.band.at(0);
     code[5] = m_productChar.isEmpty() ? QLatin1Char(' ') : m_productChar.at(0);
     code[8] = r.bandVariant.isEmpty() ? QLatin1Char(' ') : r.bandVariant.at(0);
-    const QString firmwareField = m_recordZeroDigits == 48 ? QStringLiteral(",000")
-                                                           : decoded->firmwareVersion.left(longForm ? 8 : 4);
-    const QString body = (longForm ? QStringLiteral("000020") : QStringLiteral("00001C")) + hexOf(code) +
-                         hexOf(fieldC.left(4)) + hexOf(decoded->hardwareVersion) + hexOf(fieldC.mid(5, 4)) +
-                         hexOf(firmwareField) + m_serialData.left(6).toUpper();
+    const QString firmwareField = m_recordZeroDigits == 48
+                                      ? QStringLiteral(",000")
+                                      : decoded->firmwareVersion.left(longForm ? 8 : 4);
+    const QString body = (longForm ? QStringLiteral("000020") : QStringLiteral("00001C")) +
+                         hexOf(code) + hexOf(fieldC.left(4)) + hexOf(decoded->hardwareVersion) +
+                         hexOf(fieldC.mid(5, 4)) + hexOf(firmwareField) +
+                         m_serialData.left(6).toUpper();
     m_identityLine = body + RecordLine::checksum(body);
 
     // The product code shown: KOV- and the band, product character, model digit, tier
     // and variant.  The hardware variants of a band show the band they belong to.
     QString product = QStringLiteral("KOV-xxxxx");
-    static const QMap<QString, QString> shownBand = {
-        {QStringLiteral("X"), QStringLiteral("I")}, {QStringLiteral("V"), QStringLiteral("I")},
-        {QStringLiteral("W"), QStringLiteral("B")}, {QStringLiteral("Y"), QStringLiteral("H")},
-        {QStringLiteral("Z"), QStringLiteral("H")}};
+    static const QMap<QString, QString> shownBand = {{QStringLiteral("X"), QStringLiteral("I")},
+                                                     {QStringLiteral("V"), QStringLiteral("I")},
+                                                     {QStringLiteral("W"), QStringLiteral("B")},
+                                                     {QStringLiteral("Y"), QStringLiteral("H")},
+                                                     {QStringLiteral("Z"), QStringLiteral("H")}};
     product[4] = shownBand.value(r.band, r.band).at(0);
     product[5] = code.at(5);
     product[6] = QChar(QLatin1Char(char('0' + productCodeDigit(r.model))));
     product[7] = QChar(QLatin1Char(char('0' + r.tier)));
     product[8] = code.at(8);
-    m_observer.showIdentity({product, KOV::NLSFmt(AppGetRadioTier(r.tier)), KOV::NLSFmt(BandDescription(r.band)),
-                             AppGetRadioModel(r.model), r.dbVersion, r.hardwareVersion, r.firmwareVersion});
+    m_observer.showIdentity({product, KOV::NLSFmt(AppGetRadioTier(r.tier)),
+                             KOV::NLSFmt(BandDescription(r.band)), AppGetRadioModel(r.model),
+                             r.dbVersion, r.hardwareVersion, r.firmwareVersion});
     m_observer.setStatus(QString());
     return true;
 }
@@ -365,21 +375,25 @@ bool RadioRun::saveBackup(const QStringList& calibrationLines)
 {
     const QDir dir(m_ctx.paths.userFile(QStringLiteral("backups")));
     QDir().mkpath(dir.path());
-    m_backupFile = dir.absoluteFilePath(QStringLiteral("%1-%2.ocs").arg(
-        m_ctx.radio.serialNumber, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    m_backupFile = dir.absoluteFilePath(
+        QStringLiteral("%1-%2.ocs")
+            .arg(m_ctx.radio.serialNumber,
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QStringList lines{QStringLiteral("***"),
                       KOV::NLSFmt("Calibration held by the radio before it was programmed"),
                       QStringLiteral("###")};
-    lines += radioInformationText(m_ctx.radio, QDateTime::currentDateTime()).split(QLatin1Char('\n'));
+    lines +=
+        radioInformationText(m_ctx.radio, QDateTime::currentDateTime()).split(QLatin1Char('\n'));
     lines << QStringLiteral("---") << m_identityLine;
     lines += calibrationLines;
     QSaveFile file(m_backupFile);
     const QByteArray text = lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved to %0:s, so the "
-                                             "radio has not been programmed.",
-                                             {m_backupFile}),
-                                 Msg::OKOnly | Msg::Critical);
+        m_ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("The radio's calibration could not be saved to %0:s, so the "
+                        "radio has not been programmed.",
+                        {m_backupFile}),
+            Msg::OKOnly | Msg::Critical);
         return false;
     }
     return true;
@@ -394,7 +408,8 @@ bool RadioRun::programFromWorkingData()
     if (!ReadCalibrationItem(&before, &beforeData) || !saveBackup(before))
         return false;
 
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
+                           m_ctx.paths.defaultDataFile());
     const QString itemFile = m_ctx.paths.tempDataFile();
     if (!files.MapDataToFile(itemFile))
         return false;
@@ -407,7 +422,8 @@ bool RadioRun::programFromWorkingData()
     // The item file must be whole and of a version the radio's program can take.
     const QStringList lines = splitFileLines(bytes);
     auto corrupt = [this] {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."), Msg::OKOnly | Msg::Information);
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."),
+                                 Msg::OKOnly | Msg::Information);
         return false;
     };
     if (bytes.size() < 50)
@@ -439,14 +455,16 @@ bool RadioRun::programFromWorkingData()
     if (!ReadCalibrationItem(&after, &afterData))
         return false;
     if (afterData != calibrationData(lines)) {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("The calibration read back from the radio differs from the "
-                                             "calibration written. Program the radio again. The "
-                                             "calibration it held before is saved in %0:s.",
-                                             {m_backupFile}),
-                                 Msg::OKOnly | Msg::Critical);
+        m_ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("The calibration read back from the radio differs from the "
+                        "calibration written. Program the radio again. The "
+                        "calibration it held before is saved in %0:s.",
+                        {m_backupFile}),
+            Msg::OKOnly | Msg::Critical);
         return false;
     }
-    m_ctx.source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
+    m_ctx.source.currentStatus =
+        QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
     return true;
 }
 
@@ -456,7 +474,8 @@ void RadioOperations::storeCalibrationFrequencies()
     for (int i = 0; i < 4; ++i) {
         const long units = long(std::nearbyint(band.txFreq[i] * 800.0)); // ties to even
         const QString n = QString::number(i);
-        m_ctx.db.WriteThreeByteToAppsDB(QStringLiteral("M1_CalibFreq") + n, QStringLiteral("M2_CalibFreq") + n,
+        m_ctx.db.WriteThreeByteToAppsDB(QStringLiteral("M1_CalibFreq") + n,
+                                        QStringLiteral("M2_CalibFreq") + n,
                                         QStringLiteral("M3_CalibFreq") + n, units);
     }
 }
@@ -474,11 +493,14 @@ bool RadioOperations::readRadio(const RunWindow& runWindow)
 
 bool RadioOperations::loadReadData()
 {
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
+                           m_ctx.paths.defaultDataFile());
     if (!files.MapDataFromFile(m_ctx.paths.tempDataFile()))
         return false;
-    m_ctx.source.currentStatus = m_ctx.link.calChecksumFailed ? QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Error in calibration data"))
-                                                              : QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
+    m_ctx.source.currentStatus =
+        m_ctx.link.calChecksumFailed
+            ? QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Error in calibration data"))
+            : QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
     return true;
 }
 

@@ -99,7 +99,8 @@ QString SimRadio::identCode() const
     const unsigned char type = m_config.radioTypeByte();
     const QChar band = QLatin1Char(char('A' + qBound(0, (type & 0x0F) - 1, 10)));
     const QChar variant = m_config.variant.isEmpty() ? QLatin1Char('0') : m_config.variant.at(0);
-    return QStringLiteral("NR40") + band + m_config.productChar + m_config.modelCode.left(2) + variant;
+    return QStringLiteral("NR40") + band + m_config.productChar + m_config.modelCode.left(2) +
+           variant;
 }
 
 QByteArray SimRadio::recordZero() const
@@ -108,7 +109,8 @@ QByteArray SimRadio::recordZero() const
     if (m_config.recordZeroDigits == 48)
         b = m_config.hardwareVersion;
     else if (m_config.recordZeroDigits == 66)
-        b = m_config.firmwareVersion.leftJustified(8, QLatin1Char('0')).left(8) + QLatin1Char(',') + m_config.hardwareVersion;
+        b = m_config.firmwareVersion.leftJustified(8, QLatin1Char('0')).left(8) + QLatin1Char(',') +
+            m_config.hardwareVersion;
     else
         b = m_config.firmwareVersion.left(4) + QLatin1Char(',') + m_config.hardwareVersion;
     const QString c = m_config.dbVersion + QLatin1Char(',') + m_config.calDBVersion;
@@ -118,14 +120,21 @@ QByteArray SimRadio::recordZero() const
 QByteArray SimRadio::itemLines(int itemNumber, const QByteArray& bytes)
 {
     QByteArray out;
-    const QStringList lines = RecordLine::format(itemNumber, QString::fromLatin1(bytes.toHex().toUpper()));
+    const QStringList lines =
+        RecordLine::format(itemNumber, QString::fromLatin1(bytes.toHex().toUpper()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (m_config.stallAfterRecordLines >= 0 && m_recordLinesSent >= m_config.stallAfterRecordLines)
+        if (m_config.stallAfterRecordLines >= 0 &&
+            m_recordLinesSent >= m_config.stallAfterRecordLines)
             return out; // the link has gone quiet in the middle of the item
         QString line = lines[i];
-        const bool calibration = itemNumber == CalibrationRecord || itemNumber == CalibrationRecordTier2;
+        const bool calibration =
+            itemNumber == CalibrationRecord || itemNumber == CalibrationRecordTier2;
         if (calibration && i + 1 == m_config.corruptLine)
-            line.replace(line.size() - 2, 2, QStringLiteral("%1").arg((line.right(2).toInt(nullptr, 16) + 1) & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
+            line.replace(
+                line.size() - 2, 2,
+                QStringLiteral("%1")
+                    .arg((line.right(2).toInt(nullptr, 16) + 1) & 0xFF, 2, 16, QLatin1Char('0'))
+                    .toUpper());
         out += line.toLatin1() + '\r';
         ++m_recordLinesSent;
     }

@@ -40,20 +40,20 @@ struct SimConfig {
     QString dbVersion = QStringLiteral("0200");
     QString dspVersion = QStringLiteral("0105");
     QString modelCode = QStringLiteral("41");
-    QChar productChar = QLatin1Char('0');  // the band item's product-code character
+    QChar productChar = QLatin1Char('0'); // the band item's product-code character
     int recordZeroDigits = 58;            // 48, 58 or 66
     double supplyVolts = 7.5;
     bool startInTestMode = false;
 
     // Faults.
-    bool silent = false;                 // never answers anything
-    bool garbled = false;                // every answer arrives as garbage characters
-    bool loneCrC01 = false;              // in test mode a lone CR answers "{C01}" without prompt
-    int dropAfterLines = -1;             // stops answering after this many command lines
+    bool silent = false;            // never answers anything
+    bool garbled = false;           // every answer arrives as garbage characters
+    bool loneCrC01 = false;         // in test mode a lone CR answers "{C01}" without prompt
+    int dropAfterLines = -1;        // stops answering after this many command lines
     int stallAfterRecordLines = -1; // programming mode: quiet after sending this many record lines
-    int corruptLine = 0;       // 1-based calibration line sent with a wrong check byte
-    bool wrongSum = false;     // the calibration item's 16-bit sum is off by one
-    bool forgetWrites = false; // acknowledges record writes without storing them
+    int corruptLine = 0;            // 1-based calibration line sent with a wrong check byte
+    bool wrongSum = false;          // the calibration item's 16-bit sum is off by one
+    bool forgetWrites = false;      // acknowledges record writes without storing them
     QMap<QString, QString> errorReplies; // "^" or a command number -> "{X37}"
 
     // The radio-type byte the configuration stands for.

@@ -83,17 +83,20 @@ int main(int argc, char** argv)
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Inject a fault (see above)."),
                                    QStringLiteral("FAULT"));
-    const QCommandLineOption productChar(QStringLiteral("product-char"),
-                                         QStringLiteral("Product-code character of the band item (default 0)."),
-                                         QStringLiteral("CHAR"));
-    const QCommandLineOption recordZero(QStringLiteral("record-zero"),
-                                        QStringLiteral("Length of record zero in digits: 48, 58 (default) or 66."),
-                                        QStringLiteral("DIGITS"));
-    const QCommandLineOption state(QStringLiteral("state"),
-                                   QStringLiteral("Keep the calibration memory in FILE between runs."),
-                                   QStringLiteral("FILE"));
-    const QCommandLineOption realtime(QStringLiteral("realtime"),
-                                      QStringLiteral("Answer at the real 9600-baud character rate."));
+    const QCommandLineOption productChar(
+        QStringLiteral("product-char"),
+        QStringLiteral("Product-code character of the band item (default 0)."),
+        QStringLiteral("CHAR"));
+    const QCommandLineOption recordZero(
+        QStringLiteral("record-zero"),
+        QStringLiteral("Length of record zero in digits: 48, 58 (default) or 66."),
+        QStringLiteral("DIGITS"));
+    const QCommandLineOption state(
+        QStringLiteral("state"),
+        QStringLiteral("Keep the calibration memory in FILE between runs."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption realtime(
+        QStringLiteral("realtime"), QStringLiteral("Answer at the real 9600-baud character rate."));
     p.addOptions({link, band, variant, typeByte, narrow, hw, serial, caldb, firmware, model, supply,
                   testMode, productChar, recordZero, state, realtime, fault});
     p.process(app);

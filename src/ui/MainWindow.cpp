@@ -1,13 +1,13 @@
 #include "MainWindow.h"
 
+#include "ReadWriteRadioDialog.h"
 #include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
-#include "link/SerialLink.h"
 #include "link/RadioRun.h"
+#include "link/SerialLink.h"
 #include "link/TestModeSession.h"
-#include "ReadWriteRadioDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,7 +56,6 @@ MainWindow::MainWindow(AppContext& context, SerialLink& link, QWidget* parent)
                    twipsToPixels(AppSettings::MinimumHeightTwips));
     resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
     move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
-
 }
 
 void MainWindow::startUp()
@@ -75,10 +74,12 @@ void MainWindow::buildMenus()
     exit->setShortcut(QKeySequence::Quit);
 
     QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
-    QAction* read = radio->addAction(KOV::NLSFmt("&Read Radio"), this, &MainWindow::mnuReadRadio_Click);
+    QAction* read =
+        radio->addAction(KOV::NLSFmt("&Read Radio"), this, &MainWindow::mnuReadRadio_Click);
     read->setObjectName(QStringLiteral("mnuReadRadio"));
     read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction* program = radio->addAction(KOV::NLSFmt("&Program Radio"), this, &MainWindow::mnuProgramRadio_Click);
+    QAction* program =
+        radio->addAction(KOV::NLSFmt("&Program Radio"), this, &MainWindow::mnuProgramRadio_Click);
     program->setObjectName(QStringLiteral("mnuProgramRadio"));
     program->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     radio->addSeparator();
@@ -163,7 +164,8 @@ bool MainWindow::runWindow(int operation)
 void MainWindow::mnuReadRadio_Click()
 {
     setCommandsEnabled(false);
-    const bool loaded = RadioOperations(m_ctx).readRadio([this](RadioRun::Operation op) { return runWindow(op); });
+    const bool loaded =
+        RadioOperations(m_ctx).readRadio([this](RadioRun::Operation op) { return runWindow(op); });
     if (loaded)
         showIdentity(true);
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));

@@ -119,9 +119,9 @@ void ReadWriteRadioDialog::setProgress(int value)
 
 void ReadWriteRadioDialog::showIdentity(const Identity& identity)
 {
-    const QStringList values = {identity.productCode,     identity.tier,
-                                identity.band,            identity.model,
-                                identity.dbVersion,       identity.hardwareVersion,
+    const QStringList values = {identity.productCode,    identity.tier,
+                                identity.band,           identity.model,
+                                identity.dbVersion,      identity.hardwareVersion,
                                 identity.firmwareVersion};
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_values[i]->setText(values.value(i));

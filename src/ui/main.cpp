@@ -71,6 +71,8 @@ int main(int argc, char** argv)
     PortChoice portChoice = ctx.configuredPort();
     if (parser.isSet(simulate)) {
         simulator = std::make_unique<PtyHost>();
+        // Paced like a real radio at 9600 baud, so that the runs look as they will.
+        simulator->setRealtime(true);
         if (!simulator->start()) {
             ctx.messages.NLSMsgBox(KOV::NLSFmt("The simulated radio could not be started: %0:s",
                                                {simulator->errorString()}),
