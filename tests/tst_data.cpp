@@ -37,6 +37,7 @@ private slots:
     void commentsRoundTrip();
     void bandTables();
     void workingDataAtStartUp();
+    void olderWorkingCopyIsReplaced();
 };
 
 void TestData::databaseIsEncrypted()
@@ -610,6 +611,29 @@ void TestData::workingDataAtStartUp()
     AppContext none(
         AppPaths(user.path() + QStringLiteral("/nothing"), user.path() + QStringLiteral("/other")));
     QVERIFY(!none.openDatabase());
+}
+
+void TestData::olderWorkingCopyIsReplaced()
+{
+    QTemporaryDir user;
+    const QString working = user.filePath(QStringLiteral("KOVCALA.kdb"));
+    QVERIFY(QFile::copy(shippedFile("KOVCALA.kdb"), working));
+    QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        WorkingDatabase old;
+        QVERIFY(old.open(working, QStringLiteral("mavlix")));
+        QVERIFY(old.dataVersion() >= 1);
+        QVERIFY(old.setDataVersion(0));
+    }
+    AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
+    QVERIFY(ctx.openDatabase());
+    QVERIFY(ctx.db.dataVersion() >= 1);
+    QVERIFY(QFile::exists(working + QStringLiteral(".old")));
+    // A working copy of the shipped version is kept as it is.
+    ctx.db.close();
+    QVERIFY(QFile::remove(working + QStringLiteral(".old")));
+    QVERIFY(ctx.openDatabase());
+    QVERIFY(!QFile::exists(working + QStringLiteral(".old")));
 }
 
 QTEST_GUILESS_MAIN(TestData)

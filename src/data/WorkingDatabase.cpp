@@ -277,6 +277,11 @@ int WorkingDatabase::dataVersion()
     return q.s && sqlite3_step(q.s) == SQLITE_ROW ? sqlite3_column_int(q.s, 0) : 0;
 }
 
+bool WorkingDatabase::setDataVersion(int version)
+{
+    return exec(QByteArray("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
+}
+
 bool WorkingDatabase::vacuum()
 {
     return exec("VACUUM");

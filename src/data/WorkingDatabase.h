@@ -58,6 +58,7 @@ public:
 
     // The version of the shipped reference data the file holds (0 for the oldest).
     int dataVersion();
+    bool setDataVersion(int version);
 
     // Compacts the file in place (the exit clean-up).
     bool vacuum();
