@@ -75,6 +75,8 @@ private slots:
     void recordZeroForms();
     void trunkedRadioItemNumbers();
     void modelConfigurationError();
+    void databaseChecksumErrorStillReads();
+    void highHalfOfBandH();
     void newerRadioIsRefusedBeforeAnyRecord();
     void corruptLineAndWrongSum();
     void interruptedReadChangesNothing_data();
@@ -200,6 +202,27 @@ void TestRadioRun::modelConfigurationError()
     f.recorder.clear();
     QVERIFY(f.program());
     QCOMPARE(f.texts(), QStringList{QStringLiteral("Model configuration error")});
+}
+
+void TestRadioRun::databaseChecksumErrorStillReads()
+{
+    RunFixture f(faulty(QStringLiteral("error:#:{X32}")));
+    QVERIFY(f.read());
+    QVERIFY(f.texts().isEmpty());
+}
+
+void TestRadioRun::highHalfOfBandH()
+{
+    SimConfig c;
+    c.band = QStringLiteral("H");
+    c.variant = QStringLiteral("H");
+    RunFixture f(c);
+    QVERIFY(f.read());
+    QCOMPARE(f.observer.identity.productCode, QStringLiteral("KOV-H041H"));
+    QCOMPARE(f.observer.identity.band, QStringLiteral("HH 440-470 MHz"));
+    // Loaded from the item file: band H with the half in the product code.
+    QCOMPARE(f.ctx.radio.band, QStringLiteral("H"));
+    QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), QStringLiteral("NR40H041H"));
 }
 
 void TestRadioRun::newerRadioIsRefusedBeforeAnyRecord()
