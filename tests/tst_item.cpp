@@ -271,7 +271,7 @@ void TestItem::modelTable()
     QTEST(int(recorder.messages.size()), "messages");
     if (!recorder.messages.isEmpty())
         QCOMPARE(recorder.texts().first(),
-                 QStringLiteral("Radio Model is invalid, will be set to 'Nerra P100'."));
+                 QStringLiteral("Radio Model is invalid, will be set to 'P100'."));
 }
 
 QTEST_GUILESS_MAIN(TestItem)

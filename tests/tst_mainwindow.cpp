@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,7 +64,7 @@ void TestMainWindow::showsTheIdentityOfTheRadio()
     c.serial = 0;
     Fixture f(c);
     QVERIFY(f.window->identifyRadio());
-    const MainWindow& w = *f.window;
+    const QWidget& w = *f.window->findChild<QDialog*>(QStringLiteral("frmIdentity"));
     QCOMPARE(text(w, "lblRadioBand"), QStringLiteral("Y"));
     QCOMPARE(text(w, "lblBandDescription"), QStringLiteral("HL 400-440 MHz"));
     QCOMPARE(text(w, "lblHardwareBandwidth"), QStringLiteral("Wide"));
@@ -71,16 +72,16 @@ void TestMainWindow::showsTheIdentityOfTheRadio()
     QCOMPARE(text(w, "lblRadioSerialNumber"), QStringLiteral("10000000"));
     QCOMPARE(text(w, "lblCalDBVersion"), QStringLiteral("0103"));
     QCOMPARE(text(w, "lblRadioFirmwareVersion"), QStringLiteral("0310"));
-    QCOMPARE(text(w, "lblPortPanel"), QStringLiteral("Simulated radio"));
+    QCOMPARE(text(*f.window, "lblPortPanel"), QStringLiteral("Simulated radio"));
     QVERIFY(f.sim.texts().isEmpty());
-    QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdIdentifyRadio"))->isEnabled());
 }
 
 void TestMainWindow::silentRadioLeavesTheIdentityEmpty()
 {
     Fixture f(faulty(QStringLiteral("silent")));
     QVERIFY(!f.window->identifyRadio());
-    QCOMPARE(text(*f.window, "lblRadioSerialNumber"), QStringLiteral("—"));
+    QCOMPARE(text(*f.window->findChild<QDialog*>(QStringLiteral("frmIdentity")), "lblRadioSerialNumber"),
+             QStringLiteral("—"));
     QCOMPARE(text(*f.window, "lblStatusText"), QStringLiteral("Communication error."));
     QCOMPARE(f.sim.texts().size(), 1);
 }

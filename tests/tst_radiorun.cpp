@@ -113,7 +113,7 @@ void TestRadioRun::readProgramRead()
     QCOMPARE(f.ctx.radio.band, band);
     QCOMPARE(f.observer.identity.productCode,
              QStringLiteral("KOV-") + band + QStringLiteral("0410"));
-    QCOMPARE(f.observer.identity.model, QStringLiteral("Nerra P400"));
+    QCOMPARE(f.observer.identity.model, QStringLiteral("P400"));
     QCOMPARE(f.observer.progress, f.observer.maximum);
 
     // Change one calibration value and program it.

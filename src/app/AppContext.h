@@ -25,6 +25,10 @@ struct AppContext {
     bool development = false;
     bool simulated = false;
     bool databaseCompacted = false;
+    bool factoryMode = true;     // the program starts in Factory Mode
+    int activeForm = 1;          // number of the procedure window in use; 1 = none
+    bool procedureClosed = true; // no procedure window is open
+    bool closing = false;        // the program is shutting down
 
     // The configured serial port: a device path when one is set, else the numbered port.
     PortChoice configuredPort() const;

@@ -70,6 +70,8 @@ public:
     // Pauses while handling window events.
     void DelayWithEvents(double seconds);
 
+    // True while a wait for the radio is in progress (its watchdog is running).
+    bool isWaiting() const { return m_timCommError.isActive(); }
     // Sets the cancel flag and wakes a wait in progress.
     void requestCancel();
 

@@ -1,216 +1,588 @@
 #include "MainWindow.h"
 
+#include "Navigator.h"
 #include "ReadWriteRadioDialog.h"
+#include "SpecificationView.h"
 #include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "data/CalibrationFiles.h"
+#include "data/FieldMap.h"
 #include "link/RadioRun.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/tuning/TuningForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-// Identity rows: object name of the value label and its caption.
-const char* const IdentityRows[][2] = {
-    {"lblRadioBand", QT_TRANSLATE_NOOP("KOV", "Band")},
-    {"lblBandDescription", QT_TRANSLATE_NOOP("KOV", "Band description")},
-    {"lblHardwareBandwidth", QT_TRANSLATE_NOOP("KOV", "Hardware bandwidth")},
-    {"lblRadioHardwareVersion", QT_TRANSLATE_NOOP("KOV", "Hardware version")},
-    {"lblRadioSerialNumber", QT_TRANSLATE_NOOP("KOV", "Serial number")},
-    {"lblCalDBVersion", QT_TRANSLATE_NOOP("KOV", "Calibration database version")},
-    {"lblRadioFirmwareVersion", QT_TRANSLATE_NOOP("KOV", "Firmware version")},
+// The procedures Calibrate All runs, in order, with their conditions.
+struct CalibrateAllStep {
+    const char* key;
+    bool factoryOnly;
+    int minimumCalDBVersion;
+};
+const CalibrateAllStep CalibrateAllOrder[] = {
+    {"BatteryThresholds", false, 0}, {"PABias", true, 0},
+    {"TCXO", false, 0},              {"25Offset", false, 101},
+    {"FrontEndTuning", false, 0},    {"MaximumVolumeThreshold", false, 0},
+    {"RSSIThreshold", false, 0},     {"SquelchThreshold", false, 0},
+    {"ModulationBalance", false, 0}, {"MaximumDeviation", false, 0},
+    {"PowerControl", false, 0},
 };
 } // namespace
 
-MainWindow::MainWindow(AppContext& context, SerialLink& link, QWidget* parent)
-    : QMainWindow(parent), m_ctx(context), m_link(link)
+MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
+    : QMainWindow(parent), m_ctx(ctx), m_link(link)
 {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(KOV::NLSFmt(StringTable::AppTitle));
     buildMenus();
-    buildIdentityPanel();
+    buildToolbar();
+    buildStatusBar();
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("lblStatusText"));
-    statusBar()->addWidget(m_status, 1);
-    m_portPanel = new QLabel(this);
-    m_portPanel->setObjectName(QStringLiteral("lblPortPanel"));
-    m_portPanel->setText(m_ctx.simulated ? KOV::NLSFmt("Simulated radio")
-                                         : KOV::NLSFmt("Port %0:s", {m_link.port().displayName}));
-    statusBar()->addPermanentWidget(m_portPanel);
+    m_navigator = new Navigator(this);
+    auto* dock = new QDockWidget(KOV::NLSFmt("Procedures"), this);
+    dock->setObjectName(QStringLiteral("dockNavigator"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(m_navigator);
+    dock->setMinimumWidth(200);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    connect(m_navigator, &Navigator::openRequested, this, &MainWindow::openProcedure);
 
+    m_work = new QStackedWidget(this);
+    m_work->setObjectName(QStringLiteral("wrkArea"));
+    auto* welcome = new QLabel(KOV::NLSFmt("Select a procedure in the list on the left."), m_work);
+    welcome->setAlignment(Qt::AlignCenter);
+    welcome->setEnabled(false);
+    m_spec = new SpecificationView(m_ctx, m_work);
+    m_work->addWidget(welcome);
+    m_work->addWidget(m_spec);
+    setCentralWidget(m_work);
+    connect(m_spec, &SpecificationView::readRadioRequested, this, &MainWindow::readRadioFromSpecification);
+    connect(m_spec, &SpecificationView::cancelled, this, [this] {
+        setNodeImage(QStringLiteral("Specifications"), 2);
+        m_work->setCurrentIndex(0);
+        m_ctx.activeForm = 1;
+    });
+    connect(m_spec, &SpecificationView::printRequested, this, [this] { printForm(m_spec); });
+    connect(m_spec, &SpecificationView::helpRequested, this, [this] { showHelp(QStringLiteral("Specifications")); });
+
+    applyCaption();
     const QRect twips = m_ctx.settings.mainWindowTwips();
-    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips),
-                   twipsToPixels(AppSettings::MinimumHeightTwips));
+    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips), twipsToPixels(AppSettings::MinimumHeightTwips));
     resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
     move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
 }
 
+void MainWindow::buildMenus()
+{
+    auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot,
+                      const QKeySequence& key = QKeySequence(), bool command = true) {
+        QAction* a = menu->addAction(KOV::NLSFmt(caption));
+        a->setObjectName(QLatin1String(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        if (command)
+            m_commands << a;
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(KOV::NLSFmt("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    add(file, QT_TRANSLATE_NOOP("KOV", "&New"), "mnuNew", &MainWindow::mnuNew_Click, QKeySequence::New);
+    add(file, QT_TRANSLATE_NOOP("KOV", "&Open"), "mnuOpenWithComments", &MainWindow::mnuOpen_Click, QKeySequence::Open);
+    add(file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", &MainWindow::mnuSave_Click, QKeySequence::Save);
+    file->addSeparator();
+    add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings", &MainWindow::notAvailable);
+    add(file, QT_TRANSLATE_NOOP("KOV", "&Print"), "mnuPrint", [this] { printForm(nullptr); }, QKeySequence::Print);
+    file->addSeparator();
+    m_modeAction = add(file, QT_TRANSLATE_NOOP("KOV", "Change to Customer &Mode"), "mnuMode", &MainWindow::mnuMode_Click);
+    add(file, QT_TRANSLATE_NOOP("KOV", "P&references"), "mnuPreferences", &MainWindow::notAvailable);
+    file->addSeparator();
+    add(file, QT_TRANSLATE_NOOP("KOV", "E&xit"), "mnuExit", &QWidget::close, QKeySequence::Quit, false);
+
+    QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
+    radio->setObjectName(QStringLiteral("mnuRadio"));
+    add(radio, QT_TRANSLATE_NOOP("KOV", "&Read"), "mnuReadRadio", &MainWindow::mnuReadRadio_Click, QKeySequence(Qt::CTRL | Qt::Key_R));
+    add(radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio", &MainWindow::mnuProgramRadio_Click,
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    radio->addSeparator();
+    add(radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio", &MainWindow::identifyRadio,
+        QKeySequence(Qt::Key_F5));
+
+    QMenu* tools = menuBar()->addMenu(KOV::NLSFmt("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked", &MainWindow::notAvailable);
+    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional", &MainWindow::notAvailable);
+    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Download"), "mnuLaunchDownload", &MainWindow::notAvailable);
+
+    QMenu* internet = menuBar()->addMenu(KOV::NLSFmt("&Internet"));
+    internet->setObjectName(QStringLiteral("mnuInternet"));
+    auto web = [this](const char* setting, const char* fallback) {
+        return [this, setting, fallback] {
+            QDesktopServices::openUrl(QUrl(m_ctx.settings.AppGetSharedUserSetting(QLatin1String(setting),
+                                                                                 QLatin1String(fallback)).toString()));
+        };
+    };
+    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &World"), "mnuMervanWorld", web("WWWHomePage", StringTable::WWWHomePage));
+    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Update"), "mnuMervanUpdate",
+        web("WWWApplicationUpgrade", StringTable::WWWApplicationUpgrade));
+    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Support"), "mnuMervanSupport", web("WWWSupport", StringTable::WWWSupport));
+
+    QMenu* help = menuBar()->addMenu(KOV::NLSFmt("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); }, QKeySequence::HelpContents,
+        false);
+    add(help, QT_TRANSLATE_NOOP("KOV", "&Search For Help On..."), "mnuSearch", [this] { showHelp(QString()); },
+        QKeySequence(), false);
+    add(help, QT_TRANSLATE_NOOP("KOV", "&About"), "mnuAbout", &MainWindow::mnuAbout_Click, QKeySequence(), false);
+}
+
+void MainWindow::buildToolbar()
+{
+    QToolBar* bar = addToolBar(KOV::NLSFmt("Toolbar"));
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback));
+    };
+    auto add = [&](const char* key, const char* caption, const QIcon& i, auto slot) {
+        QAction* a = bar->addAction(i, KOV::NLSFmt(caption));
+        a->setObjectName(QStringLiteral("tbr") + QLatin1String(key));
+        connect(a, &QAction::triggered, this, slot);
+        m_commands << a;
+    };
+    add("Open", QT_TRANSLATE_NOOP("KOV", "Open"), icon("document-open", QStyle::SP_DialogOpenButton), &MainWindow::mnuOpen_Click);
+    add("Save", QT_TRANSLATE_NOOP("KOV", "Save"), icon("document-save", QStyle::SP_DialogSaveButton), &MainWindow::mnuSave_Click);
+    add("Print", QT_TRANSLATE_NOOP("KOV", "Print"), icon("document-print", QStyle::SP_FileDialogDetailedView),
+        [this] { printForm(nullptr); });
+    bar->addSeparator();
+    add("Read", QT_TRANSLATE_NOOP("KOV", "Read"), icon("go-down", QStyle::SP_ArrowDown), &MainWindow::mnuReadRadio_Click);
+    add("Program", QT_TRANSLATE_NOOP("KOV", "Program"), icon("go-up", QStyle::SP_ArrowUp), &MainWindow::mnuProgramRadio_Click);
+    bar->addSeparator();
+    add("CalibrateAll", QT_TRANSLATE_NOOP("KOV", "Calibrate All"), icon("media-playback-start", QStyle::SP_MediaPlay),
+        &MainWindow::calibrateAll);
+}
+
+void MainWindow::buildStatusBar()
+{
+    auto panel = [this](const char* name, bool stretch) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        if (stretch)
+            statusBar()->addWidget(l, 1);
+        else
+            statusBar()->addPermanentWidget(l);
+        return l;
+    };
+    m_status = panel("lblStatusText", true);
+    m_model = panel("lblModelPanel", false);
+    m_dbVersion = panel("lblDBVersionPanel", false);
+    m_min = panel("lblMinValue", false);
+    m_max = panel("lblMaxValue", false);
+    m_portPanel = panel("lblPortPanel", false);
+    m_min->hide();
+    m_max->hide();
+    m_portPanel->setText(m_ctx.simulated ? KOV::NLSFmt("Simulated radio")
+                                         : KOV::NLSFmt("Port %0:s", {m_link.port().displayName}));
+}
+
+void MainWindow::applyCaption()
+{
+    const QString mode = m_ctx.factoryMode ? KOV::NLSFmt("Factory Mode") : KOV::NLSFmt("Customer Mode");
+    setWindowTitle(KOV::NLSFmt(StringTable::AppTitle) + QStringLiteral(" - ") + mode + QStringLiteral(" - ") +
+                   AppGetVersion(false));
+    m_modeAction->setText(m_ctx.factoryMode ? KOV::NLSFmt("Change to Customer &Mode")
+                                            : KOV::NLSFmt("Change to Factory &Mode"));
+}
+
+void MainWindow::SetStatusBar(const QString& text, const QString& min, const QString& max)
+{
+    m_status->setText(text);
+    m_model->setText(m_ctx.radio.model > 0 ? AppGetRadioModel(m_ctx.radio.model) : QString());
+    m_dbVersion->setText(m_ctx.radio.dbVersion);
+    m_min->setVisible(!min.isEmpty());
+    m_max->setVisible(!max.isEmpty());
+    m_min->setText(KOV::NLSFmt("Min Value") + QStringLiteral(" : ") + min);
+    m_max->setText(KOV::NLSFmt("Max Value") + QStringLiteral(" : ") + max);
+}
+
+void MainWindow::DisableCommands()
+{
+    for (QAction* a : m_commands)
+        a->setEnabled(false);
+}
+
+void MainWindow::EnableCommands()
+{
+    for (QAction* a : m_commands)
+        a->setEnabled(true);
+}
+
 void MainWindow::startUp()
 {
+    DisableCommands();
     SetStatusBar(KOV::NLSFmt("Opening Default Data"));
     m_ctx.loadReferenceData();
     SetStatusBar(QString());
-    identifyRadio();
-}
-
-void MainWindow::buildMenus()
-{
-    QMenu* file = menuBar()->addMenu(KOV::NLSFmt("&File"));
-    QAction* exit = file->addAction(KOV::NLSFmt("E&xit"), this, &QWidget::close);
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    exit->setShortcut(QKeySequence::Quit);
-
-    QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
-    QAction* read =
-        radio->addAction(KOV::NLSFmt("&Read Radio"), this, &MainWindow::mnuReadRadio_Click);
-    read->setObjectName(QStringLiteral("mnuReadRadio"));
-    read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    QAction* program =
-        radio->addAction(KOV::NLSFmt("&Program Radio"), this, &MainWindow::mnuProgramRadio_Click);
-    program->setObjectName(QStringLiteral("mnuProgramRadio"));
-    program->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    radio->addSeparator();
-    QAction* identify =
-        radio->addAction(KOV::NLSFmt("&Identify Radio"), this, &MainWindow::identifyRadio);
-    identify->setObjectName(QStringLiteral("mnuIdentifyRadio"));
-    identify->setShortcut(QKeySequence(Qt::Key_F5));
-
-    QMenu* help = menuBar()->addMenu(KOV::NLSFmt("&Help"));
-    QAction* about = help->addAction(KOV::NLSFmt("&About"), this, [this] {
-        QMessageBox::about(this, KOV::NLSFmt(StringTable::AppTitle),
-                           KOV::NLSFmt(StringTable::LongTitle) + QLatin1Char('\n') +
-                               AppGetVersion(true));
+    m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+    // The default view opens once the tree is on screen.
+    QTimer::singleShot(10, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_navigator->selectKey(QStringLiteral("Specifications"));
+        openProcedure(QStringLiteral("Specifications"));
+        m_link.DelayWithEvents(0.5);
+        EnableCommands();
+        QApplication::restoreOverrideCursor();
     });
-    about->setObjectName(QStringLiteral("mnuAbout"));
 }
 
-void MainWindow::buildIdentityPanel()
+void MainWindow::showSpecification()
 {
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    auto* box = new QGroupBox(KOV::NLSFmt("Radio"), central);
-    box->setObjectName(QStringLiteral("fraRadioIdentity"));
-    auto* form = new QFormLayout(box);
-    form->setLabelAlignment(Qt::AlignRight);
-    form->setHorizontalSpacing(18);
-    form->setVerticalSpacing(8);
-    for (const auto& row : IdentityRows) {
-        auto* value = new QLabel(box);
-        value->setObjectName(QLatin1String(row[0]));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QFont f = value->font();
-        f.setBold(true);
-        value->setFont(f);
-        form->addRow(KOV::NLSFmt(row[1]) + QLatin1Char(':'), value);
-        m_values << value;
+    m_ctx.activeForm = 2;
+    m_spec->FillInTheData();
+    m_work->setCurrentWidget(m_spec);
+    m_spec->setFocus();
+}
+
+bool MainWindow::CloseProcedureWindow()
+{
+    if (m_openForm) {
+        m_openForm->pressOk();
+        return m_ctx.procedureClosed;
     }
-    m_outcome = new QLabel(central);
-    m_outcome->setObjectName(QStringLiteral("lblIdentifyOutcome"));
-    m_outcome->setWordWrap(true);
-    m_identify = new QPushButton(KOV::NLSFmt("&Identify Radio"), central);
-    m_identify->setObjectName(QStringLiteral("cmdIdentifyRadio"));
-    connect(m_identify, &QPushButton::clicked, this, &MainWindow::identifyRadio);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_outcome, 1);
-    buttons->addWidget(m_identify);
-    layout->addWidget(box);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
-    setCentralWidget(central);
-    showIdentity(false);
+    if (m_work->currentWidget() == m_spec) {
+        setNodeImage(QStringLiteral("Specifications"), 2);
+        m_work->setCurrentIndex(0);
+    }
+    m_ctx.procedureClosed = true;
+    m_ctx.activeForm = 1;
+    return true;
 }
 
-void MainWindow::showIdentity(bool known)
+ProcedureForm* MainWindow::createProcedure(const QString& key)
 {
-    const RadioIdentity& r = m_ctx.radio;
-    const QString bandwidth = r.hardwareBandwidth == 1
-                                  ? KOV::NLSFmt("Wide")
-                                  : (r.hardwareBandwidth == 2 ? KOV::NLSFmt("Narrow") : QString());
-    const QStringList values = {
-        r.band,           r.band.isEmpty() ? QString() : KOV::NLSFmt(BandDescription(r.band)),
-        bandwidth,        r.hardwareVersion,
-        r.serialNumber,   r.calDBVersion,
-        r.firmwareVersion};
-    for (qsizetype i = 0; i < m_values.size(); ++i)
-        m_values[i]->setText(known ? values.value(i) : QStringLiteral("—"));
+    if (key == QLatin1String("FrontEndTuning"))
+        return new TuningForm(m_ctx, m_link, *this, this);
+    return nullptr;
 }
 
-void MainWindow::setCommandsEnabled(bool enabled)
+void MainWindow::openProcedure(const QString& key)
 {
-    menuBar()->setEnabled(enabled);
-    m_identify->setEnabled(enabled);
+    if (key.isEmpty() || !CloseProcedureWindow())
+        return;
+    if (key == QLatin1String("Specifications")) {
+        showSpecification();
+        return;
+    }
+    ProcedureForm* form = createProcedure(key);
+    if (!form) {
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This procedure is not available yet."), Msg::OKOnly | Msg::Information);
+        return;
+    }
+    if (const Navigator::Procedure* p = Navigator::procedure(key))
+        m_ctx.activeForm = p->number;
+    m_openForm = form;
+    form->runModal();
+    delete form;
 }
 
-bool MainWindow::runWindow(int operation)
+bool MainWindow::runReadWriteWindow(int operation)
 {
     ReadWriteRadioDialog dialog(m_ctx, m_link, RadioRun::Operation(operation), this);
-    return dialog.runModal();
+    m_readWriteWindow = &dialog;
+    const bool ok = dialog.runModal();
+    m_readWriteWindow = nullptr;
+    return ok;
+}
+
+void MainWindow::refreshAfterRead()
+{
+    m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+    m_navigator->RemoveTreeViewTicks();
+    showSpecification();
 }
 
 void MainWindow::mnuReadRadio_Click()
 {
-    setCommandsEnabled(false);
+    if (!CloseProcedureWindow())
+        return;
+    DisableCommands();
     const bool loaded =
-        RadioOperations(m_ctx).readRadio([this](RadioRun::Operation op) { return runWindow(op); });
+        RadioOperations(m_ctx).readRadio([this](RadioRun::Operation op) { return runReadWriteWindow(op); });
     if (loaded)
-        showIdentity(true);
+        refreshAfterRead();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
-    setCommandsEnabled(true);
+    EnableCommands();
+}
+
+void MainWindow::readRadioFromSpecification()
+{
+    // The view's own Read Radio asks nothing: the technician is looking at the radio.
+    m_ctx.link.cancel = false;
+    DisableCommands();
+    runReadWriteWindow(RadioRun::Read);
+    if (m_ctx.link.commFailure || m_ctx.link.cancel) {
+        m_link.CloseComms();
+        m_ctx.link.commFailure = false;
+        m_ctx.link.cancel = false;
+    } else if (RadioOperations(m_ctx).loadReadData()) {
+        refreshAfterRead();
+    }
+    m_spec->FillInTheData();
+    SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
+    EnableCommands();
 }
 
 void MainWindow::mnuProgramRadio_Click()
 {
-    setCommandsEnabled(false);
+    if (!CloseProcedureWindow())
+        return;
+    DisableCommands();
     SetStatusBar(KOV::NLSFmt("Programming Items..."));
-    RadioOperations(m_ctx).programRadio([this](RadioRun::Operation op) { return runWindow(op); });
+    RadioOperations(m_ctx).programRadio([this](RadioRun::Operation op) { return runReadWriteWindow(op); });
     SetStatusBar(QString());
-    setCommandsEnabled(true);
+    EnableCommands();
 }
 
-void MainWindow::SetStatusBar(const QString& text)
+void MainWindow::mnuNew_Click()
 {
-    m_status->setText(text);
+    CloseProcedureWindow();
+    SetStatusBar(KOV::NLSFmt("Opening File"));
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    if (files.MapDataFromFile(m_ctx.paths.defaultDataFile()))
+        m_ctx.source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+    SetStatusBar(KOV::NLSFmt("File Opened"));
+}
+
+void MainWindow::mnuOpen_Click()
+{
+    const QString dir = m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
+    const QString path = QFileDialog::getOpenFileName(this, KOV::NLSFmt("Open file with comment"), dir,
+                                                      KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
+    if (path.isEmpty() || !CloseProcedureWindow())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    if (files.MapDataFromFile(path)) {
+        m_ctx.source.currentFile = path;
+        const FileComments comments = ReadCommentsFromFile(path);
+        WriteCommentsToFile(m_ctx.source, comments.comment, comments.radioInfo);
+        m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+        m_spec->FillInTheData();
+    }
+    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"), QFileInfo(path).absolutePath());
+    SetStatusBar(KOV::NLSFmt("Current File ") + name);
+}
+
+void MainWindow::mnuSave_Click()
+{
+    QString start = m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
+    const QString proposed = m_ctx.source.currentFile.isEmpty()
+                                 ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
+                                 : QFileInfo(m_ctx.source.currentFile).fileName();
+    const QString path = QFileDialog::getSaveFileName(this, KOV::NLSFmt("Save file with comment"),
+                                                      start.isEmpty() ? proposed : start + QLatin1Char('/') + proposed,
+                                                      KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
+    if (path.isEmpty())
+        return;
+    SetStatusBar(KOV::NLSFmt("Saving Data..."));
+    WriteCommentsToFile(m_ctx.source, m_ctx.source.fileComment, radioInformationText(m_ctx.radio, QDateTime::currentDateTime()));
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    if (files.MapDataToFile(path)) {
+        m_ctx.source.currentFile = path;
+        SetStatusBar(KOV::NLSFmt("Data Saved to ") + QFileInfo(path).fileName());
+    }
+    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"), QFileInfo(path).absolutePath());
+}
+
+void MainWindow::mnuMode_Click()
+{
+    if (!CloseProcedureWindow())
+        return;
+    DisableCommands();
+    m_ctx.factoryMode = !m_ctx.factoryMode;
+    applyCaption();
+    m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+    EnableCommands();
+}
+
+void MainWindow::calibrateAll()
+{
+    if (!CloseProcedureWindow())
+        return;
+    DisableCommands();
+    m_ctx.link.commFailure = false;
+    m_ctx.link.cancel = false;
+    runReadWriteWindow(RadioRun::Read);
+    if (!m_ctx.link.commFailure && !m_ctx.link.cancel && RadioOperations(m_ctx).loadReadData())
+        refreshAfterRead();
+    for (const CalibrateAllStep& step : CalibrateAllOrder) {
+        if (m_ctx.link.commFailure || m_ctx.closing)
+            break;
+        if ((step.factoryOnly && !m_ctx.factoryMode) ||
+            calDBVersionNumber(m_ctx.radio.calDBVersion) < step.minimumCalDBVersion)
+            continue;
+        ProcedureForm* form = createProcedure(QLatin1String(step.key));
+        if (!form)
+            continue; // procedures that are not built yet are left out
+        m_openForm = form;
+        form->runModal();
+        delete form;
+        m_link.DelayWithEvents(3.0);
+    }
+    if (!m_ctx.link.commFailure && !m_ctx.closing)
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Calibrate All is finished."), Msg::OKOnly | Msg::Information);
+    EnableCommands();
+}
+
+void MainWindow::mnuAbout_Click()
+{
+    QDialog about(this);
+    about.setObjectName(QStringLiteral("frmAbout"));
+    about.setWindowTitle(KOV::NLSFmt("&About").remove(QLatin1Char('&')));
+    auto* layout = new QVBoxLayout(&about);
+    auto* title = new QLabel(KOV::NLSFmt(StringTable::LongTitle), &about);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont f = title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    f.setBold(true);
+    title->setFont(f);
+    auto* version = new QLabel(AppGetVersion(true), &about);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    auto* mode = new QLabel(m_ctx.factoryMode ? KOV::NLSFmt("Factory Mode") : KOV::NLSFmt("Customer Mode"), &about);
+    mode->setObjectName(QStringLiteral("lblMode"));
+    layout->addWidget(title);
+    layout->addWidget(version);
+    layout->addWidget(mode);
+    auto* buttons = new QDialogButtonBox(&about);
+    QPushButton* ok = buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    QPushButton* helpVersion = buttons->addButton(KOV::NLSFmt("Help Version"), QDialogButtonBox::HelpRole);
+    helpVersion->setObjectName(QStringLiteral("cmdHelpVersion"));
+    connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+    connect(helpVersion, &QPushButton::clicked, this, [this] { showHelp(QString()); });
+    layout->addWidget(buttons);
+    about.exec();
 }
 
 bool MainWindow::identifyRadio()
 {
-    if (!m_identify->isEnabled())
+    if (!m_identity) {
+        m_identity = new QDialog(this);
+        m_identity->setObjectName(QStringLiteral("frmIdentity"));
+        m_identity->setWindowTitle(KOV::NLSFmt("Radio identity"));
+        auto* form = new QFormLayout(m_identity);
+        const char* const rows[][2] = {
+            {"lblRadioBand", QT_TRANSLATE_NOOP("KOV", "Band")},
+            {"lblBandDescription", QT_TRANSLATE_NOOP("KOV", "Band description")},
+            {"lblHardwareBandwidth", QT_TRANSLATE_NOOP("KOV", "Hardware bandwidth")},
+            {"lblRadioHardwareVersion", QT_TRANSLATE_NOOP("KOV", "Hardware version")},
+            {"lblRadioSerialNumber", QT_TRANSLATE_NOOP("KOV", "Serial number")},
+            {"lblCalDBVersion", QT_TRANSLATE_NOOP("KOV", "Calibration database version")},
+            {"lblRadioFirmwareVersion", QT_TRANSLATE_NOOP("KOV", "Firmware version")},
+        };
+        for (const auto& row : rows) {
+            auto* value = new QLabel(m_identity);
+            value->setObjectName(QLatin1String(row[0]));
+            QFont f = value->font();
+            f.setBold(true);
+            value->setFont(f);
+            form->addRow(KOV::NLSFmt(row[1]) + QLatin1Char(':'), value);
+            m_identityValues << value;
+        }
+    }
+    if (!CloseProcedureWindow())
         return false;
-    m_identify->setEnabled(false);
+    DisableCommands();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetStatusBar(KOV::NLSFmt("Setting up Calibration Test  - Please wait"));
-    m_link.setPort(m_link.port());
     const bool ok = ::identifyRadio(m_link);
     QApplication::restoreOverrideCursor();
-    showIdentity(ok);
     SetStatusBar(ok ? QString() : KOV::NLSFmt("Communication error."));
-    m_outcome->setText(ok ? KOV::NLSFmt("Radio identified.")
-                          : KOV::NLSFmt("The radio could not be identified. Check the radio is "
-                                        "switched on and connected, then try again."));
-    m_identify->setEnabled(true);
+    EnableCommands();
+    const RadioIdentity& r = m_ctx.radio;
+    const QString bandwidth = r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
+    const QStringList values = {r.band, KOV::NLSFmt(BandDescription(r.band)), bandwidth, r.hardwareVersion,
+                                r.serialNumber, r.calDBVersion, r.firmwareVersion};
+    for (qsizetype i = 0; i < m_identityValues.size(); ++i)
+        m_identityValues[i]->setText(ok ? values.value(i) : QStringLiteral("—"));
+    if (ok)
+        m_identity->show();
     return ok;
+}
+
+void MainWindow::setNavigatorEnabled(bool enabled)
+{
+    m_navigator->setEnabled(enabled);
+}
+
+void MainWindow::setNodeImage(const QString& nodeKey, int image)
+{
+    m_navigator->setNodeImage(nodeKey, image);
+}
+
+void MainWindow::showHelp(const QString& /*topic*/)
+{
+    m_ctx.messages.NLSMsgBox(
+        KOV::NLSFmt("Unable to display help. There is no help associated with this application."),
+        Msg::OKOnly | Msg::Information);
+}
+
+void MainWindow::printForm(QWidget* /*form*/)
+{
+    notAvailable();
+}
+
+QWidget* MainWindow::placementAnchor()
+{
+    return m_work;
+}
+
+void MainWindow::notAvailable()
+{
+    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This command is not available yet."), Msg::OKOnly | Msg::Information);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?"),
+            Msg::OKCancel | Msg::Information, KOV::NLSFmt("Exit Application")) != Msg::OK) {
+        event->ignore();
+        return;
+    }
+    // A radio being read or programmed must not be left half written.
+    if (m_readWriteWindow) {
+        event->ignore();
+        return;
+    }
+    if (m_openForm)
+        m_openForm->pressCancel();
+    m_ctx.closing = true;
     if (!isMinimized()) {
         const QRect g = geometry();
-        m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()),
-                                                 pixelsToTwips(g.width()),
+        m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()),
                                                  pixelsToTwips(g.height())));
     }
     event->accept();

@@ -1,43 +1,96 @@
 #pragma once
-// The frame window (frmMDI): menus, status bar and the radio identity panel.  Once it
-// is shown it loads the working data and reads the identity of the radio on the port.
+// The frame window (frmMDI): menus, toolbar and status bar, the procedure navigator on the
+// left and the working area with the specification view; Customer and Factory Mode,
+// Calibrate All and the exit guard.  Procedure windows open over the working area.
+
+#include "procedures/framework/ProcedureHost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 struct AppContext;
+class Navigator;
+class ProcedureForm;
 class SerialLink;
+class SpecificationView;
+class QAction;
+class QDialog;
 class QLabel;
-class QPushButton;
+class QStackedWidget;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ProcedureHost {
     Q_OBJECT
 public:
-    MainWindow(AppContext& context, SerialLink& link, QWidget* parent = nullptr);
+    MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent = nullptr);
 
-    // Loads the working data, then reads the radio: run once the window is shown.
+    // Loads the reference tables and Default.ocs, builds the navigator and opens the
+    // specification view: run once the window is on screen.
     void startUp();
-    // Reads the radio's identity in test mode and shows it; true on success.
-    bool identifyRadio();
-    void SetStatusBar(const QString& text);
-    // The Read Radio and Program Radio commands.
+    Navigator* navigator() const { return m_navigator; }
+    SpecificationView* specificationView() const { return m_spec; }
+
+    // Status bar: the text, the loaded radio's model and database version, and the
+    // Min Value and Max Value panels when min and max are given.
+    void SetStatusBar(const QString& text, const QString& min = QString(), const QString& max = QString());
+    void DisableCommands();
+    void EnableCommands();
+    // Closes the open procedure window as its OK would (the specification view as its
+    // Cancel); false when a window refused to close.
+    bool CloseProcedureWindow();
+
+    // Menu and toolbar commands.
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
     void mnuReadRadio_Click();
     void mnuProgramRadio_Click();
+    void mnuMode_Click();
+    void mnuAbout_Click();
+    void calibrateAll();
+    // Reads the radio's identity in test mode and shows it; true on success.
+    bool identifyRadio();
+    // Opens the navigator's window for key (as a click, Enter or Space does).
+    void openProcedure(const QString& key);
+    // The window to use for a procedure key; nullptr for procedures not built yet.
+    ProcedureForm* createProcedure(const QString& key);
+
+    // ProcedureHost
+    void setStatusText(const QString& text) override { SetStatusBar(text); }
+    void setNavigatorEnabled(bool enabled) override;
+    void setNodeImage(const QString& nodeKey, int image) override;
+    void showHelp(const QString& topic) override;
+    void printForm(QWidget* form) override;
+    QWidget* placementAnchor() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
-    void buildIdentityPanel();
-    void showIdentity(bool known);
-    void setCommandsEnabled(bool enabled);
-    bool runWindow(int operation);
+    void buildToolbar();
+    void buildStatusBar();
+    void applyCaption();
+    void showSpecification();
+    void readRadioFromSpecification();
+    bool runReadWriteWindow(int operation);
+    void notAvailable();
+    void refreshAfterRead();
 
     AppContext& m_ctx;
     SerialLink& m_link;
+    Navigator* m_navigator = nullptr;
+    QStackedWidget* m_work = nullptr;
+    SpecificationView* m_spec = nullptr;
+    QPointer<ProcedureForm> m_openForm;
+    QPointer<QDialog> m_readWriteWindow;
+    QDialog* m_identity = nullptr;
+    QList<QLabel*> m_identityValues;
+    QAction* m_modeAction = nullptr;
+    QList<QAction*> m_commands;
     QLabel* m_status = nullptr;
+    QLabel* m_model = nullptr;
+    QLabel* m_dbVersion = nullptr;
+    QLabel* m_min = nullptr;
+    QLabel* m_max = nullptr;
     QLabel* m_portPanel = nullptr;
-    QPushButton* m_identify = nullptr;
-    QLabel* m_outcome = nullptr;
-    QList<QLabel*> m_values;
 };

@@ -1,0 +1,21 @@
+#pragma once
+// What a procedure window needs from the main window: the status bar, the navigator
+// (disabled while the window talks to the radio, its node marked when done), help and
+// the report.
+
+#include <QString>
+
+class QWidget;
+
+class ProcedureHost {
+public:
+    virtual ~ProcedureHost() = default;
+    virtual void setStatusText(const QString& text) = 0;
+    virtual void setNavigatorEnabled(bool enabled) = 0;
+    // Image 1: calibrated (tick), 2: not calibrated (empty box).
+    virtual void setNodeImage(const QString& nodeKey, int image) = 0;
+    virtual void showHelp(const QString& topic) = 0;
+    virtual void printForm(QWidget* form) = 0;
+    // Where procedure windows are placed: the top left of the working area.
+    virtual QWidget* placementAnchor() = 0;
+};

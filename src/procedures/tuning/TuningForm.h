@@ -1,0 +1,51 @@
+#pragma once
+// Front end tuning (frmTuning): at four receive test frequencies the technician (or
+// Auto-Tune) finds the front-end tuning setting of highest RSSI and the two settings three
+// RSSI steps below it; OK stores the tuned settings and the gradients between them.
+
+#include "procedures/framework/ProcedureForm.h"
+
+#include <array>
+
+class QLabel;
+class QRadioButton;
+class RssiChart;
+
+class TuningForm : public ProcedureForm {
+    Q_OBJECT
+public:
+    TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent = nullptr);
+    static ProcedureInfo procedureInfo();
+
+    // Auto-Tune: the coarse and fine search for the peak and the three-below settings.
+    void autoTune();
+    // Selects test frequency k (1..4) as the option buttons do.
+    void selectTestFrequency(int k);
+    int currentTestPoint() const { return m_testPoint; }
+
+protected:
+    bool setupProcedure() override;
+    bool validateAdjustments() override;
+    void storeResults() override;
+    void sliderChanged(AdjustSlider& slider) override;
+    bool cancelIgnoresShutDownResult() const override { return true; }
+
+private:
+    // Sends the setting and reads the RSSI into the reading label; false closes the form.
+    bool applySetting(AdjustSlider& slider, QLabel* reading, int setting);
+    QLabel* readingFor(const AdjustSlider& slider) const;
+    void storeTestPoint();
+    void autoTuneFailed();
+
+    AdjustSlider m_max, m_upper, m_lower;
+    QLabel* m_maxReading = nullptr;
+    QLabel* m_upperReading = nullptr;
+    QLabel* m_lowerReading = nullptr;
+    QLabel* m_testDeviation = nullptr;
+    QList<QRadioButton*> m_options;
+    QPushButton* m_autoTune = nullptr;
+    RssiChart* m_chart = nullptr;
+    std::array<int, 5> m_t{};
+    int m_testPoint = 1;
+    QString m_fifthFrequency;
+};

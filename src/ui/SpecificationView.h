@@ -1,0 +1,41 @@
+#pragma once
+// The radio specification view (frmSpecification): the identity of the radio or file whose
+// data is loaded, the current status, and Read Radio.  It sits in the main window's
+// working area rather than as a dialog, so the menus stay usable while it is shown.
+
+#include <QWidget>
+
+struct AppContext;
+class QLabel;
+class QPushButton;
+
+class SpecificationView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpecificationView(AppContext& ctx, QWidget* parent = nullptr);
+    void FillInTheData();
+
+signals:
+    void readRadioRequested();
+    void printRequested();
+    void helpRequested();
+    void cancelled();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SetString(QLabel* label, const QString& text);
+    AppContext& m_ctx;
+    QString m_unknown;
+    QLabel* m_status = nullptr;
+    QLabel* m_productCode = nullptr;
+    QLabel* m_band = nullptr;
+    QLabel* m_model = nullptr;
+    QLabel* m_type = nullptr;
+    QLabel* m_dbVersion = nullptr;
+    QLabel* m_calDBVersion = nullptr;
+    QLabel* m_hwVersion = nullptr;
+    QLabel* m_swVersion = nullptr;
+    QLabel* m_serial = nullptr;
+};
