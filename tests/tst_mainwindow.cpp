@@ -80,8 +80,9 @@ void TestMainWindow::silentRadioLeavesTheIdentityEmpty()
 {
     Fixture f(faulty(QStringLiteral("silent")));
     QVERIFY(!f.window->identifyRadio());
-    QCOMPARE(text(*f.window->findChild<QDialog*>(QStringLiteral("frmIdentity")), "lblRadioSerialNumber"),
-             QStringLiteral("—"));
+    QCOMPARE(
+        text(*f.window->findChild<QDialog*>(QStringLiteral("frmIdentity")), "lblRadioSerialNumber"),
+        QStringLiteral("—"));
     QCOMPARE(text(*f.window, "lblStatusText"), QStringLiteral("Communication error."));
     QCOMPARE(f.sim.texts().size(), 1);
 }

@@ -222,7 +222,8 @@ void TestRadioRun::highHalfOfBandH()
     QCOMPARE(f.observer.identity.band, QStringLiteral("HH 440-470 MHz"));
     // Loaded from the item file: band H with the half in the product code.
     QCOMPARE(f.ctx.radio.band, QStringLiteral("H"));
-    QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), QStringLiteral("NR40H041H"));
+    QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")),
+             QStringLiteral("NR40H041H"));
 }
 
 void TestRadioRun::newerRadioIsRefusedBeforeAnyRecord()

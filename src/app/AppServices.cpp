@@ -24,9 +24,8 @@ QString AppGetRadioModel(int modelNumber)
 {
     // The Nerra portable range: the number is the model number of the radio's model table.
     static const char* const names[] = {
-        "P100",  "P200",  "P300",  "P400", "P600",
-        "P400T", "P500T", "P600T", "P700", "P400S",
-        "P600S", "P800",  "P500",
+        "P100",  "P200", "P300",  "P400",  "P600", "P400T", "P500T",
+        "P600T", "P700", "P400S", "P600S", "P800", "P500",
     };
     if (modelNumber < 1 || modelNumber > 13)
         return QStringLiteral("Undefined");

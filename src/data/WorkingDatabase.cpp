@@ -279,7 +279,8 @@ int WorkingDatabase::dataVersion()
 
 bool WorkingDatabase::setDataVersion(int version)
 {
-    return exec(QByteArray("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
+    return exec(
+        QByteArray("PRAGMA user_version = ").append(QByteArray::number(version)).constData());
 }
 
 bool WorkingDatabase::vacuum()

@@ -99,7 +99,7 @@ void PtyHost::send(const QByteArray& answer)
     while (sent < answer.size() && !m_stop) {
         const qsizetype chunk = m_realtime ? 1 : answer.size() - sent;
         if (m_realtime) {
-            const auto due = start + perChar * sent;
+            const auto due = start + perChar * (sent + 1); // a character takes its time on the line
             if (due > clock::now())
                 std::this_thread::sleep_until(due);
         }

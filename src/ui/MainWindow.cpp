@@ -41,11 +41,16 @@ struct CalibrateAllStep {
     int minimumCalDBVersion;
 };
 const CalibrateAllStep CalibrateAllOrder[] = {
-    {"BatteryThresholds", false, 0}, {"PABias", true, 0},
-    {"TCXO", false, 0},              {"25Offset", false, 101},
-    {"FrontEndTuning", false, 0},    {"MaximumVolumeThreshold", false, 0},
-    {"RSSIThreshold", false, 0},     {"SquelchThreshold", false, 0},
-    {"ModulationBalance", false, 0}, {"MaximumDeviation", false, 0},
+    {"BatteryThresholds", false, 0},
+    {"PABias", true, 0},
+    {"TCXO", false, 0},
+    {"25Offset", false, 101},
+    {"FrontEndTuning", false, 0},
+    {"MaximumVolumeThreshold", false, 0},
+    {"RSSIThreshold", false, 0},
+    {"SquelchThreshold", false, 0},
+    {"ModulationBalance", false, 0},
+    {"MaximumDeviation", false, 0},
     {"PowerControl", false, 0},
 };
 } // namespace
@@ -76,18 +81,21 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     m_work->addWidget(welcome);
     m_work->addWidget(m_spec);
     setCentralWidget(m_work);
-    connect(m_spec, &SpecificationView::readRadioRequested, this, &MainWindow::readRadioFromSpecification);
+    connect(m_spec, &SpecificationView::readRadioRequested, this,
+            &MainWindow::readRadioFromSpecification);
     connect(m_spec, &SpecificationView::cancelled, this, [this] {
         setNodeImage(QStringLiteral("Specifications"), 2);
         m_work->setCurrentIndex(0);
         m_ctx.activeForm = 1;
     });
     connect(m_spec, &SpecificationView::printRequested, this, [this] { printForm(m_spec); });
-    connect(m_spec, &SpecificationView::helpRequested, this, [this] { showHelp(QStringLiteral("Specifications")); });
+    connect(m_spec, &SpecificationView::helpRequested, this,
+            [this] { showHelp(QStringLiteral("Specifications")); });
 
     applyCaption();
     const QRect twips = m_ctx.settings.mainWindowTwips();
-    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips), twipsToPixels(AppSettings::MinimumHeightTwips));
+    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips),
+                   twipsToPixels(AppSettings::MinimumHeightTwips));
     resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
     move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
 }
@@ -107,53 +115,73 @@ void MainWindow::buildMenus()
     };
     QMenu* file = menuBar()->addMenu(KOV::NLSFmt("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, QT_TRANSLATE_NOOP("KOV", "&New"), "mnuNew", &MainWindow::mnuNew_Click, QKeySequence::New);
-    add(file, QT_TRANSLATE_NOOP("KOV", "&Open"), "mnuOpenWithComments", &MainWindow::mnuOpen_Click, QKeySequence::Open);
-    add(file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", &MainWindow::mnuSave_Click, QKeySequence::Save);
+    add(file, QT_TRANSLATE_NOOP("KOV", "&New"), "mnuNew", &MainWindow::mnuNew_Click,
+        QKeySequence::New);
+    add(file, QT_TRANSLATE_NOOP("KOV", "&Open"), "mnuOpenWithComments", &MainWindow::mnuOpen_Click,
+        QKeySequence::Open);
+    add(file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", &MainWindow::mnuSave_Click,
+        QKeySequence::Save);
     file->addSeparator();
-    add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings", &MainWindow::notAvailable);
-    add(file, QT_TRANSLATE_NOOP("KOV", "&Print"), "mnuPrint", [this] { printForm(nullptr); }, QKeySequence::Print);
+    add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings",
+        &MainWindow::notAvailable);
+    add(
+        file, QT_TRANSLATE_NOOP("KOV", "&Print"), "mnuPrint", [this] { printForm(nullptr); },
+        QKeySequence::Print);
     file->addSeparator();
-    m_modeAction = add(file, QT_TRANSLATE_NOOP("KOV", "Change to Customer &Mode"), "mnuMode", &MainWindow::mnuMode_Click);
-    add(file, QT_TRANSLATE_NOOP("KOV", "P&references"), "mnuPreferences", &MainWindow::notAvailable);
+    m_modeAction = add(file, QT_TRANSLATE_NOOP("KOV", "Change to Customer &Mode"), "mnuMode",
+                       &MainWindow::mnuMode_Click);
+    add(file, QT_TRANSLATE_NOOP("KOV", "P&references"), "mnuPreferences",
+        &MainWindow::notAvailable);
     file->addSeparator();
-    add(file, QT_TRANSLATE_NOOP("KOV", "E&xit"), "mnuExit", &QWidget::close, QKeySequence::Quit, false);
+    add(file, QT_TRANSLATE_NOOP("KOV", "E&xit"), "mnuExit", &QWidget::close, QKeySequence::Quit,
+        false);
 
     QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
     radio->setObjectName(QStringLiteral("mnuRadio"));
-    add(radio, QT_TRANSLATE_NOOP("KOV", "&Read"), "mnuReadRadio", &MainWindow::mnuReadRadio_Click, QKeySequence(Qt::CTRL | Qt::Key_R));
-    add(radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio", &MainWindow::mnuProgramRadio_Click,
-        QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(radio, QT_TRANSLATE_NOOP("KOV", "&Read"), "mnuReadRadio", &MainWindow::mnuReadRadio_Click,
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    add(radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio",
+        &MainWindow::mnuProgramRadio_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
     radio->addSeparator();
-    add(radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio", &MainWindow::identifyRadio,
-        QKeySequence(Qt::Key_F5));
+    add(radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio",
+        &MainWindow::identifyRadio, QKeySequence(Qt::Key_F5));
 
     QMenu* tools = menuBar()->addMenu(KOV::NLSFmt("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked", &MainWindow::notAvailable);
-    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional", &MainWindow::notAvailable);
-    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Download"), "mnuLaunchDownload", &MainWindow::notAvailable);
+    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked",
+        &MainWindow::notAvailable);
+    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional",
+        &MainWindow::notAvailable);
+    add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Download"), "mnuLaunchDownload",
+        &MainWindow::notAvailable);
 
     QMenu* internet = menuBar()->addMenu(KOV::NLSFmt("&Internet"));
     internet->setObjectName(QStringLiteral("mnuInternet"));
     auto web = [this](const char* setting, const char* fallback) {
         return [this, setting, fallback] {
-            QDesktopServices::openUrl(QUrl(m_ctx.settings.AppGetSharedUserSetting(QLatin1String(setting),
-                                                                                 QLatin1String(fallback)).toString()));
+            QDesktopServices::openUrl(
+                QUrl(m_ctx.settings
+                         .AppGetSharedUserSetting(QLatin1String(setting), QLatin1String(fallback))
+                         .toString()));
         };
     };
-    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &World"), "mnuMervanWorld", web("WWWHomePage", StringTable::WWWHomePage));
+    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &World"), "mnuMervanWorld",
+        web("WWWHomePage", StringTable::WWWHomePage));
     add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Update"), "mnuMervanUpdate",
         web("WWWApplicationUpgrade", StringTable::WWWApplicationUpgrade));
-    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Support"), "mnuMervanSupport", web("WWWSupport", StringTable::WWWSupport));
+    add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Support"), "mnuMervanSupport",
+        web("WWWSupport", StringTable::WWWSupport));
 
     QMenu* help = menuBar()->addMenu(KOV::NLSFmt("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); }, QKeySequence::HelpContents,
-        false);
-    add(help, QT_TRANSLATE_NOOP("KOV", "&Search For Help On..."), "mnuSearch", [this] { showHelp(QString()); },
+    add(
+        help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); },
+        QKeySequence::HelpContents, false);
+    add(
+        help, QT_TRANSLATE_NOOP("KOV", "&Search For Help On..."), "mnuSearch",
+        [this] { showHelp(QString()); }, QKeySequence(), false);
+    add(help, QT_TRANSLATE_NOOP("KOV", "&About"), "mnuAbout", &MainWindow::mnuAbout_Click,
         QKeySequence(), false);
-    add(help, QT_TRANSLATE_NOOP("KOV", "&About"), "mnuAbout", &MainWindow::mnuAbout_Click, QKeySequence(), false);
 }
 
 void MainWindow::buildToolbar()
@@ -171,16 +199,20 @@ void MainWindow::buildToolbar()
         connect(a, &QAction::triggered, this, slot);
         m_commands << a;
     };
-    add("Open", QT_TRANSLATE_NOOP("KOV", "Open"), icon("document-open", QStyle::SP_DialogOpenButton), &MainWindow::mnuOpen_Click);
-    add("Save", QT_TRANSLATE_NOOP("KOV", "Save"), icon("document-save", QStyle::SP_DialogSaveButton), &MainWindow::mnuSave_Click);
-    add("Print", QT_TRANSLATE_NOOP("KOV", "Print"), icon("document-print", QStyle::SP_FileDialogDetailedView),
-        [this] { printForm(nullptr); });
+    add("Open", QT_TRANSLATE_NOOP("KOV", "Open"),
+        icon("document-open", QStyle::SP_DialogOpenButton), &MainWindow::mnuOpen_Click);
+    add("Save", QT_TRANSLATE_NOOP("KOV", "Save"),
+        icon("document-save", QStyle::SP_DialogSaveButton), &MainWindow::mnuSave_Click);
+    add("Print", QT_TRANSLATE_NOOP("KOV", "Print"),
+        icon("document-print", QStyle::SP_FileDialogDetailedView), [this] { printForm(nullptr); });
     bar->addSeparator();
-    add("Read", QT_TRANSLATE_NOOP("KOV", "Read"), icon("go-down", QStyle::SP_ArrowDown), &MainWindow::mnuReadRadio_Click);
-    add("Program", QT_TRANSLATE_NOOP("KOV", "Program"), icon("go-up", QStyle::SP_ArrowUp), &MainWindow::mnuProgramRadio_Click);
+    add("Read", QT_TRANSLATE_NOOP("KOV", "Read"), icon("go-down", QStyle::SP_ArrowDown),
+        &MainWindow::mnuReadRadio_Click);
+    add("Program", QT_TRANSLATE_NOOP("KOV", "Program"), icon("go-up", QStyle::SP_ArrowUp),
+        &MainWindow::mnuProgramRadio_Click);
     bar->addSeparator();
-    add("CalibrateAll", QT_TRANSLATE_NOOP("KOV", "Calibrate All"), icon("media-playback-start", QStyle::SP_MediaPlay),
-        &MainWindow::calibrateAll);
+    add("CalibrateAll", QT_TRANSLATE_NOOP("KOV", "Calibrate All"),
+        icon("media-playback-start", QStyle::SP_MediaPlay), &MainWindow::calibrateAll);
 }
 
 void MainWindow::buildStatusBar()
@@ -208,9 +240,10 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::applyCaption()
 {
-    const QString mode = m_ctx.factoryMode ? KOV::NLSFmt("Factory Mode") : KOV::NLSFmt("Customer Mode");
-    setWindowTitle(KOV::NLSFmt(StringTable::AppTitle) + QStringLiteral(" - ") + mode + QStringLiteral(" - ") +
-                   AppGetVersion(false));
+    const QString mode =
+        m_ctx.factoryMode ? KOV::NLSFmt("Factory Mode") : KOV::NLSFmt("Customer Mode");
+    setWindowTitle(KOV::NLSFmt(StringTable::AppTitle) + QStringLiteral(" - ") + mode +
+                   QStringLiteral(" - ") + AppGetVersion(false));
     m_modeAction->setText(m_ctx.factoryMode ? KOV::NLSFmt("Change to Customer &Mode")
                                             : KOV::NLSFmt("Change to Factory &Mode"));
 }
@@ -296,7 +329,8 @@ void MainWindow::openProcedure(const QString& key)
     }
     ProcedureForm* form = createProcedure(key);
     if (!form) {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This procedure is not available yet."), Msg::OKOnly | Msg::Information);
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This procedure is not available yet."),
+                                 Msg::OKOnly | Msg::Information);
         return;
     }
     if (const Navigator::Procedure* p = Navigator::procedure(key))
@@ -327,8 +361,8 @@ void MainWindow::mnuReadRadio_Click()
     if (!CloseProcedureWindow())
         return;
     DisableCommands();
-    const bool loaded =
-        RadioOperations(m_ctx).readRadio([this](RadioRun::Operation op) { return runReadWriteWindow(op); });
+    const bool loaded = RadioOperations(m_ctx).readRadio(
+        [this](RadioRun::Operation op) { return runReadWriteWindow(op); });
     if (loaded)
         refreshAfterRead();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
@@ -359,7 +393,8 @@ void MainWindow::mnuProgramRadio_Click()
         return;
     DisableCommands();
     SetStatusBar(KOV::NLSFmt("Programming Items..."));
-    RadioOperations(m_ctx).programRadio([this](RadioRun::Operation op) { return runReadWriteWindow(op); });
+    RadioOperations(m_ctx).programRadio(
+        [this](RadioRun::Operation op) { return runReadWriteWindow(op); });
     SetStatusBar(QString());
     EnableCommands();
 }
@@ -368,22 +403,27 @@ void MainWindow::mnuNew_Click()
 {
     CloseProcedureWindow();
     SetStatusBar(KOV::NLSFmt("Opening File"));
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
+                           m_ctx.paths.defaultDataFile());
     if (files.MapDataFromFile(m_ctx.paths.defaultDataFile()))
-        m_ctx.source.currentStatus = QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+        m_ctx.source.currentStatus =
+            QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
     SetStatusBar(KOV::NLSFmt("File Opened"));
 }
 
 void MainWindow::mnuOpen_Click()
 {
-    const QString dir = m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
-    const QString path = QFileDialog::getOpenFileName(this, KOV::NLSFmt("Open file with comment"), dir,
-                                                      KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
+    const QString dir =
+        m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
+    const QString path = QFileDialog::getOpenFileName(
+        this, KOV::NLSFmt("Open file with comment"), dir,
+        KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
     if (path.isEmpty() || !CloseProcedureWindow())
         return;
     const QString name = QFileInfo(path).fileName();
     SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
+                           m_ctx.paths.defaultDataFile());
     if (files.MapDataFromFile(path)) {
         m_ctx.source.currentFile = path;
         const FileComments comments = ReadCommentsFromFile(path);
@@ -391,29 +431,35 @@ void MainWindow::mnuOpen_Click()
         m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
         m_spec->FillInTheData();
     }
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"), QFileInfo(path).absolutePath());
+    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"),
+                                      QFileInfo(path).absolutePath());
     SetStatusBar(KOV::NLSFmt("Current File ") + name);
 }
 
 void MainWindow::mnuSave_Click()
 {
-    QString start = m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
+    QString start =
+        m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
     const QString proposed = m_ctx.source.currentFile.isEmpty()
                                  ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
                                  : QFileInfo(m_ctx.source.currentFile).fileName();
-    const QString path = QFileDialog::getSaveFileName(this, KOV::NLSFmt("Save file with comment"),
-                                                      start.isEmpty() ? proposed : start + QLatin1Char('/') + proposed,
-                                                      KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, KOV::NLSFmt("Save file with comment"),
+        start.isEmpty() ? proposed : start + QLatin1Char('/') + proposed,
+        KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
     if (path.isEmpty())
         return;
     SetStatusBar(KOV::NLSFmt("Saving Data..."));
-    WriteCommentsToFile(m_ctx.source, m_ctx.source.fileComment, radioInformationText(m_ctx.radio, QDateTime::currentDateTime()));
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    WriteCommentsToFile(m_ctx.source, m_ctx.source.fileComment,
+                        radioInformationText(m_ctx.radio, QDateTime::currentDateTime()));
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
+                           m_ctx.paths.defaultDataFile());
     if (files.MapDataToFile(path)) {
         m_ctx.source.currentFile = path;
         SetStatusBar(KOV::NLSFmt("Data Saved to ") + QFileInfo(path).fileName());
     }
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"), QFileInfo(path).absolutePath());
+    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"),
+                                      QFileInfo(path).absolutePath());
 }
 
 void MainWindow::mnuMode_Click()
@@ -452,7 +498,8 @@ void MainWindow::calibrateAll()
         m_link.DelayWithEvents(3.0);
     }
     if (!m_ctx.link.commFailure && !m_ctx.closing)
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Calibrate All is finished."), Msg::OKOnly | Msg::Information);
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Calibrate All is finished."),
+                                 Msg::OKOnly | Msg::Information);
     EnableCommands();
 }
 
@@ -470,7 +517,8 @@ void MainWindow::mnuAbout_Click()
     title->setFont(f);
     auto* version = new QLabel(AppGetVersion(true), &about);
     version->setObjectName(QStringLiteral("lblVersion"));
-    auto* mode = new QLabel(m_ctx.factoryMode ? KOV::NLSFmt("Factory Mode") : KOV::NLSFmt("Customer Mode"), &about);
+    auto* mode = new QLabel(
+        m_ctx.factoryMode ? KOV::NLSFmt("Factory Mode") : KOV::NLSFmt("Customer Mode"), &about);
     mode->setObjectName(QStringLiteral("lblMode"));
     layout->addWidget(title);
     layout->addWidget(version);
@@ -478,7 +526,8 @@ void MainWindow::mnuAbout_Click()
     auto* buttons = new QDialogButtonBox(&about);
     QPushButton* ok = buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdOk"));
-    QPushButton* helpVersion = buttons->addButton(KOV::NLSFmt("Help Version"), QDialogButtonBox::HelpRole);
+    QPushButton* helpVersion =
+        buttons->addButton(KOV::NLSFmt("Help Version"), QDialogButtonBox::HelpRole);
     helpVersion->setObjectName(QStringLiteral("cmdHelpVersion"));
     connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
     connect(helpVersion, &QPushButton::clicked, this, [this] { showHelp(QString()); });
@@ -522,9 +571,12 @@ bool MainWindow::identifyRadio()
     SetStatusBar(ok ? QString() : KOV::NLSFmt("Communication error."));
     EnableCommands();
     const RadioIdentity& r = m_ctx.radio;
-    const QString bandwidth = r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
-    const QStringList values = {r.band, KOV::NLSFmt(BandDescription(r.band)), bandwidth, r.hardwareVersion,
-                                r.serialNumber, r.calDBVersion, r.firmwareVersion};
+    const QString bandwidth =
+        r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
+    const QStringList values = {r.band,           KOV::NLSFmt(BandDescription(r.band)),
+                                bandwidth,        r.hardwareVersion,
+                                r.serialNumber,   r.calDBVersion,
+                                r.firmwareVersion};
     for (qsizetype i = 0; i < m_identityValues.size(); ++i)
         m_identityValues[i]->setText(ok ? values.value(i) : QStringLiteral("—"));
     if (ok)
@@ -561,14 +613,16 @@ QWidget* MainWindow::placementAnchor()
 
 void MainWindow::notAvailable()
 {
-    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This command is not available yet."), Msg::OKOnly | Msg::Information);
+    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This command is not available yet."),
+                             Msg::OKOnly | Msg::Information);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?"),
-            Msg::OKCancel | Msg::Information, KOV::NLSFmt("Exit Application")) != Msg::OK) {
+    if (m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This will close the application. Any unsaved changes "
+                                             "will be lost. Are you sure you wish to exit?"),
+                                 Msg::OKCancel | Msg::Information,
+                                 KOV::NLSFmt("Exit Application")) != Msg::OK) {
         event->ignore();
         return;
     }
@@ -582,7 +636,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     m_ctx.closing = true;
     if (!isMinimized()) {
         const QRect g = geometry();
-        m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()), pixelsToTwips(g.width()),
+        m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()),
+                                                 pixelsToTwips(g.width()),
                                                  pixelsToTwips(g.height())));
     }
     event->accept();

@@ -31,7 +31,8 @@ public:
 
     // Status bar: the text, the loaded radio's model and database version, and the
     // Min Value and Max Value panels when min and max are given.
-    void SetStatusBar(const QString& text, const QString& min = QString(), const QString& max = QString());
+    void SetStatusBar(const QString& text, const QString& min = QString(),
+                      const QString& max = QString());
     void DisableCommands();
     void EnableCommands();
     // Closes the open procedure window as its OK would (the specification view as its

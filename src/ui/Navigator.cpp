@@ -20,9 +20,10 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const qreal s = qMin(rect.width(), rect.height());
-        const QRectF box(rect.x() + (rect.width() - s) / 2 + s * 0.12, rect.y() + (rect.height() - s) / 2 + s * 0.12,
-                         s * 0.76, s * 0.76);
-        const QColor frame = mode == QIcon::Disabled ? QColor(0xa0, 0xa0, 0xa0) : QColor(0x44, 0x4c, 0x56);
+        const QRectF box(rect.x() + (rect.width() - s) / 2 + s * 0.12,
+                         rect.y() + (rect.height() - s) / 2 + s * 0.12, s * 0.76, s * 0.76);
+        const QColor frame =
+            mode == QIcon::Disabled ? QColor(0xa0, 0xa0, 0xa0) : QColor(0x44, 0x4c, 0x56);
         p->setPen(QPen(frame, qMax<qreal>(1.0, s / 14.0)));
         p->setBrush(Qt::white);
         p->drawRoundedRect(box, s * 0.08, s * 0.08);
@@ -31,8 +32,10 @@ public:
             tick.moveTo(box.left() + box.width() * 0.20, box.top() + box.height() * 0.55);
             tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.76);
             tick.lineTo(box.left() + box.width() * 0.82, box.top() + box.height() * 0.26);
-            const QColor green = mode == QIcon::Disabled ? QColor(0x9c, 0xb8, 0xa4) : QColor(0x1e, 0x8e, 0x3e);
-            p->setPen(QPen(green, qMax<qreal>(1.5, s / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QColor green =
+                mode == QIcon::Disabled ? QColor(0x9c, 0xb8, 0xa4) : QColor(0x1e, 0x8e, 0x3e);
+            p->setPen(
+                QPen(green, qMax<qreal>(1.5, s / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p->setBrush(Qt::NoBrush);
             p->drawPath(tick);
         }
@@ -111,7 +114,8 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_tree && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) &&
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Space) &&
             m_tree->currentItem()) {
             emit openRequested(selectedKey());
             return true;

@@ -49,7 +49,8 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     m_model = value(QT_TRANSLATE_NOOP("KOV", "Model"), "lblModel");
     m_type = value(QT_TRANSLATE_NOOP("KOV", "Type"), "lblType");
     m_dbVersion = value(QT_TRANSLATE_NOOP("KOV", "Database Version"), "lblDbVersion");
-    m_calDBVersion = value(QT_TRANSLATE_NOOP("KOV", "Calibration Database Version"), "lblCalDBVersion");
+    m_calDBVersion =
+        value(QT_TRANSLATE_NOOP("KOV", "Calibration Database Version"), "lblCalDBVersion");
     m_hwVersion = value(QT_TRANSLATE_NOOP("KOV", "Hardware Version"), "lblHWVersion");
     m_swVersion = value(QT_TRANSLATE_NOOP("KOV", "Firmware Version"), "lblSwVersion");
     m_serial = value(QT_TRANSLATE_NOOP("KOV", "Radio Serial Number"), "lblRadioSerialNumber");
@@ -116,7 +117,8 @@ void SpecificationView::FillInTheData()
     if (!r.band.isEmpty())
         m_band->setText(KOV::NLSFmt(BandDescription(r.band)));
     SetString(m_productCode, r.identCode);
-    if (status != QLatin1String("DOS file successfully read - Calibration data only") && r.identCode.size() >= 8) {
+    if (status != QLatin1String("DOS file successfully read - Calibration data only") &&
+        r.identCode.size() >= 8) {
         const ModelInfo model = decodeModelCode(r.identCode.mid(6, 2), nullptr);
         SetString(m_model, AppGetRadioModel(model.model));
         SetString(m_type, KOV::NLSFmt(AppGetRadioTier(model.tier)));

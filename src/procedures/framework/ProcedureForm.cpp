@@ -58,8 +58,9 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     nav->addWidget(prev);
     nav->addWidget(nextButton);
     if (m_info.loopTarget > 0) {
-        m_loop = new QPushButton(KOV::NLSFmt("Loop to Instruction %0:s", {QString::number(m_info.loopTarget)}),
-                                 instructionBox);
+        m_loop = new QPushButton(
+            KOV::NLSFmt("Loop to Instruction %0:s", {QString::number(m_info.loopTarget)}),
+            instructionBox);
         m_loop->setObjectName(QStringLiteral("cmdLoop"));
         connect(m_loop, &QPushButton::clicked, this, &ProcedureForm::loop);
         nav->addWidget(m_loop);
@@ -91,7 +92,8 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     layout->addLayout(buttons);
 
     for (qsizetype i = 0; i < m_info.instructions.size(); ++i)
-        m_texts << KOV::NLSFmt(m_info.instructions[i], m_info.instructionArguments.value(int(i) + 1));
+        m_texts << KOV::NLSFmt(m_info.instructions[i],
+                               m_info.instructionArguments.value(int(i) + 1));
     showInstruction(1);
 }
 
@@ -287,8 +289,10 @@ AdjustSlider ProcedureForm::addSlider(QWidget* parent, const QString& name, cons
         AdjustSlider self{slider, label, high, low, box};
         sliderChanged(self);
     });
-    connect(s.high, &QPushButton::clicked, this, [slider] { slider->setValue(slider->value() + 1); });
-    connect(s.low, &QPushButton::clicked, this, [slider] { slider->setValue(slider->value() - 1); });
+    connect(s.high, &QPushButton::clicked, this,
+            [slider] { slider->setValue(slider->value() + 1); });
+    connect(s.low, &QPushButton::clicked, this,
+            [slider] { slider->setValue(slider->value() - 1); });
     return s;
 }
 
@@ -323,7 +327,8 @@ bool ProcedureForm::loadSynthesizer(int k)
     const BandData& band = m_ctx.bands.band(m_ctx.radio.band);
     const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
     const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
-    return sendTestCommand(QStringLiteral("101 %1 1 %2 1 0").arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
+    return sendTestCommand(QStringLiteral("101 %1 1 %2 1 0")
+                               .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
 }
 
 bool ProcedureForm::replyWaitInProgress() const

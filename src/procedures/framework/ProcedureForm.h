@@ -22,14 +22,14 @@ class QTextEdit;
 
 // What the framework needs to know of a procedure.
 struct ProcedureInfo {
-    QString formName;     // object name, e.g. "frmTuning"
-    QString nodeKey;      // navigator key, e.g. "FrontEndTuning"
-    int activeFormNumber; // 2..17
-    const char* title;    // caption of fraInside (translation key)
-    QList<const char*> instructions; // translation keys
+    QString formName;                            // object name, e.g. "frmTuning"
+    QString nodeKey;                             // navigator key, e.g. "FrontEndTuning"
+    int activeFormNumber;                        // 2..17
+    const char* title;                           // caption of fraInside (translation key)
+    QList<const char*> instructions;             // translation keys
     QMap<int, QStringList> instructionArguments; // placeholders of instruction n
-    int loopTarget = 0;   // 0: no Loop button
-    QList<int> loopEnabledAt; // instructions at which Loop is enabled
+    int loopTarget = 0;                          // 0: no Loop button
+    QList<int> loopEnabledAt;                    // instructions at which Loop is enabled
     QString helpTopic;
 };
 

@@ -23,8 +23,9 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
     m_threeBelow = new QScatterSeries(m_chart);
     m_threeBelow->setMarkerSize(8);
     m_threeBelow->setColor(QColor(0x27, 0xae, 0x60));
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(m_curve), static_cast<QAbstractSeries*>(m_peak),
-                               static_cast<QAbstractSeries*>(m_threeBelow)})
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(m_curve), static_cast<QAbstractSeries*>(m_peak),
+          static_cast<QAbstractSeries*>(m_threeBelow)})
         m_chart->addSeries(s);
     m_x = new QValueAxis(m_chart);
     m_x->setRange(0, 255);

@@ -26,24 +26,33 @@ ProcedureInfo TuningForm::procedureInfo()
             QStringLiteral("FrontEndTuning"),
             7,
             QT_TRANSLATE_NOOP("KOV", "Front End Tuning"),
-            {QT_TRANSLATE_NOOP("KOV", "1. Ensure the calibration test unit's external PTT is set to Rx."),
-             QT_TRANSLATE_NOOP("KOV", "2. Connect the radio's antenna connector to the RF signal output."),
-             QT_TRANSLATE_NOOP("KOV", "3. Set the RF signal power to -100 dBm, the Test Deviation indicated on "
-                                      "the form and the modulate a 1 kHz signal."),
-             QT_TRANSLATE_NOOP("KOV", "4. For all radios except the Nerra %0:s, ensure that the radio’s volume "
-                                      "control is set approximately half way."),
-             QT_TRANSLATE_NOOP("KOV", "5. Set the RF signal frequency to the frequency indicated by the "
-                                      "currently  selected Test Frequency."),
-             QT_TRANSLATE_NOOP("KOV", "6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI "
-                                      "indicated on the form is at its highest value. You can also adjust all "
-                                      "RSSI levels automatically by selecting the AutoTune button."),
-             QT_TRANSLATE_NOOP("KOV", "7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider "
-                                      "until each RSSI value is three settings less than the value of Maximum "
-                                      "RSSI. This step is not necessary if you selected the AutoTune button in "
-                                      "step 6."),
-             QT_TRANSLATE_NOOP("KOV", "8. Repeat steps 5 to 7 for each Test Frequency indicated on the form."),
-             QT_TRANSLATE_NOOP("KOV", "9. Select OK to exit and accept the calibrated information, or Cancel to "
-                                      "exit without saving the calibrated information.")},
+            {QT_TRANSLATE_NOOP("KOV",
+                               "1. Ensure the calibration test unit's external PTT is set to Rx."),
+             QT_TRANSLATE_NOOP("KOV",
+                               "2. Connect the radio's antenna connector to the RF signal output."),
+             QT_TRANSLATE_NOOP(
+                 "KOV", "3. Set the RF signal power to -100 dBm, the Test Deviation indicated on "
+                        "the form and the modulate a 1 kHz signal."),
+             QT_TRANSLATE_NOOP(
+                 "KOV", "4. For all radios except the Nerra %0:s, ensure that the radio’s volume "
+                        "control is set approximately half way."),
+             QT_TRANSLATE_NOOP("KOV",
+                               "5. Set the RF signal frequency to the frequency indicated by the "
+                               "currently  selected Test Frequency."),
+             QT_TRANSLATE_NOOP(
+                 "KOV", "6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI "
+                        "indicated on the form is at its highest value. You can also adjust all "
+                        "RSSI levels automatically by selecting the AutoTune button."),
+             QT_TRANSLATE_NOOP(
+                 "KOV", "7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider "
+                        "until each RSSI value is three settings less than the value of Maximum "
+                        "RSSI. This step is not necessary if you selected the AutoTune button in "
+                        "step 6."),
+             QT_TRANSLATE_NOOP(
+                 "KOV", "8. Repeat steps 5 to 7 for each Test Frequency indicated on the form."),
+             QT_TRANSLATE_NOOP(
+                 "KOV", "9. Select OK to exit and accept the calibrated information, or Cancel to "
+                        "exit without saving the calibrated information.")},
             {{4, {AppGetRadioModel(3)}}},
             5,
             {6, 7, 8},
@@ -82,12 +91,15 @@ TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, Q
     deviation->addStretch(1);
     left->addLayout(deviation);
 
-    m_max = addSlider(inside(), QStringLiteral("sldMaxRSSIFinder"), QStringLiteral("cmdMaxRSSIHigh"),
-                      QStringLiteral("cmdMaxRSSILow"), KOV::NLSFmt("Maximum RSSI Finder "));
-    m_upper = addSlider(inside(), QStringLiteral("sldUpperEndRSSIFinder"), QStringLiteral("cmdUpperRSSIHigh"),
-                        QStringLiteral("cmdUpperRSSILow"), KOV::NLSFmt("Upper End RSSI Finder"));
-    m_lower = addSlider(inside(), QStringLiteral("sldLowerEndRSSIFinder"), QStringLiteral("cmdLowerRSSIHigh"),
-                        QStringLiteral("cmdLowerRSSILow"), KOV::NLSFmt("Lower End RSSI Finder"));
+    m_max =
+        addSlider(inside(), QStringLiteral("sldMaxRSSIFinder"), QStringLiteral("cmdMaxRSSIHigh"),
+                  QStringLiteral("cmdMaxRSSILow"), KOV::NLSFmt("Maximum RSSI Finder "));
+    m_upper = addSlider(inside(), QStringLiteral("sldUpperEndRSSIFinder"),
+                        QStringLiteral("cmdUpperRSSIHigh"), QStringLiteral("cmdUpperRSSILow"),
+                        KOV::NLSFmt("Upper End RSSI Finder"));
+    m_lower = addSlider(inside(), QStringLiteral("sldLowerEndRSSIFinder"),
+                        QStringLiteral("cmdLowerRSSIHigh"), QStringLiteral("cmdLowerRSSILow"),
+                        KOV::NLSFmt("Lower End RSSI Finder"));
     left->addWidget(m_max.box);
     left->addWidget(m_upper.box);
     left->addWidget(m_lower.box);
@@ -141,14 +153,18 @@ bool TuningForm::setupProcedure()
         return false;
     }
     m_testDeviation->setText(m_ctx.radio.hardwareBandwidth == 2
-                                 ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) + QLatin1Char(' ') + KOV::NLSFmt("kHz")
-                                 : QStringLiteral("3") + nativeDecimalSymbol() + QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
+                                 ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
+                                       QLatin1Char(' ') + KOV::NLSFmt("kHz")
+                                 : QStringLiteral("3") + nativeDecimalSymbol() +
+                                       QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
 
     const QString c1 = m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq1"));
     const bool narrow = m_ctx.radio.hardwareBandwidth == 2;
     if (!sendTestCommand(QStringLiteral("32")) || !loadSynthesizer(1) ||
-        !sendTestCommand(QStringLiteral("115 ") + m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOCoarse"))) ||
-        !sendTestCommand(QStringLiteral("116 ") + m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOFine"))) ||
+        !sendTestCommand(QStringLiteral("115 ") +
+                         m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOCoarse"))) ||
+        !sendTestCommand(QStringLiteral("116 ") +
+                         m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOFine"))) ||
         !sendTestCommand(narrow ? QStringLiteral("86") : QStringLiteral("84")) ||
         !sendTestCommand(QStringLiteral("110 80")) || !sendTestCommand(QStringLiteral("21")) ||
         !sendTestCommand(QStringLiteral("117 ") + c1))
@@ -164,12 +180,14 @@ bool TuningForm::setupProcedure()
 
     const BandData& data = m_ctx.bands.band(band);
     for (int k = 1; k <= 4; ++k)
-        m_options[k - 1]->setText(ConvertDecimalNumberToNative(QString::number(data.rxFreq[k])) + QStringLiteral(" MHz"));
+        m_options[k - 1]->setText(ConvertDecimalNumberToNative(QString::number(data.rxFreq[k])) +
+                                  QStringLiteral(" MHz"));
 
     const int fifth = Tuning::fifthFrequencyValue(
         m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq3")).toInt(),
         m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("M1_TestFreq3")).toInt(),
-        m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("M2_TestFreq3")).toInt(), data.txFreq[3], data.txFreq[4]);
+        m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("M2_TestFreq3")).toInt(), data.txFreq[3],
+        data.txFreq[4]);
     m_fifthFrequency = QString::number(fifth);
     m_ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq4"), m_fifthFrequency);
     return true;
@@ -209,9 +227,9 @@ void TuningForm::sliderChanged(AdjustSlider& slider)
 bool TuningForm::validateAdjustments()
 {
     auto reading = [](QLabel* l) { return parseStoredDecimal(l->text()); };
-    const Tuning::SliderProblem problem =
-        Tuning::validateSliders(m_max.slider->value(), m_upper.slider->value(), m_lower.slider->value(),
-                                reading(m_maxReading), reading(m_upperReading), reading(m_lowerReading));
+    const Tuning::SliderProblem problem = Tuning::validateSliders(
+        m_max.slider->value(), m_upper.slider->value(), m_lower.slider->value(),
+        reading(m_maxReading), reading(m_upperReading), reading(m_lowerReading));
     if (problem == Tuning::SliderProblem::None)
         return true;
     message(KOV::NLSFmt(Tuning::problemText(problem)));
@@ -236,8 +254,9 @@ void TuningForm::selectTestFrequency(int k)
     storeTestPoint();
     m_testPoint = k;
     m_options[k - 1]->setChecked(true);
-    const int start = k <= 3 ? m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq%1").arg(k)).toInt()
-                             : m_fifthFrequency.toInt();
+    const int start =
+        k <= 3 ? m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq%1").arg(k)).toInt()
+               : m_fifthFrequency.toInt();
     if (!loadSynthesizer(k)) {
         closeForm();
         return;
@@ -340,8 +359,9 @@ void TuningForm::storeResults()
     const Tuning::Result r = Tuning::finalResult(m_t, rx);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i);
-        m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_TestFreq") + n, QStringLiteral("M2_TestFreq") + n,
-                                          r.gradients[i]);
-        m_ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq") + n, QString::number(r.constants[i]));
+        m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_TestFreq") + n,
+                                          QStringLiteral("M2_TestFreq") + n, r.gradients[i]);
+        m_ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq") + n,
+                                    QString::number(r.constants[i]));
     }
 }

@@ -62,9 +62,11 @@ const char* problemText(SliderProblem problem)
     case SliderProblem::LowerAboveMax:
         return QT_TRANSLATE_NOOP("KOV", "The Lower RSSI can not be more than the Max RSSI.");
     case SliderProblem::UpperNotThreeLess:
-        return QT_TRANSLATE_NOOP("KOV", "The Upper RSSI must be three points less than the Max RSSI.");
+        return QT_TRANSLATE_NOOP("KOV",
+                                 "The Upper RSSI must be three points less than the Max RSSI.");
     case SliderProblem::LowerNotThreeLess:
-        return QT_TRANSLATE_NOOP("KOV", "The Lower RSSI must be three points less than the Max RSSI.");
+        return QT_TRANSLATE_NOOP("KOV",
+                                 "The Lower RSSI must be three points less than the Max RSSI.");
     default:
         return "";
     }

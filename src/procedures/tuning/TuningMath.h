@@ -33,8 +33,8 @@ int fifthFrequencyValue(int c3, int m1, int m2, double tx3, double tx4);
 // Why three settings do not bracket a peak, in the order the checks run.
 enum class SliderProblem {
     None,
-    UpperBelowMax,    // "The Upper RSSI can not be less than the Max RSSI."
-    LowerAboveMax,    // "The Lower RSSI can not be more than the Max RSSI."
+    UpperBelowMax,     // "The Upper RSSI can not be less than the Max RSSI."
+    LowerAboveMax,     // "The Lower RSSI can not be more than the Max RSSI."
     UpperNotThreeLess, // "The Upper RSSI must be three points less than the Max RSSI."
     LowerNotThreeLess, // "The Lower RSSI must be three points less than the Max RSSI."
 };

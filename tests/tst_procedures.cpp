@@ -1,0 +1,316 @@
+// The navigator and the procedure windows against the simulated radio, as a technician
+// drives them: front end tuning from setup to OK.
+
+#include "app/AppContext.h"
+#include "procedures/tuning/TuningForm.h"
+#include "procedures/tuning/TuningMath.h"
+#include "testsupport.h"
+#include "ui/MainWindow.h"
+#include "ui/Navigator.h"
+#include "ui/SpecificationView.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+struct Bench {
+    explicit Bench(SimConfig c = {}, bool realtime = false)
+        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
+          link(ctx.messages, ctx.link, ctx.radio)
+    {
+        ctx.messages.setSink(&recorder);
+        host.setRealtime(realtime);
+        if (!host.start() || !ctx.openDatabase())
+            qFatal("bench");
+        ctx.loadReferenceData();
+        link.setPort(PortChoice::fromDevice(host.devicePath()));
+        link.setTimings(fastTimings());
+        window = std::make_unique<MainWindow>(ctx, link);
+        window->navigator()->UpdateTreeView(true, false);
+    }
+    // Opens front end tuning and runs script once the form is in test (or when it has
+    // closed by itself, with nullptr).  Returns when the form has closed.
+    void tune(const std::function<void(TuningForm*)>& script)
+    {
+        bool ran = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* form = window->findChild<TuningForm*>();
+            if (!ran && form && form->isInTest()) {
+                ran = true;
+                script(form);
+            }
+        });
+        poll.start(10);
+        window->openProcedure(QStringLiteral("FrontEndTuning"));
+        poll.stop();
+        if (!ran)
+            script(nullptr);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ShownMessage& m : recorder.messages)
+            out << m.prompt.trimmed();
+        return out;
+    }
+    QString field(const char* name) { return ctx.db.ReadFieldFromAppsDB(QLatin1String(name)); }
+
+    QTemporaryDir user;
+    RecordingMessageSink recorder;
+    PtyHost host;
+    AppContext ctx;
+    SerialLink link;
+    std::unique_ptr<MainWindow> window;
+};
+
+// Where the simulated radio's RSSI peaks for a receive test frequency of band H.
+int simulatedPeak(const BandData& band, int k)
+{
+    const long rx = long((band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0);
+    return 40 + int(rx % 176);
+}
+
+QString label(QWidget* w, const char* name)
+{
+    return w->findChild<QLabel*>(QLatin1String(name))->text();
+}
+} // namespace
+
+class TestProcedures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void navigatorNodes_data();
+    void navigatorNodes();
+    void modeSwitchChangesCaptionAndTree();
+    void autoTuneAndOkStoreTheArithmetic();
+    void escapeIsOkWithValidation();
+    void instructions();
+    void unreachableRadioClosesTheForm();
+    void bandsJAndKDecline_data();
+    void bandsJAndKDecline();
+    void sliderWaitsForTheRadio();
+    void specificationViewAfterStartUp();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestProcedures::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       m_settings.path() + QStringLiteral("/system"));
+}
+
+void TestProcedures::navigatorNodes_data()
+{
+    QTest::addColumn<bool>("factory");
+    QTest::addColumn<bool>("development");
+    QTest::addColumn<int>("nodes");
+    QTest::newRow("Customer Mode") << false << false << 12;
+    QTest::newRow("Customer Mode, development") << false << true << 12;
+    QTest::newRow("Factory Mode") << true << false << 14;
+    QTest::newRow("Factory Mode, development") << true << true << 16;
+}
+
+void TestProcedures::navigatorNodes()
+{
+    QFETCH(bool, factory);
+    QFETCH(bool, development);
+    Navigator n;
+    n.UpdateTreeView(factory, development);
+    QTEST(n.nodeCount(), "nodes");
+    QCOMPARE(n.nodeKeys().first(), QStringLiteral("Specifications"));
+    QCOMPARE(n.nodeKeys().contains(QStringLiteral("PABias")), factory);
+    n.setNodeImage(QStringLiteral("TCXO"), 1);
+    n.UpdateTreeView(!factory, development); // ticks survive a rebuild
+    QCOMPARE(n.nodeImage(QStringLiteral("TCXO")), 1);
+    n.RemoveTreeViewTicks();
+    QCOMPARE(n.nodeImage(QStringLiteral("TCXO")), 2);
+}
+
+void TestProcedures::modeSwitchChangesCaptionAndTree()
+{
+    Bench b;
+    QVERIFY(b.window->windowTitle().contains(QLatin1String(" - Factory Mode - v")));
+    b.window->mnuMode_Click();
+    QVERIFY(b.window->windowTitle().contains(QLatin1String(" - Customer Mode - ")));
+    QCOMPARE(b.window->navigator()->nodeCount(), 12);
+    QCOMPARE(b.window->findChild<QAction*>(QStringLiteral("mnuMode"))->text(),
+             QStringLiteral("Change to Factory &Mode"));
+    b.window->mnuMode_Click();
+    QCOMPARE(b.window->navigator()->nodeCount(), 14);
+}
+
+void TestProcedures::autoTuneAndOkStoreTheArithmetic()
+{
+    Bench b;
+    const BandData& band = b.ctx.bands.band(QStringLiteral("H"));
+    std::array<int, 5> expected{};
+    b.tune([&](TuningForm* form) {
+        QVERIFY(form);
+        QVERIFY(form->findChild<QGroupBox*>(QStringLiteral("fraInside"))->isVisible());
+        QCOMPARE(b.ctx.activeForm, 7);
+        for (int k = 1; k <= 4; ++k) {
+            if (k > 1)
+                form->selectTestFrequency(k);
+            QCOMPARE(form->currentTestPoint(), k);
+            form->autoTune();
+            const int peak = simulatedPeak(band, k);
+            expected[k] = peak;
+            QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"))->value(), peak);
+            QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldUpperEndRSSIFinder"))->value(),
+                     peak + 3);
+            QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldLowerEndRSSIFinder"))->value(),
+                     peak - 3);
+            QCOMPARE(label(form, "lblMaxRSSIInfo"), QStringLiteral("200"));
+            QCOMPARE(label(form, "lblUpperRSSIInfo"), QStringLiteral("197"));
+            QCOMPARE(label(form, "lblLowerRSSIInfo"), QStringLiteral("197"));
+        }
+        form->pressOk();
+    });
+    QCOMPARE(b.texts().count(QStringLiteral("Auto Tune successful.")), 4);
+    std::array<double, 5> rx{};
+    std::copy(band.rxFreq.begin(), band.rxFreq.end(), rx.begin());
+    const Tuning::Result r = Tuning::finalResult(expected, rx);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i);
+        QCOMPARE(b.ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq") + n),
+                 QString::number(r.constants[i]));
+        QCOMPARE(b.ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_TestFreq") + n,
+                                                    QStringLiteral("M2_TestFreq") + n),
+                 r.gradients[i]);
+    }
+    QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 1);
+    QCOMPARE(b.ctx.activeForm, 1);
+    QVERIFY(b.ctx.procedureClosed);
+    QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
+}
+
+void TestProcedures::escapeIsOkWithValidation()
+{
+    Bench b;
+    b.tune([&](TuningForm* form) {
+        QVERIFY(form);
+        form->findChild<QPushButton*>(QStringLiteral("cmdUpperRSSILow"))
+            ->click(); // upper below max
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(form->isInTest());
+        QVERIFY(!b.ctx.procedureClosed);
+        QCOMPARE(b.texts().last(),
+                 QStringLiteral("The Upper RSSI can not be less than the Max RSSI."));
+        form->pressCancel();
+    });
+    QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 2);
+    QVERIFY(b.ctx.procedureClosed);
+}
+
+void TestProcedures::instructions()
+{
+    Bench b;
+    b.tune([&](TuningForm* form) {
+        QVERIFY(form);
+        auto* loop = form->findChild<QPushButton*>(QStringLiteral("cmdLoop"));
+        QCOMPARE(form->currentInstruction(), 1);
+        QVERIFY(!loop->isEnabled());
+        form->previous();
+        QCOMPARE(form->currentInstruction(), 9);
+        form->next();
+        QCOMPARE(form->currentInstruction(), 1);
+        for (int i = 0; i < 5; ++i)
+            form->next();
+        QCOMPARE(form->currentInstruction(), 6);
+        QVERIFY(loop->isEnabled());
+        loop->click();
+        QCOMPARE(form->currentInstruction(), 5);
+        QVERIFY(!loop->isEnabled());
+        form->previous();
+        QVERIFY(
+            form->findChild<QTextEdit*>(QStringLiteral("txtInstructions"))
+                ->toPlainText()
+                .startsWith(QString::fromUtf8(
+                    "4. For all radios except the Nerra P300, ensure that the radio’s volume")));
+        form->pressCancel();
+    });
+}
+
+void TestProcedures::unreachableRadioClosesTheForm()
+{
+    Bench b(faulty(QStringLiteral("silent")));
+    bool opened = false;
+    b.tune([&](TuningForm* form) { opened = form != nullptr; });
+    QVERIFY(!opened);
+    QCOMPARE(b.texts().size(), 1); // the link's own message only
+    QVERIFY(b.window->navigator()->isEnabled());
+    QCOMPARE(b.ctx.activeForm, 1);
+    QVERIFY(b.window->findChild<TuningForm*>() == nullptr);
+}
+
+void TestProcedures::bandsJAndKDecline_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::newRow("J") << "J";
+    QTest::newRow("K") << "K";
+}
+
+void TestProcedures::bandsJAndKDecline()
+{
+    QFETCH(QString, band);
+    SimConfig c;
+    c.band = band;
+    Bench b(c);
+    b.window->navigator()->setNodeImage(QStringLiteral("FrontEndTuning"), 1);
+    b.tune([](TuningForm* form) { QVERIFY(!form); });
+    QCOMPARE(
+        b.texts(),
+        QStringList{
+            QStringLiteral("There is no Front End Tuning Test for a %1 band radio.").arg(band)});
+    QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 2);
+    QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
+}
+
+void TestProcedures::sliderWaitsForTheRadio()
+{
+    Bench b({}, true); // paced at 9600 baud: every answer takes its time
+    b.tune([&](TuningForm* form) {
+        QVERIFY(form);
+        auto* slider = form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"));
+        // A second movement while the radio has not yet answered the first.
+        QTimer::singleShot(0, form, [slider] { slider->setValue(101); });
+        slider->setValue(100);
+        QCOMPARE(label(form, "lblMaxRSSIFinder"), QStringLiteral("101"));
+        QVERIFY(b.host.received().contains("117 100\r"));
+        QVERIFY(!b.host.received().contains("117 101\r"));
+        form->pressCancel();
+    });
+}
+
+void TestProcedures::specificationViewAfterStartUp()
+{
+    Bench b;
+    b.window->startUp();
+    QTRY_COMPARE(b.ctx.activeForm, 2);
+    QWidget* spec = b.window->specificationView();
+    QCOMPARE(label(spec, "lblCurrentStatus"), QStringLiteral("Default data successfully read"));
+    QCOMPARE(label(spec, "lblRadioSerialNumber"), QStringLiteral("Unknown"));
+    QCOMPARE(label(spec, "lblBand"), QStringLiteral("Unknown"));
+    // Read Radio from the view fills it in.
+    spec->findChild<QPushButton*>(QStringLiteral("cmdReadRadio"))->click();
+    QCOMPARE(label(spec, "lblCurrentStatus"), QStringLiteral("Radio successfully read"));
+    QCOMPARE(label(spec, "lblRadioSerialNumber"), QStringLiteral("10123456"));
+    QCOMPARE(label(spec, "lblBand"), QStringLiteral("H 400-470 MHz"));
+    QCOMPARE(label(spec, "lblModel"), QStringLiteral("P400"));
+    QCOMPARE(label(spec, "lblType"), QStringLiteral("Conventional"));
+}
+
+QTEST_MAIN(TestProcedures)
+#include "tst_procedures.moc"
