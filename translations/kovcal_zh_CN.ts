@@ -104,14 +104,6 @@
         <translation>正在准备校准测试  - 请稍候</translation>
     </message>
     <message>
-        <source>Radio identified.</source>
-        <translation>已识别电台。</translation>
-    </message>
-    <message>
-        <source>The radio could not be identified. Check the radio is switched on and connected, then try again.</source>
-        <translation>无法识别电台。请检查电台是否已开机并已连接，然后重试。</translation>
-    </message>
-    <message>
         <source>The Application is already running.</source>
         <translation>应用程序已在运行。</translation>
     </message>
@@ -852,14 +844,6 @@
         <translation>对电台编程将清除电台中的现有数据。是否继续？</translation>
     </message>
     <message>
-        <source>&amp;Read Radio</source>
-        <translation>读取电台(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Program Radio</source>
-        <translation>电台编程(&amp;P)</translation>
-    </message>
-    <message>
         <source>Programming Items...</source>
         <translation>正在编程数据项...</translation>
     </message>
@@ -898,6 +882,434 @@
     <message>
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Instruction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop to Instruction %0:s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Test Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutting Down Calibration Test - Please Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI against tuning setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front End Tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Set the RF signal power to -100 dBm, the Test Deviation indicated on the form and the modulate a 1 kHz signal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. For all radios except the Nerra %0:s, ensure that the radio’s volume control is set approximately half way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal frequency to the frequency indicated by the currently  selected Test Frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI indicated on the form is at its highest value. You can also adjust all RSSI levels automatically by selecting the AutoTune button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider until each RSSI value is three settings less than the value of Maximum RSSI. This step is not necessary if you selected the AutoTune button in step 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8. Repeat steps 5 to 7 for each Test Frequency indicated on the form.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum RSSI Finder </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper End RSSI Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower End RSSI Finder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower RSSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Auto-Tune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Front End Tuning Test for a %0:s band radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempting to Auto Tune. Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Tune successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Upper RSSI can not be less than the Max RSSI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower RSSI can not be more than the Max RSSI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Upper RSSI must be three points less than the Max RSSI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower RSSI must be three points less than the Max RSSI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a procedure in the list on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to Customer &amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;references</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch &amp;Trunked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch &amp;Conventional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch &amp;Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mervan &amp;World</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mervan &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mervan &amp;Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search For Help On...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to Factory &amp;Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This procedure is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file with comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Data Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save file with comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving Data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Saved to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate All is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to display help. There is no help associated with this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PA Bias Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCXO Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.5kHz Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Volume Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSSI Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Squelch Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulation Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Band Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Squelch Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Database Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Incompatible calibration database.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

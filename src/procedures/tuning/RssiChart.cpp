@@ -17,6 +17,7 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_chart->setTitle(KOV::NLSFmt("RSSI against tuning setting"));
     m_curve = new QLineSeries(m_chart);
+    m_curve->setPointsVisible(true);
     m_peak = new QScatterSeries(m_chart);
     m_peak->setMarkerSize(10);
     m_peak->setColor(QColor(0xc0, 0x39, 0x2b));
@@ -29,10 +30,16 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
         m_chart->addSeries(s);
     m_x = new QValueAxis(m_chart);
     m_x->setRange(0, 255);
+    m_x->setTickType(QValueAxis::TicksDynamic);
+    m_x->setTickAnchor(0);
+    m_x->setTickInterval(50);
     m_x->setLabelFormat(QStringLiteral("%d"));
     m_x->setTitleText(KOV::NLSFmt("Tuning setting"));
     m_y = new QValueAxis(m_chart);
     m_y->setRange(0, 255);
+    m_y->setTickType(QValueAxis::TicksDynamic);
+    m_y->setTickAnchor(0);
+    m_y->setTickInterval(50);
     m_y->setLabelFormat(QStringLiteral("%d"));
     m_y->setTitleText(KOV::NLSFmt("RSSI"));
     m_chart->addAxis(m_x, Qt::AlignBottom);
@@ -51,6 +58,8 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
 
 void RssiChart::clear()
 {
+    m_x->setRange(0, 255);
+    m_x->setTickInterval(50);
     m_readings.clear();
     m_curve->clear();
     m_peak->clear();
@@ -79,6 +88,11 @@ void RssiChart::markThreeBelow(int lower, int upper, int rssi)
     m_threeBelow->clear();
     m_threeBelow->append(lower, rssi);
     m_threeBelow->append(upper, rssi);
+    // Close in on the peak once it is known.
+    const int centre = (lower + upper) / 2;
+    m_x->setTickInterval(10);
+    m_x->setTickAnchor(0);
+    m_x->setRange(qMax(0, centre - 30), qMin(255, centre + 30));
 }
 
 void RssiChart::rescale()
@@ -86,5 +100,5 @@ void RssiChart::rescale()
     int top = 50;
     for (int v : m_readings)
         top = qMax(top, v);
-    m_y->setRange(0, ((top + 24) / 25) * 25);
+    m_y->setRange(0, ((top + 49) / 50) * 50);
 }
