@@ -99,6 +99,8 @@ private slots:
     void bandsJAndKDecline();
     void sliderWaitsForTheRadio();
     void specificationViewAfterStartUp();
+    void calibrateAllReadsAndRunsTheProcedures();
+    void exitGuard();
 
 private:
     QTemporaryDir m_settings;
@@ -310,6 +312,38 @@ void TestProcedures::specificationViewAfterStartUp()
     QCOMPARE(label(spec, "lblBand"), QStringLiteral("H 400-470 MHz"));
     QCOMPARE(label(spec, "lblModel"), QStringLiteral("P400"));
     QCOMPARE(label(spec, "lblType"), QStringLiteral("Conventional"));
+}
+
+void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
+{
+    Bench b;
+    int formsSeen = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto* form = b.window->findChild<TuningForm*>(); form && form->isInTest()) {
+            ++formsSeen;
+            form->pressCancel();
+        }
+    });
+    poll.start(10);
+    b.window->calibrateAll();
+    poll.stop();
+    QCOMPARE(formsSeen, 1);
+    QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first
+    QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
+    QCOMPARE(b.texts().last(), QStringLiteral("Calibrate All is finished."));
+}
+
+void TestProcedures::exitGuard()
+{
+    Bench b;
+    b.window->show();
+    b.recorder.answerWith(Msg::Cancel);
+    QVERIFY(!b.window->close());
+    QVERIFY(b.window->isVisible());
+    QCOMPARE(b.recorder.messages.last().title, QStringLiteral("Exit Application"));
+    QVERIFY(b.window->close()); // OK
+    QVERIFY(b.ctx.closing);
 }
 
 QTEST_MAIN(TestProcedures)
