@@ -885,431 +885,431 @@
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Previous Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucción anterior</translation>
     </message>
     <message>
         <source>Next Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucción siguiente</translation>
     </message>
     <message>
         <source>Loop to Instruction %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a la instrucción %0:s</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>In Test Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>En modo de prueba.</translation>
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando la prueba de calibración - Espere, por favor</translation>
     </message>
     <message>
         <source>RSSI against tuning setting</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI en función del ajuste de sintonía</translation>
     </message>
     <message>
         <source>Tuning setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de sintonía</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Front End Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintonía de la etapa de entrada</translation>
     </message>
     <message>
         <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Asegúrese de que el PTT externo de la unidad de prueba de calibración esté en Rx.</translation>
     </message>
     <message>
         <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Conecte el conector de antena de la radio a la salida de señal RF.</translation>
     </message>
     <message>
         <source>3. Set the RF signal power to -100 dBm, the Test Deviation indicated on the form and the modulate a 1 kHz signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ajuste la potencia de la señal RF a -100 dBm y la desviación al valor de Desviación de prueba indicado en la ventana, y module con una señal de 1 kHz.</translation>
     </message>
     <message>
         <source>4. For all radios except the Nerra %0:s, ensure that the radio’s volume control is set approximately half way.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. En todas las radios excepto la Nerra %0:s, asegúrese de que el control de volumen de la radio esté aproximadamente a la mitad de su recorrido.</translation>
     </message>
     <message>
         <source>5. Set the RF signal frequency to the frequency indicated by the currently  selected Test Frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Ajuste la frecuencia de la señal RF a la frecuencia indicada por la Frecuencia de prueba actualmente  seleccionada.</translation>
     </message>
     <message>
         <source>6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI indicated on the form is at its highest value. You can also adjust all RSSI levels automatically by selecting the AutoTune button.</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Mueva el control deslizante Búsqueda del RSSI máximo hasta que el RSSI máximo indicado en la ventana alcance su valor más alto. También puede ajustar automáticamente todos los niveles de RSSI seleccionando el botón Ajuste automático.</translation>
     </message>
     <message>
         <source>7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider until each RSSI value is three settings less than the value of Maximum RSSI. This step is not necessary if you selected the AutoTune button in step 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Mueva el control deslizante Búsqueda del RSSI del extremo superior y el control deslizante Búsqueda del RSSI del extremo inferior hasta que cada valor de RSSI sea tres posiciones inferior al valor de RSSI máximo. Este paso no es necesario si seleccionó el botón Ajuste automático en el paso 6.</translation>
     </message>
     <message>
         <source>8. Repeat steps 5 to 7 for each Test Frequency indicated on the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Repita los pasos 5 a 7 para cada frecuencia de prueba indicada en la ventana.</translation>
     </message>
     <message>
         <source>9. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Seleccione Aceptar para salir y aceptar los datos de calibración, o Cancelar para salir sin guardar los datos de calibración.</translation>
     </message>
     <message>
         <source>Test Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de prueba</translation>
     </message>
     <message>
         <source>Test Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación de prueba</translation>
     </message>
     <message>
         <source>Maximum RSSI Finder </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del RSSI máximo </translation>
     </message>
     <message>
         <source>Upper End RSSI Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del RSSI del extremo superior</translation>
     </message>
     <message>
         <source>Lower End RSSI Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda del RSSI del extremo inferior</translation>
     </message>
     <message>
         <source>Maximum RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI máximo</translation>
     </message>
     <message>
         <source>Upper RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI superior</translation>
     </message>
     <message>
         <source>Lower RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI inferior</translation>
     </message>
     <message>
         <source>&amp;Auto-Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a&amp;utomático</translation>
     </message>
     <message>
         <source>There is no Front End Tuning Test for a %0:s band radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ninguna prueba de sintonía de la etapa de entrada para una radio de la banda %0:s.</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Attempting to Auto Tune. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizando el ajuste automático. Espere, por favor...</translation>
     </message>
     <message>
         <source>Auto Tune successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático realizado correctamente.</translation>
     </message>
     <message>
         <source>The Upper RSSI can not be less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El RSSI superior no puede ser menor que el RSSI máximo.</translation>
     </message>
     <message>
         <source>The Lower RSSI can not be more than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El RSSI inferior no puede ser mayor que el RSSI máximo.</translation>
     </message>
     <message>
         <source>The Upper RSSI must be three points less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El RSSI superior debe ser tres puntos inferior al RSSI máximo.</translation>
     </message>
     <message>
         <source>The Lower RSSI must be three points less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>El RSSI inferior debe ser tres puntos inferior al RSSI máximo.</translation>
     </message>
     <message>
         <source>Procedures</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedimientos</translation>
     </message>
     <message>
         <source>Select a procedure in the list on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un procedimiento en la lista de la izquierda.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Printer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la impresora</translation>
     </message>
     <message>
         <source>Change to Customer &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a &amp;modo de cliente</translation>
     </message>
     <message>
         <source>P&amp;references</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;referencias</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programar</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>Launch &amp;Trunked</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el programa &amp;troncalizado</translation>
     </message>
     <message>
         <source>Launch &amp;Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el programa &amp;convencional</translation>
     </message>
     <message>
         <source>Launch &amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el programa de &amp;descarga</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>Mervan &amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mervan en el &amp;mundo</translation>
     </message>
     <message>
         <source>Mervan &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualización de Mervan</translation>
     </message>
     <message>
         <source>Mervan &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soporte técnico de Mervan</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Calibrate All</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar todo</translation>
     </message>
     <message>
         <source>Factory Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de fábrica</translation>
     </message>
     <message>
         <source>Customer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cliente</translation>
     </message>
     <message>
         <source>Change to Factory &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a &amp;modo de fábrica</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>This procedure is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este procedimiento aún no está disponible.</translation>
     </message>
     <message>
         <source>Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo archivo</translation>
     </message>
     <message>
         <source>File Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo abierto</translation>
     </message>
     <message>
         <source>Open file with comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo con comentario</translation>
     </message>
     <message>
         <source>Calibration Data Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos de calibración</translation>
     </message>
     <message>
         <source>Opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo </translation>
     </message>
     <message>
         <source>Current File </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo actual </translation>
     </message>
     <message>
         <source>Save file with comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo con comentario</translation>
     </message>
     <message>
         <source>Saving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando datos...</translation>
     </message>
     <message>
         <source>Data Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Datos guardados en </translation>
     </message>
     <message>
         <source>Calibrate All is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración completa ha finalizado.</translation>
     </message>
     <message>
         <source>Help Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la ayuda</translation>
     </message>
     <message>
         <source>Radio identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidad de la radio</translation>
     </message>
     <message>
         <source>Unable to display help. There is no help associated with this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la ayuda. No hay ninguna ayuda asociada a esta aplicación.</translation>
     </message>
     <message>
         <source>This command is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este comando aún no está disponible.</translation>
     </message>
     <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerrará la aplicación. Se perderán todos los cambios no guardados. ¿Está seguro de que desea salir?</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación</translation>
     </message>
     <message>
         <source>Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Características técnicas</translation>
     </message>
     <message>
         <source>Battery Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbrales de batería</translation>
     </message>
     <message>
         <source>PA Bias Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la polarización del PA</translation>
     </message>
     <message>
         <source>TCXO Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del TCXO</translation>
     </message>
     <message>
         <source>2.5kHz Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento de 2,5 kHz</translation>
     </message>
     <message>
         <source>Max Volume Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de volumen máximo</translation>
     </message>
     <message>
         <source>RSSI Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de RSSI</translation>
     </message>
     <message>
         <source>Squelch Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral del silenciador (squelch)</translation>
     </message>
     <message>
         <source>Modulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilibrio de modulación</translation>
     </message>
     <message>
         <source>Maximum Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación máxima</translation>
     </message>
     <message>
         <source>Power Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de potencia</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>Display Band Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información de banda</translation>
     </message>
     <message>
         <source>Edit Squelch Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar valores del silenciador (squelch)</translation>
     </message>
     <message>
         <source>Current Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado actual</translation>
     </message>
     <message>
         <source>Calibration Database Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la base de datos de calibración</translation>
     </message>
     <message>
         <source>Read Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer radio</translation>
     </message>
     <message>
         <source>Error - Incompatible calibration database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: base de datos de calibración incompatible.</translation>
     </message>
 </context>
 </TS>

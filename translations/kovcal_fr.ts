@@ -885,431 +885,431 @@
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
     <message>
         <source>Previous Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruction précédente</translation>
     </message>
     <message>
         <source>Next Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruction suivante</translation>
     </message>
     <message>
         <source>Loop to Instruction %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l&apos;instruction %0:s</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>In Test Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode test.</translation>
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt du test d&apos;étalonnage - Veuillez patienter</translation>
     </message>
     <message>
         <source>RSSI against tuning setting</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI en fonction du réglage d&apos;accord</translation>
     </message>
     <message>
         <source>Tuning setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage d&apos;accord</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Front End Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord de l&apos;étage d&apos;entrée</translation>
     </message>
     <message>
         <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Assurez-vous que le PTT externe de l&apos;unité de test d&apos;étalonnage est réglé sur Rx.</translation>
     </message>
     <message>
         <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Raccordez le connecteur d&apos;antenne de la radio à la sortie du signal RF.</translation>
     </message>
     <message>
         <source>3. Set the RF signal power to -100 dBm, the Test Deviation indicated on the form and the modulate a 1 kHz signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Réglez la puissance du signal RF sur -100 dBm et l&apos;excursion sur la valeur « Excursion de test » indiquée dans la fenêtre, puis modulez un signal de 1 kHz.</translation>
     </message>
     <message>
         <source>4. For all radios except the Nerra %0:s, ensure that the radio’s volume control is set approximately half way.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Pour toutes les radios à l’exception de la Nerra %0:s, assurez-vous que la commande de volume de la radio est réglée environ à mi-course.</translation>
     </message>
     <message>
         <source>5. Set the RF signal frequency to the frequency indicated by the currently  selected Test Frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Réglez la fréquence du signal RF sur la fréquence indiquée par la « Fréquence de test » actuellement  sélectionnée.</translation>
     </message>
     <message>
         <source>6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI indicated on the form is at its highest value. You can also adjust all RSSI levels automatically by selecting the AutoTune button.</source>
-        <translation type="unfinished"></translation>
+        <translation>6. Déplacez le curseur « Recherche du RSSI maximal » jusqu&apos;à ce que la valeur « RSSI maximal » indiquée dans la fenêtre soit la plus élevée possible. Vous pouvez également régler automatiquement tous les niveaux RSSI en sélectionnant le bouton « Réglage automatique ».</translation>
     </message>
     <message>
         <source>7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider until each RSSI value is three settings less than the value of Maximum RSSI. This step is not necessary if you selected the AutoTune button in step 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>7. Déplacez le curseur « Recherche du RSSI en limite supérieure » et le curseur « Recherche du RSSI en limite inférieure » jusqu&apos;à ce que chaque valeur RSSI soit inférieure de trois crans à la valeur « RSSI maximal ». Cette étape n&apos;est pas nécessaire si vous avez sélectionné le bouton « Réglage automatique » à l&apos;étape 6.</translation>
     </message>
     <message>
         <source>8. Repeat steps 5 to 7 for each Test Frequency indicated on the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>8. Répétez les étapes 5 à 7 pour chaque fréquence de test indiquée dans la fenêtre.</translation>
     </message>
     <message>
         <source>9. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation type="unfinished"></translation>
+        <translation>9. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>Test Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence de test</translation>
     </message>
     <message>
         <source>Test Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Excursion de test</translation>
     </message>
     <message>
         <source>Maximum RSSI Finder </source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du RSSI maximal </translation>
     </message>
     <message>
         <source>Upper End RSSI Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du RSSI en limite supérieure</translation>
     </message>
     <message>
         <source>Lower End RSSI Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du RSSI en limite inférieure</translation>
     </message>
     <message>
         <source>Maximum RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI maximal</translation>
     </message>
     <message>
         <source>Upper RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI supérieur</translation>
     </message>
     <message>
         <source>Lower RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI inférieur</translation>
     </message>
     <message>
         <source>&amp;Auto-Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglage automatique</translation>
     </message>
     <message>
         <source>There is no Front End Tuning Test for a %0:s band radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;existe pas de test d&apos;accord de l&apos;étage d&apos;entrée pour une radio de la bande %0:s.</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Attempting to Auto Tune. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage automatique en cours. Veuillez patienter...</translation>
     </message>
     <message>
         <source>Auto Tune successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage automatique réussi.</translation>
     </message>
     <message>
         <source>The Upper RSSI can not be less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le RSSI supérieur ne peut pas être inférieur au RSSI maximal.</translation>
     </message>
     <message>
         <source>The Lower RSSI can not be more than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le RSSI inférieur ne peut pas être supérieur au RSSI maximal.</translation>
     </message>
     <message>
         <source>The Upper RSSI must be three points less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le RSSI supérieur doit être inférieur de trois points au RSSI maximal.</translation>
     </message>
     <message>
         <source>The Lower RSSI must be three points less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le RSSI inférieur doit être inférieur de trois points au RSSI maximal.</translation>
     </message>
     <message>
         <source>Procedures</source>
-        <translation type="unfinished"></translation>
+        <translation>Procédures</translation>
     </message>
     <message>
         <source>Select a procedure in the list on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une procédure dans la liste de gauche.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Printer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Change to Customer &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en &amp;mode client</translation>
     </message>
     <message>
         <source>P&amp;references</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;références</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programmer</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>Launch &amp;Trunked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le logiciel à &amp;ressources partagées</translation>
     </message>
     <message>
         <source>Launch &amp;Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le logiciel &amp;conventionnel</translation>
     </message>
     <message>
         <source>Launch &amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le logiciel de &amp;téléchargement</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Internet</translation>
     </message>
     <message>
         <source>Mervan &amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mervan dans le &amp;monde</translation>
     </message>
     <message>
         <source>Mervan &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à &amp;jour Mervan</translation>
     </message>
     <message>
         <source>Mervan &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistance Mervan</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher de l&apos;aide sur...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Calibrate All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout étalonner</translation>
     </message>
     <message>
         <source>Factory Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode usine</translation>
     </message>
     <message>
         <source>Customer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode client</translation>
     </message>
     <message>
         <source>Change to Factory &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en &amp;mode usine</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur minimale</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur maximale</translation>
     </message>
     <message>
         <source>This procedure is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette procédure n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du fichier</translation>
     </message>
     <message>
         <source>File Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ouvert</translation>
     </message>
     <message>
         <source>Open file with comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier avec commentaire</translation>
     </message>
     <message>
         <source>Calibration Data Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Opening </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de </translation>
     </message>
     <message>
         <source>Current File </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier actuel </translation>
     </message>
     <message>
         <source>Save file with comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier avec commentaire</translation>
     </message>
     <message>
         <source>Saving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des données...</translation>
     </message>
     <message>
         <source>Data Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Données enregistrées dans </translation>
     </message>
     <message>
         <source>Calibrate All is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étalonnage complet est terminé.</translation>
     </message>
     <message>
         <source>Help Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;aide</translation>
     </message>
     <message>
         <source>Radio identity</source>
-        <translation type="unfinished"></translation>
+        <translation>Identité de la radio</translation>
     </message>
     <message>
         <source>Unable to display help. There is no help associated with this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher l&apos;aide. Aucune aide n&apos;est associée à cette application.</translation>
     </message>
     <message>
         <source>This command is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application va être fermée. Toutes les modifications non enregistrées seront perdues. Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application</translation>
     </message>
     <message>
         <source>Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques techniques</translation>
     </message>
     <message>
         <source>Battery Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils de batterie</translation>
     </message>
     <message>
         <source>PA Bias Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage de la polarisation du PA</translation>
     </message>
     <message>
         <source>TCXO Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage du TCXO</translation>
     </message>
     <message>
         <source>2.5kHz Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de 2,5 kHz</translation>
     </message>
     <message>
         <source>Max Volume Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de volume maximal</translation>
     </message>
     <message>
         <source>RSSI Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil RSSI</translation>
     </message>
     <message>
         <source>Squelch Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil du silencieux (squelch)</translation>
     </message>
     <message>
         <source>Modulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrage de la modulation</translation>
     </message>
     <message>
         <source>Maximum Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Excursion maximale</translation>
     </message>
     <message>
         <source>Power Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la puissance</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>Display Band Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations de bande</translation>
     </message>
     <message>
         <source>Edit Squelch Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les valeurs du silencieux (squelch)</translation>
     </message>
     <message>
         <source>Current Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État actuel</translation>
     </message>
     <message>
         <source>Calibration Database Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Read Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la radio</translation>
     </message>
     <message>
         <source>Error - Incompatible calibration database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur - base de données d&apos;étalonnage incompatible.</translation>
     </message>
 </context>
 </TS>

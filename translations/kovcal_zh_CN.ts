@@ -885,431 +885,431 @@
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>操作说明</translation>
     </message>
     <message>
         <source>Previous Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步说明</translation>
     </message>
     <message>
         <source>Next Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步说明</translation>
     </message>
     <message>
         <source>Loop to Instruction %0:s</source>
-        <translation type="unfinished"></translation>
+        <translation>返回第 %0:s 步说明</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印(&amp;P)</translation>
     </message>
     <message>
         <source>In Test Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>处于测试模式。</translation>
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>正在关闭校准测试 - 请稍候</translation>
     </message>
     <message>
         <source>RSSI against tuning setting</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI 随调谐设置的变化</translation>
     </message>
     <message>
         <source>Tuning setting</source>
-        <translation type="unfinished"></translation>
+        <translation>调谐设置</translation>
     </message>
     <message>
         <source>RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI</translation>
     </message>
     <message>
         <source>Front End Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>前端调谐</translation>
     </message>
     <message>
         <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 确保校准测试单元的外部 PTT 设置为 Rx。</translation>
     </message>
     <message>
         <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 将电台的天线接口连接到 RF 信号输出端。</translation>
     </message>
     <message>
         <source>3. Set the RF signal power to -100 dBm, the Test Deviation indicated on the form and the modulate a 1 kHz signal.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 将 RF 信号功率设置为 -100 dBm，频偏设置为窗口中显示的“测试频偏”，并调制 1 kHz 信号。</translation>
     </message>
     <message>
         <source>4. For all radios except the Nerra %0:s, ensure that the radio’s volume control is set approximately half way.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. 对于除 Nerra %0:s 以外的所有电台，请确保电台的音量旋钮大约调到中间位置。</translation>
     </message>
     <message>
         <source>5. Set the RF signal frequency to the frequency indicated by the currently  selected Test Frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. 将 RF 信号频率设置为当前  所选“测试频率”所示的频率。</translation>
     </message>
     <message>
         <source>6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI indicated on the form is at its highest value. You can also adjust all RSSI levels automatically by selecting the AutoTune button.</source>
-        <translation type="unfinished"></translation>
+        <translation>6. 调节“最大 RSSI 查找”滑块，直到窗口中显示的“最大 RSSI”达到最高值。您也可以选择“自动调谐”按钮，自动调节所有 RSSI 电平。</translation>
     </message>
     <message>
         <source>7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider until each RSSI value is three settings less than the value of Maximum RSSI. This step is not necessary if you selected the AutoTune button in step 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>7. 调节“上端 RSSI 查找”滑块和“下端 RSSI 查找”滑块，直到各 RSSI 值均比“最大 RSSI”值低三档。如果您已在第 6 步中选择了“自动调谐”按钮，则无需执行此步骤。</translation>
     </message>
     <message>
         <source>8. Repeat steps 5 to 7 for each Test Frequency indicated on the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>8. 对窗口中显示的每个测试频率重复步骤 5 至 7。</translation>
     </message>
     <message>
         <source>9. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation type="unfinished"></translation>
+        <translation>9. 选择“确定”退出并接受校准数据，或选择“取消”退出而不保存校准数据。</translation>
     </message>
     <message>
         <source>Test Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>测试频率</translation>
     </message>
     <message>
         <source>Test Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>测试频偏</translation>
     </message>
     <message>
         <source>Maximum RSSI Finder </source>
-        <translation type="unfinished"></translation>
+        <translation>最大 RSSI 查找 </translation>
     </message>
     <message>
         <source>Upper End RSSI Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>上端 RSSI 查找</translation>
     </message>
     <message>
         <source>Lower End RSSI Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>下端 RSSI 查找</translation>
     </message>
     <message>
         <source>Maximum RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>最大 RSSI</translation>
     </message>
     <message>
         <source>Upper RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>上端 RSSI</translation>
     </message>
     <message>
         <source>Lower RSSI</source>
-        <translation type="unfinished"></translation>
+        <translation>下端 RSSI</translation>
     </message>
     <message>
         <source>&amp;Auto-Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调谐(&amp;A)</translation>
     </message>
     <message>
         <source>There is no Front End Tuning Test for a %0:s band radio.</source>
-        <translation type="unfinished"></translation>
+        <translation>%0:s 频段的电台没有前端调谐测试。</translation>
     </message>
     <message>
         <source>kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>kHz</translation>
     </message>
     <message>
         <source>Attempting to Auto Tune. Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尝试自动调谐。请稍候...</translation>
     </message>
     <message>
         <source>Auto Tune successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调谐成功。</translation>
     </message>
     <message>
         <source>The Upper RSSI can not be less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>上端 RSSI 不能小于最大 RSSI。</translation>
     </message>
     <message>
         <source>The Lower RSSI can not be more than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>下端 RSSI 不能大于最大 RSSI。</translation>
     </message>
     <message>
         <source>The Upper RSSI must be three points less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>上端 RSSI 必须比最大 RSSI 低三个点。</translation>
     </message>
     <message>
         <source>The Lower RSSI must be three points less than the Max RSSI.</source>
-        <translation type="unfinished"></translation>
+        <translation>下端 RSSI 必须比最大 RSSI 低三个点。</translation>
     </message>
     <message>
         <source>Procedures</source>
-        <translation type="unfinished"></translation>
+        <translation>校准项目</translation>
     </message>
     <message>
         <source>Select a procedure in the list on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在左侧列表中选择一个校准项目。</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Printer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机设置</translation>
     </message>
     <message>
         <source>Change to Customer &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到客户模式(&amp;M)</translation>
     </message>
     <message>
         <source>P&amp;references</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Program</source>
-        <translation type="unfinished"></translation>
+        <translation>编程(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>Launch &amp;Trunked</source>
-        <translation type="unfinished"></translation>
+        <translation>启动集群软件(&amp;T)</translation>
     </message>
     <message>
         <source>Launch &amp;Conventional</source>
-        <translation type="unfinished"></translation>
+        <translation>启动常规软件(&amp;C)</translation>
     </message>
     <message>
         <source>Launch &amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>启动下载软件(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>互联网(&amp;I)</translation>
     </message>
     <message>
         <source>Mervan &amp;World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mervan 全球网站(&amp;W)</translation>
     </message>
     <message>
         <source>Mervan &amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mervan 更新(&amp;U)</translation>
     </message>
     <message>
         <source>Mervan &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Mervan 技术支持(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目录(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索帮助(&amp;S)...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>编程</translation>
     </message>
     <message>
         <source>Calibrate All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部校准</translation>
     </message>
     <message>
         <source>Factory Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>工厂模式</translation>
     </message>
     <message>
         <source>Customer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>客户模式</translation>
     </message>
     <message>
         <source>Change to Factory &amp;Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到工厂模式(&amp;M)</translation>
     </message>
     <message>
         <source>Min Value</source>
-        <translation type="unfinished"></translation>
+        <translation>最小值</translation>
     </message>
     <message>
         <source>Max Value</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>This procedure is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>此校准项目尚不可用。</translation>
     </message>
     <message>
         <source>Opening File</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开文件</translation>
     </message>
     <message>
         <source>File Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已打开</translation>
     </message>
     <message>
         <source>Open file with comment</source>
-        <translation type="unfinished"></translation>
+        <translation>打开带注释的文件</translation>
     </message>
     <message>
         <source>Calibration Data Files</source>
-        <translation type="unfinished"></translation>
+        <translation>校准数据文件</translation>
     </message>
     <message>
         <source>Opening </source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开 </translation>
     </message>
     <message>
         <source>Current File </source>
-        <translation type="unfinished"></translation>
+        <translation>当前文件 </translation>
     </message>
     <message>
         <source>Save file with comment</source>
-        <translation type="unfinished"></translation>
+        <translation>保存带注释的文件</translation>
     </message>
     <message>
         <source>Saving Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存数据...</translation>
     </message>
     <message>
         <source>Data Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>数据已保存到 </translation>
     </message>
     <message>
         <source>Calibrate All is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>全部校准已完成。</translation>
     </message>
     <message>
         <source>Help Version</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助版本</translation>
     </message>
     <message>
         <source>Radio identity</source>
-        <translation type="unfinished"></translation>
+        <translation>电台标识</translation>
     </message>
     <message>
         <source>Unable to display help. There is no help associated with this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示帮助。此应用程序没有关联的帮助。</translation>
     </message>
     <message>
         <source>This command is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>此命令尚不可用。</translation>
     </message>
     <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将关闭应用程序。所有未保存的更改都将丢失。确定要退出吗？</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序</translation>
     </message>
     <message>
         <source>Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>技术参数</translation>
     </message>
     <message>
         <source>Battery Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>电池门限</translation>
     </message>
     <message>
         <source>PA Bias Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>PA 偏置校准</translation>
     </message>
     <message>
         <source>TCXO Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>TCXO 校准</translation>
     </message>
     <message>
         <source>2.5kHz Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>2.5 kHz 偏移</translation>
     </message>
     <message>
         <source>Max Volume Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>最大音量门限</translation>
     </message>
     <message>
         <source>RSSI Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>RSSI 门限</translation>
     </message>
     <message>
         <source>Squelch Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>静噪门限</translation>
     </message>
     <message>
         <source>Modulation Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>调制平衡</translation>
     </message>
     <message>
         <source>Maximum Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>最大频偏</translation>
     </message>
     <message>
         <source>Power Control</source>
-        <translation type="unfinished"></translation>
+        <translation>功率控制</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>Display Band Info</source>
-        <translation type="unfinished"></translation>
+        <translation>显示频段信息</translation>
     </message>
     <message>
         <source>Edit Squelch Values</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑静噪值</translation>
     </message>
     <message>
         <source>Current Status</source>
-        <translation type="unfinished"></translation>
+        <translation>当前状态</translation>
     </message>
     <message>
         <source>Calibration Database Version</source>
-        <translation type="unfinished"></translation>
+        <translation>校准数据库版本</translation>
     </message>
     <message>
         <source>Read Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>读取电台</translation>
     </message>
     <message>
         <source>Error - Incompatible calibration database.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误 - 校准数据库不兼容。</translation>
     </message>
 </context>
 </TS>
