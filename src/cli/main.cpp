@@ -5,6 +5,7 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "data/CalibrationFiles.h"
+#include "data/CalibrationReport.h"
 #include "data/DataSource.h"
 #include "data/FieldMap.h"
 #include "data/WorkingDatabase.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -35,6 +37,7 @@ const char* const Usage =
     "                             CalDBVersion), save to OUT (default FILE); an argument\n"
     "                             @LIST reads NAME=VALUE lines from the file LIST\n"
     "  new OUT [NAME=VALUE...]    write a calibration file from empty working data\n"
+    "  report FILE [-o OUT]       the calibration report of FILE as text\n"
     "  read --port DEV -o FILE [--comment TEXT]\n"
     "                             read the radio and save its calibration to FILE\n"
     "  program --port DEV FILE [--yes]\n"
@@ -42,7 +45,7 @@ const char* const Usage =
     "                             saved first and read back afterwards to verify it\n"
     "\n"
     "Without --port the port configured in the desktop program is used.\n"
-    "dump, edit and new work on a private copy of the shipped database; questions are\n"
+    "dump, edit, new and report work on a private copy of the shipped database; questions are\n"
     "answered No unless --yes is given.\n"
     "Exit status: 0 on success, 1 when the radio or the port failed, 2 on bad usage.\n";
 
@@ -177,6 +180,25 @@ int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& o
                      "kovcal: the calibration read failed its checksum; saved to %s for "
                      "inspection only\n",
                      qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
+int report(AppContext& ctx, Workspace& ws, const QString& file, const QString& out)
+{
+    if (!ws.files->MapDataFromFile(file))
+        return 1;
+    ctx.source.currentFile = file;
+    const QStringList lines = CalibrationReport(ctx.db, ctx.radio, ctx.source, ctx.bands).lines(QDateTime::currentDateTime());
+    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (out.isEmpty()) {
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
+    QSaveFile f(out);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
+        std::fprintf(stderr, "kovcal: cannot write %s: %s\n", qPrintable(out), qPrintable(f.errorString()));
         return 1;
     }
     return 0;
@@ -327,15 +349,17 @@ int main(int argc, char** argv)
     link.setTraceDirectory(ctx.paths.traceDir());
 
     const QString command = args.first();
-    if (command == QLatin1String("dump") || command == QLatin1String("edit") ||
-        command == QLatin1String("new")) {
-        if (args.size() < 2 || (command == QLatin1String("dump") && args.size() != 2))
+    const bool oneFile = command == QLatin1String("dump") || command == QLatin1String("report");
+    if (oneFile || command == QLatin1String("edit") || command == QLatin1String("new")) {
+        if (args.size() < 2 || (oneFile && args.size() != 2))
             return usage(QStringLiteral("%1 needs a file").arg(command));
         Workspace ws;
         if (!ws.open(ctx))
             return 1;
         if (command == QLatin1String("dump"))
             return dump(ctx, ws, args.at(1));
+        if (command == QLatin1String("report"))
+            return report(ctx, ws, args.at(1), p.value(output));
         if (command == QLatin1String("edit"))
             return edit(ctx, ws, args.at(1), args.mid(2), p.value(output));
         return create(ctx, ws, args.at(1), args.mid(2));
