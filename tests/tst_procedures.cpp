@@ -7,9 +7,11 @@
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/PrintDialog.h"
 #include "ui/SpecificationView.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -101,6 +103,7 @@ private slots:
     void specificationViewAfterStartUp();
     void calibrateAllReadsAndRunsTheProcedures();
     void exitGuard();
+    void reportTextAndPdf();
 
 private:
     QTemporaryDir m_settings;
@@ -344,6 +347,28 @@ void TestProcedures::exitGuard()
     QCOMPARE(b.recorder.messages.last().title, QStringLiteral("Exit Application"));
     QVERIFY(b.window->close()); // OK
     QVERIFY(b.ctx.closing);
+}
+
+void TestProcedures::reportTextAndPdf()
+{
+    Bench b;
+    PrintDialog dialog(b.ctx);
+    const QStringList lines = dialog.reportLines();
+    QVERIFY(lines.size() > 80);
+    const QString text = b.user.filePath(QStringLiteral("report.txt"));
+    QVERIFY(dialog.writeTextFile(text));
+    QFile f(text);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(b.user.filePath(QStringLiteral("report.pdf")));
+    QVERIFY(dialog.renderTo(printer));
+    QFile pdf(printer.outputFileName());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(4) == "%PDF");
+    QVERIFY(pdf.size() > 2000);
 }
 
 QTEST_MAIN(TestProcedures)

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Navigator.h"
+#include "PrintDialog.h"
 #include "ReadWriteRadioDialog.h"
 #include "SpecificationView.h"
 #include "app/AppContext.h"
@@ -30,6 +31,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -601,9 +604,10 @@ void MainWindow::showHelp(const QString& /*topic*/)
         Msg::OKOnly | Msg::Information);
 }
 
-void MainWindow::printForm(QWidget* /*form*/)
+void MainWindow::printForm(QWidget* form)
 {
-    notAvailable();
+    PrintDialog dialog(m_ctx, form ? form : this);
+    dialog.exec();
 }
 
 QWidget* MainWindow::placementAnchor()
