@@ -7,13 +7,16 @@
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/PrintDialog.h"
 #include "ui/SpecificationView.h"
 
 #include <QApplication>
-#include <QPrinter>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -104,6 +107,8 @@ private slots:
     void calibrateAllReadsAndRunsTheProcedures();
     void exitGuard();
     void reportTextAndPdf();
+    void preferencesTryThePort();
+    void preferencesKeepAddressesAndLanguage();
 
 private:
     QTemporaryDir m_settings;
@@ -369,6 +374,75 @@ void TestProcedures::reportTextAndPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(4) == "%PDF");
     QVERIFY(pdf.size() > 2000);
+}
+
+void TestProcedures::preferencesTryThePort()
+{
+    Bench b;
+    PreferencesDialog prefs(b.ctx, b.link);
+    // /dev/ttyS3 does not exist on a test machine: the port is reported at once.
+    if (!QFile::exists(QStringLiteral("/dev/ttyS3"))) {
+        prefs.optCommPort_Click(4);
+        QCOMPARE(
+            b.texts().last(),
+            QStringLiteral("A communication port has been selected that does not exist on the PC, "
+                           "please select another port."));
+    }
+    // A port another program holds.
+    SerialLink holder(b.ctx.messages, b.ctx.link, b.ctx.radio);
+    holder.setPort(PortChoice::fromDevice(b.host.devicePath()));
+    QVERIFY(holder.InitComms());
+    prefs.chooseDevice(b.host.devicePath());
+    QCOMPARE(b.texts().last(),
+             QStringLiteral("Communication port %1 is already in use, please select another port.")
+                 .arg(b.host.devicePath()));
+    holder.CloseComms();
+    b.recorder.clear();
+    prefs.chooseDevice(b.host.devicePath());
+    QVERIFY(b.texts().isEmpty());
+    prefs.cmdOk_Click();
+    QCOMPARE(b.ctx.settings.commPortDevice(), b.host.devicePath());
+    QCOMPARE(b.ctx.configuredPort().device, b.host.devicePath());
+}
+
+void TestProcedures::preferencesKeepAddressesAndLanguage()
+{
+    Bench b;
+    b.ctx.settings.AppSaveSharedUserSetting(QStringLiteral("WWWSupport"),
+                                            QStringLiteral("https://support.example/"));
+    {
+        PreferencesDialog prefs(b.ctx, b.link);
+        prefs.findChild<QLineEdit*>(QStringLiteral("txtSupport"))->clear();
+        prefs.cmdOk_Click();
+    }
+    QCOMPARE(
+        b.ctx.settings.AppGetSharedUserSetting(QStringLiteral("WWWSupport"), QString()).toString(),
+        QStringLiteral("https://support.example/"));
+
+    PreferencesDialog prefs(b.ctx, b.link);
+    connect(&prefs, &PreferencesDialog::languageChanged, b.window.get(),
+            &MainWindow::retranslateUi);
+    b.recorder.answerWith(Msg::No);
+    QVERIFY(!prefs.cmdSelectLanguage_Click());
+    QCOMPARE(b.ctx.settings.uiLanguage(), 1);
+
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QInputDialog*>(w)) {
+                d->setTextValue(QStringLiteral("Français"));
+                d->accept();
+            }
+    });
+    QVERIFY(prefs.cmdSelectLanguage_Click());
+    QCOMPARE(b.ctx.settings.uiLanguage(), 2);
+    QCOMPARE(b.window->findChild<QAction*>(QStringLiteral("mnuExit"))->text(),
+             QStringLiteral("&Quitter"));
+    QVERIFY(b.window->windowTitle().contains(QLatin1String("Mode usine")));
+    QCOMPARE(b.window->navigator()->tree()->topLevelItem(5)->text(0),
+             QCoreApplication::translate("KOV", "Front End Tuning"));
+    QVERIFY(b.window->navigator()->tree()->topLevelItem(5)->text(0) !=
+            QLatin1String("Front End Tuning"));
+    b.ctx.translations.install(1);
 }
 
 QTEST_MAIN(TestProcedures)

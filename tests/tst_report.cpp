@@ -9,7 +9,8 @@ QStringList reportOf(DataFixture& f)
 {
     BandTables bands;
     bands.LoadBandData(f.db, nullptr);
-    return CalibrationReport(f.db, f.radio, f.source, bands).lines(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    return CalibrationReport(f.db, f.radio, f.source, bands)
+        .lines(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
 }
 
 bool hasLabel(const QStringList& lines, const QString& label)
@@ -82,7 +83,8 @@ void TestReport::oldBinaryImage()
     QCOMPARE(lines.at(6), QStringLiteral("***       Note: Data is from a DOS file       ***"));
     QCOMPARE(lines.at(7), QStringLiteral("It is only valid for the radio it was read out of."));
     QCOMPARE(valueOf(lines, QStringLiteral("File Name")), QStringLiteral("old.bin"));
-    for (const char* label : {"Radio Model", "Radio Serial Number", "Radio Firmware Version", "Frequency Band", "Bandwidth", "Frequencies"})
+    for (const char* label : {"Radio Model", "Radio Serial Number", "Radio Firmware Version",
+                              "Frequency Band", "Bandwidth", "Frequencies"})
         QCOMPARE(valueOf(lines, QLatin1String(label)), QStringLiteral("Unknown"));
     QCOMPARE(valueOf(lines, QStringLiteral("Open Narrow Country Squelch")), QStringLiteral("5"));
 }
@@ -97,10 +99,13 @@ void TestReport::layout()
     QCOMPARE(lines.at(3), QStringLiteral(" "));
     QCOMPARE(lines.at(4), QStringLiteral("*** KOV Calibration Database ***"));
     QCOMPARE(lines.at(6), QStringLiteral("*** Radio Information ***"));
-    QVERIFY(lines.contains(QStringLiteral("Test Frequencies (in MHz)             400.1   417.55   435   452.45   469.9")));
-    QCOMPARE(valueOf(lines, QStringLiteral("Calibration Frequencies")), QStringLiteral("320080   334040   348000   361960"));
+    QVERIFY(lines.contains(QStringLiteral(
+        "Test Frequencies (in MHz)             400.1   417.55   435   452.45   469.9")));
+    QCOMPARE(valueOf(lines, QStringLiteral("Calibration Frequencies")),
+             QStringLiteral("320080   334040   348000   361960"));
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
-    QCOMPARE(lines.at(lines.size() - 3), QStringLiteral("High Power PA bias                 : 120"));
+    QCOMPARE(lines.at(lines.size() - 3),
+             QStringLiteral("High Power PA bias                 : 120"));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "AppSettings.h"
 #include "Messages.h"
+#include "Translations.h"
 #include "data/BandTables.h"
 #include "data/DataSource.h"
 #include "data/WorkingDatabase.h"
@@ -13,10 +14,11 @@
 #include "link/RadioIdentity.h"
 
 struct AppContext {
-    explicit AppContext(AppPaths paths) : paths(std::move(paths)) {}
+    explicit AppContext(AppPaths p) : paths(std::move(p)), translations(paths.translationsDir()) {}
     Messages messages;
     AppSettings settings;
     AppPaths paths;
+    Translations translations;
     LinkState link;
     RadioIdentity radio;
     WorkingDatabase db{&messages};

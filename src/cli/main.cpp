@@ -190,7 +190,8 @@ int report(AppContext& ctx, Workspace& ws, const QString& file, const QString& o
     if (!ws.files->MapDataFromFile(file))
         return 1;
     ctx.source.currentFile = file;
-    const QStringList lines = CalibrationReport(ctx.db, ctx.radio, ctx.source, ctx.bands).lines(QDateTime::currentDateTime());
+    const QStringList lines = CalibrationReport(ctx.db, ctx.radio, ctx.source, ctx.bands)
+                                  .lines(QDateTime::currentDateTime());
     const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
     if (out.isEmpty()) {
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
@@ -198,7 +199,8 @@ int report(AppContext& ctx, Workspace& ws, const QString& file, const QString& o
     }
     QSaveFile f(out);
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
-        std::fprintf(stderr, "kovcal: cannot write %s: %s\n", qPrintable(out), qPrintable(f.errorString()));
+        std::fprintf(stderr, "kovcal: cannot write %s: %s\n", qPrintable(out),
+                     qPrintable(f.errorString()));
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Navigator.h"
+#include "PreferencesDialog.h"
 #include "PrintDialog.h"
 #include "ReadWriteRadioDialog.h"
 #include "SpecificationView.h"
@@ -25,14 +26,14 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -67,23 +68,37 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     buildStatusBar();
 
     m_navigator = new Navigator(this);
-    auto* dock = new QDockWidget(KOV::NLSFmt("Procedures"), this);
-    dock->setObjectName(QStringLiteral("dockNavigator"));
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setWidget(m_navigator);
-    dock->setMinimumWidth(200);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    m_dock = new QDockWidget(KOV::NLSFmt("Procedures"), this);
+    m_dock->setObjectName(QStringLiteral("dockNavigator"));
+    m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    m_dock->setWidget(m_navigator);
+    m_dock->setMinimumWidth(200);
+    addDockWidget(Qt::LeftDockWidgetArea, m_dock);
     connect(m_navigator, &Navigator::openRequested, this, &MainWindow::openProcedure);
 
     m_work = new QStackedWidget(this);
     m_work->setObjectName(QStringLiteral("wrkArea"));
-    auto* welcome = new QLabel(KOV::NLSFmt("Select a procedure in the list on the left."), m_work);
-    welcome->setAlignment(Qt::AlignCenter);
-    welcome->setEnabled(false);
-    m_spec = new SpecificationView(m_ctx, m_work);
-    m_work->addWidget(welcome);
-    m_work->addWidget(m_spec);
+    m_welcome = new QLabel(KOV::NLSFmt("Select a procedure in the list on the left."), m_work);
+    m_welcome->setAlignment(Qt::AlignCenter);
+    m_welcome->setEnabled(false);
+    m_work->addWidget(m_welcome);
     setCentralWidget(m_work);
+    createSpecificationView();
+
+    applyCaption();
+    const QRect twips = m_ctx.settings.mainWindowTwips();
+    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips),
+                   twipsToPixels(AppSettings::MinimumHeightTwips));
+    resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+    move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
+}
+
+void MainWindow::createSpecificationView()
+{
+    const bool shown = m_spec && m_work->currentWidget() == m_spec;
+    delete m_spec;
+    m_spec = new SpecificationView(m_ctx, m_work);
+    m_work->addWidget(m_spec);
     connect(m_spec, &SpecificationView::readRadioRequested, this,
             &MainWindow::readRadioFromSpecification);
     connect(m_spec, &SpecificationView::cancelled, this, [this] {
@@ -94,13 +109,38 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     connect(m_spec, &SpecificationView::printRequested, this, [this] { printForm(m_spec); });
     connect(m_spec, &SpecificationView::helpRequested, this,
             [this] { showHelp(QStringLiteral("Specifications")); });
+    if (shown)
+        showSpecification();
+}
 
+void MainWindow::retranslateUi()
+{
+    const QList<QMenu*> menus = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    menuBar()->clear();
+    qDeleteAll(menus);
+    delete m_toolbar;
+    m_commands.clear();
+    buildMenus();
+    buildToolbar();
     applyCaption();
-    const QRect twips = m_ctx.settings.mainWindowTwips();
-    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips),
-                   twipsToPixels(AppSettings::MinimumHeightTwips));
-    resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-    move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
+    m_portPanel->setText(m_ctx.simulated ? KOV::NLSFmt("Simulated radio")
+                                         : KOV::NLSFmt("Port %0:s", {m_link.port().displayName}));
+    m_dock->setWindowTitle(KOV::NLSFmt("Procedures"));
+    m_welcome->setText(KOV::NLSFmt("Select a procedure in the list on the left."));
+    m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+    createSpecificationView();
+    SetStatusBar(QString());
+}
+
+void MainWindow::mnuPreferences_Click()
+{
+    PreferencesDialog dialog(m_ctx, m_link, this);
+    connect(&dialog, &PreferencesDialog::languageChanged, this, [this] {
+        // A new language starts from the default data.
+        mnuNew_Click();
+        retranslateUi();
+    });
+    dialog.exec();
 }
 
 void MainWindow::buildMenus()
@@ -190,6 +230,7 @@ void MainWindow::buildMenus()
 void MainWindow::buildToolbar()
 {
     QToolBar* bar = addToolBar(KOV::NLSFmt("Toolbar"));
+    m_toolbar = bar;
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -47,6 +47,9 @@ public:
     void mnuProgramRadio_Click();
     void mnuMode_Click();
     void mnuAbout_Click();
+    void mnuPreferences_Click();
+    // Builds every caption again in the language now installed.
+    void retranslateUi();
     void calibrateAll();
     // Reads the radio's identity in test mode and shows it; true on success.
     bool identifyRadio();
@@ -70,6 +73,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
+    void createSpecificationView();
     void applyCaption();
     void showSpecification();
     void readRadioFromSpecification();
@@ -81,6 +85,9 @@ private:
     SerialLink& m_link;
     Navigator* m_navigator = nullptr;
     QStackedWidget* m_work = nullptr;
+    class QDockWidget* m_dock = nullptr;
+    QLabel* m_welcome = nullptr;
+    class QToolBar* m_toolbar = nullptr;
     SpecificationView* m_spec = nullptr;
     QPointer<ProcedureForm> m_openForm;
     QPointer<QDialog> m_readWriteWindow;

@@ -28,10 +28,11 @@ bool choosePrinterFont(QWidget* parent, QFont* font)
     d.setObjectName(QStringLiteral("frmPrintOptions"));
     d.setWindowTitle(KOV::NLSFmt("Print Options"));
     auto* layout = new QVBoxLayout(&d);
-    auto* text = new QLabel(KOV::NLSFmt("Your printer does not have the Courier font installed that is used for "
-                                        "printing. Please select a font from the list below. Use a nonproportional "
-                                        "font if possible."),
-                            &d);
+    auto* text = new QLabel(
+        KOV::NLSFmt("Your printer does not have the Courier font installed that is used for "
+                    "printing. Please select a font from the list below. Use a nonproportional "
+                    "font if possible."),
+        &d);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* fonts = new QListWidget(&d);
@@ -39,11 +40,14 @@ bool choosePrinterFont(QWidget* parent, QFont* font)
     fonts->addItems(QFontDatabase::families());
     layout->addWidget(fonts);
     auto* buttons = new QDialogButtonBox(&d);
-    buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->addButton(KOV::NLSFmt("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("cmdOK"));
+    buttons->addButton(KOV::NLSFmt("&Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("cmdCancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(fonts, &QListWidget::currentTextChanged, &d, [font](const QString& family) { font->setFamily(family); });
+    QObject::connect(fonts, &QListWidget::currentTextChanged, &d,
+                     [font](const QString& family) { font->setFamily(family); });
     layout->addWidget(buttons);
     return d.exec() == QDialog::Accepted;
 }
@@ -58,22 +62,29 @@ PrintDialog::PrintDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
     m_list->setObjectName(QStringLiteral("lstPrintData"));
     m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_list->setFont(m_font);
-    m_list->addItems(CalibrationReport(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.bands).lines(QDateTime::currentDateTime()));
-    m_list->setMinimumSize(QFontMetrics(m_font).horizontalAdvance(QString(78, QLatin1Char('M'))), 420);
+    m_list->addItems(CalibrationReport(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.bands)
+                         .lines(QDateTime::currentDateTime()));
+    m_list->setMinimumSize(QFontMetrics(m_font).horizontalAdvance(QString(78, QLatin1Char('M'))),
+                           420);
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto add = [&](const char* caption, const char* name, QDialogButtonBox::ButtonRole role, auto slot) {
+    auto add = [&](const char* caption, const char* name, QDialogButtonBox::ButtonRole role,
+                   auto slot) {
         QPushButton* b = buttons->addButton(KOV::NLSFmt(caption), role);
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, slot);
     };
-    add(QT_TRANSLATE_NOOP("KOV", "&Print..."), "cmdInitiatePrint", QDialogButtonBox::ActionRole, &PrintDialog::cmdInitiatePrint_Click);
-    add(QT_TRANSLATE_NOOP("KOV", "Print Pre&view..."), "cmdPreview", QDialogButtonBox::ActionRole, &PrintDialog::preview);
-    add(QT_TRANSLATE_NOOP("KOV", "Save as P&DF..."), "cmdPdf", QDialogButtonBox::ActionRole, &PrintDialog::saveAsPdf);
-    add(QT_TRANSLATE_NOOP("KOV", "Print to &File..."), "cmdPrintToFile", QDialogButtonBox::ActionRole,
-        &PrintDialog::cmdPrintToFile_Click);
-    add(QT_TRANSLATE_NOOP("KOV", "&Close"), "cmdClose", QDialogButtonBox::RejectRole, &QDialog::reject);
+    add(QT_TRANSLATE_NOOP("KOV", "&Print..."), "cmdInitiatePrint", QDialogButtonBox::ActionRole,
+        &PrintDialog::cmdInitiatePrint_Click);
+    add(QT_TRANSLATE_NOOP("KOV", "Print Pre&view..."), "cmdPreview", QDialogButtonBox::ActionRole,
+        &PrintDialog::preview);
+    add(QT_TRANSLATE_NOOP("KOV", "Save as P&DF..."), "cmdPdf", QDialogButtonBox::ActionRole,
+        &PrintDialog::saveAsPdf);
+    add(QT_TRANSLATE_NOOP("KOV", "Print to &File..."), "cmdPrintToFile",
+        QDialogButtonBox::ActionRole, &PrintDialog::cmdPrintToFile_Click);
+    add(QT_TRANSLATE_NOOP("KOV", "&Close"), "cmdClose", QDialogButtonBox::RejectRole,
+        &QDialog::reject);
     layout->addWidget(buttons);
 }
 
@@ -170,7 +181,8 @@ void PrintDialog::preview()
         return;
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("frmPrintPreview"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { GoPrint(*p); });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { GoPrint(*p); });
     dialog.exec();
 }
 
@@ -199,14 +211,18 @@ bool PrintDialog::writeTextFile(const QString& path) const
 
 bool PrintDialog::cmdPrintToFile_Click()
 {
-    const QString start = m_ctx.settings.AppGetUserSetting(QStringLiteral("PrintFilePath"), m_ctx.paths.userDir()).toString();
+    const QString start =
+        m_ctx.settings.AppGetUserSetting(QStringLiteral("PrintFilePath"), m_ctx.paths.userDir())
+            .toString();
     const QString path = QFileDialog::getSaveFileName(
         this, KOV::NLSFmt("Save to file"), start,
-        KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.txt);;") + KOV::NLSFmt("All Files") + QStringLiteral(" (*)"));
+        KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.txt);;") +
+            KOV::NLSFmt("All Files") + QStringLiteral(" (*)"));
     if (path.isEmpty())
         return false;
     m_ctx.settings.AppSaveUserSetting(QStringLiteral("PrintFileName"), path);
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("PrintFilePath"), QFileInfo(path).absolutePath());
+    m_ctx.settings.AppSaveUserSetting(QStringLiteral("PrintFilePath"),
+                                      QFileInfo(path).absolutePath());
     if (!writeTextFile(path))
         return false;
     accept();

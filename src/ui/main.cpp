@@ -52,8 +52,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    Translations translations(ctx.paths.translationsDir());
-    translations.install(ctx.settings.uiLanguage());
+    ctx.translations.install(ctx.settings.uiLanguage());
     SetDecimalSymbol();
 
     if (!ctx.openDatabase()) {
