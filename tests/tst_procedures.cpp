@@ -8,10 +8,13 @@
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/PreferencesDialog.h"
+#include "ui/ReadSaveDialog.h"
 #include "ui/PrintDialog.h"
 #include "ui/SpecificationView.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -108,6 +111,7 @@ private slots:
     void exitGuard();
     void reportTextAndPdf();
     void preferencesTryThePort();
+    void saveAndOpenWithComments();
     void preferencesKeepAddressesAndLanguage();
 
 private:
@@ -443,6 +447,54 @@ void TestProcedures::preferencesKeepAddressesAndLanguage()
     QVERIFY(b.window->navigator()->tree()->topLevelItem(5)->text(0) !=
             QLatin1String("Front End Tuning"));
     b.ctx.translations.install(1);
+}
+
+void TestProcedures::saveAndOpenWithComments()
+{
+    Bench b;
+    QVERIFY(b.window->findChild<QAction*>(QStringLiteral("mnuNew")));
+    b.window->mnuNew_Click();
+    const QString folder = b.user.filePath(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        ReadSaveDialog save(b.ctx, ReadSaveDialog::Save, b.window.get());
+        save.setFolder(folder);
+        QCOMPARE(save.fileNameBox()->text(), QStringLiteral("Unknown.ocs"));
+        QVERIFY(save.radioInfoBox()->toPlainText().contains(QLatin1String("Radio Model               : NR40H0410")));
+        save.fileNameBox()->setText(QStringLiteral("bench.ocs"));
+        save.commentBox()->setPlainText(QStringLiteral("After repair\nby J. Smith\n\n"));
+        QVERIFY(save.cmdOK_Click());
+    }
+    QFile saved(QDir(folder).filePath(QStringLiteral("bench.ocs")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray first = saved.readAll();
+    saved.close();
+    QVERIFY(first.startsWith("***\r\nAfter repair\r\nby J. Smith\r\n###\r\n"));
+
+    // The overwrite question's No keeps the old file and the dialog open.
+    {
+        ReadSaveDialog again(b.ctx, ReadSaveDialog::Save, b.window.get());
+        again.setFolder(folder);
+        again.fileNameBox()->setText(QStringLiteral("bench.ocs"));
+        again.commentBox()->setPlainText(QStringLiteral("changed"));
+        b.recorder.answerWith(Msg::No);
+        QVERIFY(!again.cmdOK_Click());
+        QCOMPARE(b.texts().last(), QStringLiteral("File already exists. Overwrite?"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), first);
+        saved.close();
+    }
+
+    // Opening shows the comment and radio information of the file selected.
+    ReadSaveDialog open(b.ctx, ReadSaveDialog::Open, b.window.get());
+    open.setFolder(folder);
+    open.selectFile(QStringLiteral("bench.ocs"));
+    QCOMPARE(open.commentBox()->toPlainText(), QStringLiteral("After repair\nby J. Smith\n"));
+    QVERIFY(open.radioInfoBox()->toPlainText().startsWith(QLatin1String("Date ")));
+    QVERIFY(open.cmdOK_Click());
+    QCOMPARE(b.ctx.source.currentFile, QDir(folder).filePath(QStringLiteral("bench.ocs")));
+    QCOMPARE(b.ctx.source.fileComment, QStringLiteral("After repair\nby J. Smith"));
+    QCOMPARE(b.ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString(), folder);
 }
 
 QTEST_MAIN(TestProcedures)

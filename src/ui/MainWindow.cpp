@@ -3,6 +3,7 @@
 #include "Navigator.h"
 #include "PreferencesDialog.h"
 #include "PrintDialog.h"
+#include "ReadSaveDialog.h"
 #include "ReadWriteRadioDialog.h"
 #include "SpecificationView.h"
 #include "app/AppContext.h"
@@ -457,53 +458,22 @@ void MainWindow::mnuNew_Click()
 
 void MainWindow::mnuOpen_Click()
 {
-    const QString dir =
-        m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
-    const QString path = QFileDialog::getOpenFileName(
-        this, KOV::NLSFmt("Open file with comment"), dir,
-        KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
-    if (path.isEmpty() || !CloseProcedureWindow())
+    if (!CloseProcedureWindow())
         return;
-    const QString name = QFileInfo(path).fileName();
-    SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
-                           m_ctx.paths.defaultDataFile());
-    if (files.MapDataFromFile(path)) {
-        m_ctx.source.currentFile = path;
-        const FileComments comments = ReadCommentsFromFile(path);
-        WriteCommentsToFile(m_ctx.source, comments.comment, comments.radioInfo);
+    ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Open, this);
+    connect(&dialog, &ReadSaveDialog::statusText, this, [this](const QString& t) { SetStatusBar(t); });
+    connect(&dialog, &ReadSaveDialog::fileOpened, this, [this] {
         m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
         m_spec->FillInTheData();
-    }
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"),
-                                      QFileInfo(path).absolutePath());
-    SetStatusBar(KOV::NLSFmt("Current File ") + name);
+    });
+    dialog.exec();
 }
 
 void MainWindow::mnuSave_Click()
 {
-    QString start =
-        m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
-    const QString proposed = m_ctx.source.currentFile.isEmpty()
-                                 ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
-                                 : QFileInfo(m_ctx.source.currentFile).fileName();
-    const QString path = QFileDialog::getSaveFileName(
-        this, KOV::NLSFmt("Save file with comment"),
-        start.isEmpty() ? proposed : start + QLatin1Char('/') + proposed,
-        KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.ocs)"));
-    if (path.isEmpty())
-        return;
-    SetStatusBar(KOV::NLSFmt("Saving Data..."));
-    WriteCommentsToFile(m_ctx.source, m_ctx.source.fileComment,
-                        radioInformationText(m_ctx.radio, QDateTime::currentDateTime()));
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
-                           m_ctx.paths.defaultDataFile());
-    if (files.MapDataToFile(path)) {
-        m_ctx.source.currentFile = path;
-        SetStatusBar(KOV::NLSFmt("Data Saved to ") + QFileInfo(path).fileName());
-    }
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"),
-                                      QFileInfo(path).absolutePath());
+    ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Save, this);
+    connect(&dialog, &ReadSaveDialog::statusText, this, [this](const QString& t) { SetStatusBar(t); });
+    dialog.exec();
 }
 
 void MainWindow::mnuMode_Click()
