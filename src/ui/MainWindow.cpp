@@ -12,6 +12,7 @@
 #include "app/Nls.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
+#include "app/Launcher.h"
 #include "link/RadioRun.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -167,7 +169,10 @@ void MainWindow::buildMenus()
         QKeySequence::Save);
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings",
-        &MainWindow::notAvailable);
+        [this] {
+        QPrinter printer;
+        QPageSetupDialog(&printer, this).exec();
+    });
     add(
         file, QT_TRANSLATE_NOOP("KOV", "&Print"), "mnuPrint", [this] { printForm(nullptr); },
         QKeySequence::Print);
@@ -175,7 +180,7 @@ void MainWindow::buildMenus()
     m_modeAction = add(file, QT_TRANSLATE_NOOP("KOV", "Change to Customer &Mode"), "mnuMode",
                        &MainWindow::mnuMode_Click);
     add(file, QT_TRANSLATE_NOOP("KOV", "P&references"), "mnuPreferences",
-        &MainWindow::notAvailable);
+        &MainWindow::mnuPreferences_Click);
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("KOV", "E&xit"), "mnuExit", &QWidget::close, QKeySequence::Quit,
         false);
@@ -193,11 +198,11 @@ void MainWindow::buildMenus()
     QMenu* tools = menuBar()->addMenu(KOV::NLSFmt("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked",
-        &MainWindow::notAvailable);
+        [this] { LaunchApplication(3); });
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional",
-        &MainWindow::notAvailable);
+        [this] { LaunchApplication(2); });
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Download"), "mnuLaunchDownload",
-        &MainWindow::notAvailable);
+        [this] { LaunchApplication(1); });
 
     QMenu* internet = menuBar()->addMenu(KOV::NLSFmt("&Internet"));
     internet->setObjectName(QStringLiteral("mnuInternet"));
@@ -626,10 +631,22 @@ QWidget* MainWindow::placementAnchor()
     return m_work;
 }
 
-void MainWindow::notAvailable()
+void MainWindow::LaunchApplication(int appType)
 {
-    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This command is not available yet."),
-                             Msg::OKOnly | Msg::Information);
+    QString location = Launcher::AppGetAppLocation(m_ctx.settings, appType);
+    if (!QFileInfo(location).isFile()) {
+        const QString name = QFileInfo(location).fileName();
+        if (m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Cannot find %0:s would you like to locate the file?", {name}),
+                                     Msg::YesNo | Msg::Question) != Msg::Yes)
+            return;
+        location = QFileDialog::getOpenFileName(this, KOV::NLSFmt("Find %0:s...", {name}), QString(),
+                                                name + QStringLiteral(" (") + name + QStringLiteral(");;") +
+                                                    KOV::NLSFmt("All Files") + QStringLiteral(" (*)"));
+        if (location.isEmpty() || !QFileInfo(location).isFile())
+            return;
+        Launcher::rememberLocation(m_ctx.settings, appType, location);
+    }
+    QProcess::startDetached(location, {});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

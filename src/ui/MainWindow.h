@@ -48,6 +48,8 @@ public:
     void mnuMode_Click();
     void mnuAbout_Click();
     void mnuPreferences_Click();
+    // Starts another program of the suite, asking where it is when it cannot be found.
+    void LaunchApplication(int appType);
     // Builds every caption again in the language now installed.
     void retranslateUi();
     void calibrateAll();
@@ -78,7 +80,6 @@ private:
     void showSpecification();
     void readRadioFromSpecification();
     bool runReadWriteWindow(int operation);
-    void notAvailable();
     void refreshAfterRead();
 
     AppContext& m_ctx;
