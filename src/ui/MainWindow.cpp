@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "HelpWindow.h"
 #include "Navigator.h"
 #include "PreferencesDialog.h"
 #include "PrintDialog.h"
@@ -228,7 +229,12 @@ void MainWindow::buildMenus()
         QKeySequence::HelpContents, false);
     add(
         help, QT_TRANSLATE_NOOP("KOV", "&Search For Help On..."), "mnuSearch",
-        [this] { showHelp(QString()); }, QKeySequence(), false);
+        [this] {
+            showHelp(QString());
+            if (m_help && m_help->isVisible())
+                m_help->focusSearch();
+        },
+        QKeySequence(), false);
     add(help, QT_TRANSLATE_NOOP("KOV", "&About"), "mnuAbout", &MainWindow::mnuAbout_Click,
         QKeySequence(), false);
 }
@@ -613,11 +619,16 @@ void MainWindow::setNodeImage(const QString& nodeKey, int image)
     m_navigator->setNodeImage(nodeKey, image);
 }
 
-void MainWindow::showHelp(const QString& /*topic*/)
+void MainWindow::showHelp(const QString& topic)
 {
-    m_ctx.messages.NLSMsgBox(
-        KOV::NLSFmt("Unable to display help. There is no help associated with this application."),
-        Msg::OKOnly | Msg::Information);
+    const QString file = AppMakePath(
+        {m_ctx.paths.helpDir(), AppGetHelpFileName(QLatin1String(uiLanguage(m_ctx.settings.uiLanguage()).name))});
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    if (!m_help->showTopic(file, topic))
+        m_ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("Unable to display help. There is no help associated with this application."),
+            Msg::OKOnly | Msg::Information);
 }
 
 void MainWindow::printForm(QWidget* form)

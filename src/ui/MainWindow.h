@@ -93,6 +93,7 @@ private:
     QPointer<ProcedureForm> m_openForm;
     QPointer<QDialog> m_readWriteWindow;
     QDialog* m_identity = nullptr;
+    class HelpWindow* m_help = nullptr;
     QList<QLabel*> m_identityValues;
     QAction* m_modeAction = nullptr;
     QList<QAction*> m_commands;
