@@ -191,7 +191,7 @@ void MainWindow::buildMenus()
     add(radio, QT_TRANSLATE_NOOP("KOV", "&Read"), "mnuReadRadio", &MainWindow::mnuReadRadio_Click,
         QKeySequence(Qt::CTRL | Qt::Key_R));
     add(radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio",
-        &MainWindow::mnuProgramRadio_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
+        &MainWindow::mnuProgramRadio_Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     radio->addSeparator();
     add(radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio",
         &MainWindow::identifyRadio, QKeySequence(Qt::Key_F5));

@@ -64,7 +64,7 @@ PrintDialog::PrintDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
     m_list->setFont(m_font);
     m_list->addItems(CalibrationReport(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.bands)
                          .lines(QDateTime::currentDateTime()));
-    m_list->setMinimumSize(QFontMetrics(m_font).horizontalAdvance(QString(78, QLatin1Char('M'))),
+    m_list->setMinimumSize(QFontMetrics(m_font).horizontalAdvance(QString(84, QLatin1Char(QLatin1Char(0x4D)))),
                            420);
     layout->addWidget(m_list);
 
