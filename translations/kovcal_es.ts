@@ -1224,10 +1224,6 @@
         <translation>No se puede mostrar la ayuda. No hay ninguna ayuda asociada a esta aplicación.</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Este comando aún no está disponible.</translation>
-    </message>
-    <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
         <translation>Se cerrará la aplicación. Se perderán todos los cambios no guardados. ¿Está seguro de que desea salir?</translation>
     </message>
@@ -1310,6 +1306,414 @@
     <message>
         <source>Error - Incompatible calibration database.</source>
         <translation>Error: base de datos de calibración incompatible.</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Calibration Database</source>
+        <translation>Base de datos de calibración</translation>
+    </message>
+    <message>
+        <source>Note: Data is from a DOS file</source>
+        <translation>Nota: los datos proceden de un archivo DOS</translation>
+    </message>
+    <message>
+        <source>It is only valid for the radio it was read out of.</source>
+        <translation>Solo son válidos para la radio de la que se leyeron.</translation>
+    </message>
+    <message>
+        <source>Radio Information</source>
+        <translation>Información de la radio</translation>
+    </message>
+    <message>
+        <source>Frequency Band</source>
+        <translation>Banda de frecuencias</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation>Banda ancha</translation>
+    </message>
+    <message>
+        <source>Universal Band</source>
+        <translation>Banda universal</translation>
+    </message>
+    <message>
+        <source>Test Frequencies (in MHz)</source>
+        <translation>Frecuencias de prueba (en MHz)</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Frecuencias</translation>
+    </message>
+    <message>
+        <source>Database Information</source>
+        <translation>Información de la base de datos</translation>
+    </message>
+    <message>
+        <source>Calibration Frequencies</source>
+        <translation>Frecuencias de calibración</translation>
+    </message>
+    <message>
+        <source>High Power gradients</source>
+        <translation>Pendientes (potencia alta)</translation>
+    </message>
+    <message>
+        <source>High Power intercepts</source>
+        <translation>Intersecciones (potencia alta)</translation>
+    </message>
+    <message>
+        <source>Mid Power gradients</source>
+        <translation>Pendientes (potencia media)</translation>
+    </message>
+    <message>
+        <source>Mid Power intercepts</source>
+        <translation>Intersecciones (potencia media)</translation>
+    </message>
+    <message>
+        <source>Low Power gradients</source>
+        <translation>Pendientes (potencia baja)</translation>
+    </message>
+    <message>
+        <source>Low Power intercepts</source>
+        <translation>Intersecciones (potencia baja)</translation>
+    </message>
+    <message>
+        <source>Mod Balance gradients</source>
+        <translation>Pendientes (equil. modulación)</translation>
+    </message>
+    <message>
+        <source>Mod Balance intercepts</source>
+        <translation>Intersecciones (equil. modulación)</translation>
+    </message>
+    <message>
+        <source>RX Tune gradients</source>
+        <translation>Pendientes (sintonía RX)</translation>
+    </message>
+    <message>
+        <source>RX Tune intercepts</source>
+        <translation>Intersecciones (sintonía RX)</translation>
+    </message>
+    <message>
+        <source>Narrow Deviation gradient</source>
+        <translation>Pendiente (desviación estrecha)</translation>
+    </message>
+    <message>
+        <source>Narrow Deviation intercept</source>
+        <translation>Intersección (desviación estrecha)</translation>
+    </message>
+    <message>
+        <source>Medium Deviation gradient</source>
+        <translation>Pendiente (desviación media)</translation>
+    </message>
+    <message>
+        <source>Medium Deviation intercept</source>
+        <translation>Intersección (desviación media)</translation>
+    </message>
+    <message>
+        <source>Wide Deviation gradient</source>
+        <translation>Pendiente (desviación ancha)</translation>
+    </message>
+    <message>
+        <source>Wide Deviation intercept</source>
+        <translation>Intersección (desviación ancha)</translation>
+    </message>
+    <message>
+        <source>Tx Frequency 2.5kHz gradient</source>
+        <translation>Pendiente (frec. Tx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Tx Frequency 2.5kHz intercept</source>
+        <translation>Intersección (frec. Tx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Rx Frequency 2.5kHz gradient</source>
+        <translation>Pendiente (frec. Rx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Rx Frequency 2.5kHz intercept</source>
+        <translation>Intersección (frec. Rx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Open Narrow Country Squelch</source>
+        <translation>Apertura silenc. estrecha, rural</translation>
+    </message>
+    <message>
+        <source>Open Medium Country Squelch</source>
+        <translation>Apertura silenc. media, rural</translation>
+    </message>
+    <message>
+        <source>Open Wide Country Squelch</source>
+        <translation>Apertura silenc. ancha, rural</translation>
+    </message>
+    <message>
+        <source>Close Narrow Country Squelch</source>
+        <translation>Cierre silenc. estrecha, rural</translation>
+    </message>
+    <message>
+        <source>Close Medium Country Squelch</source>
+        <translation>Cierre silenc. media, rural</translation>
+    </message>
+    <message>
+        <source>Close Wide Country Squelch</source>
+        <translation>Cierre silenc. ancha, rural</translation>
+    </message>
+    <message>
+        <source>Open Narrow City Squelch</source>
+        <translation>Apertura silenc. estrecha, urbano</translation>
+    </message>
+    <message>
+        <source>Open Medium City Squelch</source>
+        <translation>Apertura silenc. media, urbano</translation>
+    </message>
+    <message>
+        <source>Open Wide City Squelch</source>
+        <translation>Apertura silenc. ancha, urbano</translation>
+    </message>
+    <message>
+        <source>Close Narrow City Squelch</source>
+        <translation>Cierre silenc. estrecha, urbano</translation>
+    </message>
+    <message>
+        <source>Close Medium City Squelch</source>
+        <translation>Cierre silenc. media, urbano</translation>
+    </message>
+    <message>
+        <source>Close Wide City Squelch</source>
+        <translation>Cierre silenc. ancha, urbano</translation>
+    </message>
+    <message>
+        <source>Calculated Maximum Volume</source>
+        <translation>Volumen máximo calculado</translation>
+    </message>
+    <message>
+        <source>Actual Maximum Volume</source>
+        <translation>Volumen máximo real</translation>
+    </message>
+    <message>
+        <source>DSP Low Level Expansion Threshold</source>
+        <translation>Umbral expansión bajo nivel DSP</translation>
+    </message>
+    <message>
+        <source>Scanning RSSI Threshold</source>
+        <translation>Umbral de RSSI de exploración</translation>
+    </message>
+    <message>
+        <source>DSP Speech Level With CTCSS</source>
+        <translation>Nivel de voz del DSP con CTCSS</translation>
+    </message>
+    <message>
+        <source>DSP Speech Level With DCS</source>
+        <translation>Nivel de voz del DSP con DCS</translation>
+    </message>
+    <message>
+        <source>DSP CTCSS Level</source>
+        <translation>Nivel de CTCSS del DSP</translation>
+    </message>
+    <message>
+        <source>DSP DCS Level</source>
+        <translation>Nivel de DCS del DSP</translation>
+    </message>
+    <message>
+        <source>DSP Selcall Level</source>
+        <translation>Nivel de Selcall del DSP</translation>
+    </message>
+    <message>
+        <source>DSP DTMF Level</source>
+        <translation>Nivel de DTMF del DSP</translation>
+    </message>
+    <message>
+        <source>DSP FFSK Level</source>
+        <translation>Nivel de FFSK del DSP</translation>
+    </message>
+    <message>
+        <source>DSP G-Star Level</source>
+        <translation>Nivel de G-Star del DSP</translation>
+    </message>
+    <message>
+        <source>RSSI L0 threshold</source>
+        <translation>Umbral de RSSI L0</translation>
+    </message>
+    <message>
+        <source>RSSI L2 threshold</source>
+        <translation>Umbral de RSSI L2</translation>
+    </message>
+    <message>
+        <source>TCXO Coarse value</source>
+        <translation>Valor del TCXO (ajuste grueso)</translation>
+    </message>
+    <message>
+        <source>TCXO Fine value</source>
+        <translation>Valor del TCXO (ajuste fino)</translation>
+    </message>
+    <message>
+        <source>Low Battery Off threshold</source>
+        <translation>Umbral de batería baja (apagado)</translation>
+    </message>
+    <message>
+        <source>Low Battery Rx threshold</source>
+        <translation>Umbral de batería baja (Rx)</translation>
+    </message>
+    <message>
+        <source>Low Battery Tx threshold</source>
+        <translation>Umbral de batería baja (Tx)</translation>
+    </message>
+    <message>
+        <source>High Battery Rx threshold</source>
+        <translation>Umbral de batería alta (Rx)</translation>
+    </message>
+    <message>
+        <source>Battery Temperature reference</source>
+        <translation>Temp. de referencia de la batería</translation>
+    </message>
+    <message>
+        <source>Low Power PA bias</source>
+        <translation>Polarización PA potencia baja</translation>
+    </message>
+    <message>
+        <source>Medium Power PA bias</source>
+        <translation>Polarización PA potencia media</translation>
+    </message>
+    <message>
+        <source>High Power PA bias</source>
+        <translation>Polarización PA potencia alta</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Text not found.</source>
+        <translation>No se ha encontrado el texto.</translation>
+    </message>
+    <message>
+        <source>Cannot find %0:s would you like to locate the file?</source>
+        <translation>No se encuentra %0:s. ¿Desea buscar el archivo?</translation>
+    </message>
+    <message>
+        <source>Find %0:s...</source>
+        <translation>Buscar %0:s...</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Puerto de comunicaciones</translation>
+    </message>
+    <message>
+        <source>Com. %0:s</source>
+        <translation>Com. %0:s</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>WWW Addresses</source>
+        <translation>Direcciones WWW</translation>
+    </message>
+    <message>
+        <source>Mervan World Address</source>
+        <translation>Dirección de Mervan en el mundo</translation>
+    </message>
+    <message>
+        <source>Mervan Support Address</source>
+        <translation>Dirección del soporte técnico de Mervan</translation>
+    </message>
+    <message>
+        <source>Mervan Application Upgrade Address</source>
+        <translation>Dirección de actualización de la aplicación de Mervan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Select Application Language</source>
+        <translation>Seleccionar el idioma de la aplicación</translation>
+    </message>
+    <message>
+        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
+        <translation>Al cambiar el idioma de la aplicación se cargarán los datos predeterminados. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Opciones de impresión</translation>
+    </message>
+    <message>
+        <source>Your printer does not have the Courier font installed that is used for printing. Please select a font from the list below. Use a nonproportional font if possible.</source>
+        <translation>Su impresora no tiene instalada la fuente Courier que se utiliza para imprimir. Seleccione una fuente de la lista siguiente. Utilice una fuente de ancho fijo si es posible.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Print to &amp;File...</source>
+        <translation>Imprimir en &amp;archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Página </translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation>Carpeta...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>File already exists. Overwrite?</source>
+        <translation>El archivo ya existe. ¿Desea sobrescribirlo?</translation>
     </message>
 </context>
 </TS>

@@ -1224,10 +1224,6 @@
         <translation>Impossible d&apos;afficher l&apos;aide. Aucune aide n&apos;est associée à cette application.</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>Cette commande n&apos;est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
         <translation>L&apos;application va être fermée. Toutes les modifications non enregistrées seront perdues. Voulez-vous vraiment quitter ?</translation>
     </message>
@@ -1310,6 +1306,414 @@
     <message>
         <source>Error - Incompatible calibration database.</source>
         <translation>Erreur - base de données d&apos;étalonnage incompatible.</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Calibration Database</source>
+        <translation>Base de données d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Note: Data is from a DOS file</source>
+        <translation>Remarque : données issues d&apos;un fichier DOS</translation>
+    </message>
+    <message>
+        <source>It is only valid for the radio it was read out of.</source>
+        <translation>Elles ne sont valables que pour la radio dans laquelle elles ont été lues.</translation>
+    </message>
+    <message>
+        <source>Radio Information</source>
+        <translation>Informations sur la radio</translation>
+    </message>
+    <message>
+        <source>Frequency Band</source>
+        <translation>Bande de fréquences</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Largeur de bande</translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation>Bande large</translation>
+    </message>
+    <message>
+        <source>Universal Band</source>
+        <translation>Bande universelle</translation>
+    </message>
+    <message>
+        <source>Test Frequencies (in MHz)</source>
+        <translation>Fréquences de test (en MHz)</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>Fréquences</translation>
+    </message>
+    <message>
+        <source>Database Information</source>
+        <translation>Informations sur la base de données</translation>
+    </message>
+    <message>
+        <source>Calibration Frequencies</source>
+        <translation>Fréquences d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>High Power gradients</source>
+        <translation>Pentes (puissance haute)</translation>
+    </message>
+    <message>
+        <source>High Power intercepts</source>
+        <translation>Ord. orig. (puissance haute)</translation>
+    </message>
+    <message>
+        <source>Mid Power gradients</source>
+        <translation>Pentes (puissance moyenne)</translation>
+    </message>
+    <message>
+        <source>Mid Power intercepts</source>
+        <translation>Ord. orig. (puissance moyenne)</translation>
+    </message>
+    <message>
+        <source>Low Power gradients</source>
+        <translation>Pentes (puissance basse)</translation>
+    </message>
+    <message>
+        <source>Low Power intercepts</source>
+        <translation>Ord. orig. (puissance basse)</translation>
+    </message>
+    <message>
+        <source>Mod Balance gradients</source>
+        <translation>Pentes (équil. modulation)</translation>
+    </message>
+    <message>
+        <source>Mod Balance intercepts</source>
+        <translation>Ord. orig. (équil. modulation)</translation>
+    </message>
+    <message>
+        <source>RX Tune gradients</source>
+        <translation>Pentes (accord RX)</translation>
+    </message>
+    <message>
+        <source>RX Tune intercepts</source>
+        <translation>Ord. orig. (accord RX)</translation>
+    </message>
+    <message>
+        <source>Narrow Deviation gradient</source>
+        <translation>Pente (excursion étroite)</translation>
+    </message>
+    <message>
+        <source>Narrow Deviation intercept</source>
+        <translation>Ord. orig. (excursion étroite)</translation>
+    </message>
+    <message>
+        <source>Medium Deviation gradient</source>
+        <translation>Pente (excursion moyenne)</translation>
+    </message>
+    <message>
+        <source>Medium Deviation intercept</source>
+        <translation>Ord. orig. (excursion moyenne)</translation>
+    </message>
+    <message>
+        <source>Wide Deviation gradient</source>
+        <translation>Pente (excursion large)</translation>
+    </message>
+    <message>
+        <source>Wide Deviation intercept</source>
+        <translation>Ord. orig. (excursion large)</translation>
+    </message>
+    <message>
+        <source>Tx Frequency 2.5kHz gradient</source>
+        <translation>Pente (fréquence Tx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Tx Frequency 2.5kHz intercept</source>
+        <translation>Ord. orig. (fréquence Tx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Rx Frequency 2.5kHz gradient</source>
+        <translation>Pente (fréquence Rx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Rx Frequency 2.5kHz intercept</source>
+        <translation>Ord. orig. (fréquence Rx 2,5 kHz)</translation>
+    </message>
+    <message>
+        <source>Open Narrow Country Squelch</source>
+        <translation>Ouv. silencieux étroite, campagne</translation>
+    </message>
+    <message>
+        <source>Open Medium Country Squelch</source>
+        <translation>Ouv. silencieux moyenne, campagne</translation>
+    </message>
+    <message>
+        <source>Open Wide Country Squelch</source>
+        <translation>Ouv. silencieux large, campagne</translation>
+    </message>
+    <message>
+        <source>Close Narrow Country Squelch</source>
+        <translation>Ferm. silencieux étroite, campagne</translation>
+    </message>
+    <message>
+        <source>Close Medium Country Squelch</source>
+        <translation>Ferm. silencieux moyenne, campagne</translation>
+    </message>
+    <message>
+        <source>Close Wide Country Squelch</source>
+        <translation>Ferm. silencieux large, campagne</translation>
+    </message>
+    <message>
+        <source>Open Narrow City Squelch</source>
+        <translation>Ouv. silencieux étroite, ville</translation>
+    </message>
+    <message>
+        <source>Open Medium City Squelch</source>
+        <translation>Ouv. silencieux moyenne, ville</translation>
+    </message>
+    <message>
+        <source>Open Wide City Squelch</source>
+        <translation>Ouv. silencieux large, ville</translation>
+    </message>
+    <message>
+        <source>Close Narrow City Squelch</source>
+        <translation>Ferm. silencieux étroite, ville</translation>
+    </message>
+    <message>
+        <source>Close Medium City Squelch</source>
+        <translation>Ferm. silencieux moyenne, ville</translation>
+    </message>
+    <message>
+        <source>Close Wide City Squelch</source>
+        <translation>Ferm. silencieux large, ville</translation>
+    </message>
+    <message>
+        <source>Calculated Maximum Volume</source>
+        <translation>Volume maximal calculé</translation>
+    </message>
+    <message>
+        <source>Actual Maximum Volume</source>
+        <translation>Volume maximal réel</translation>
+    </message>
+    <message>
+        <source>DSP Low Level Expansion Threshold</source>
+        <translation>Seuil d&apos;expansion bas niveau DSP</translation>
+    </message>
+    <message>
+        <source>Scanning RSSI Threshold</source>
+        <translation>Seuil RSSI de balayage</translation>
+    </message>
+    <message>
+        <source>DSP Speech Level With CTCSS</source>
+        <translation>Niveau vocal du DSP avec CTCSS</translation>
+    </message>
+    <message>
+        <source>DSP Speech Level With DCS</source>
+        <translation>Niveau vocal du DSP avec DCS</translation>
+    </message>
+    <message>
+        <source>DSP CTCSS Level</source>
+        <translation>Niveau CTCSS du DSP</translation>
+    </message>
+    <message>
+        <source>DSP DCS Level</source>
+        <translation>Niveau DCS du DSP</translation>
+    </message>
+    <message>
+        <source>DSP Selcall Level</source>
+        <translation>Niveau Selcall du DSP</translation>
+    </message>
+    <message>
+        <source>DSP DTMF Level</source>
+        <translation>Niveau DTMF du DSP</translation>
+    </message>
+    <message>
+        <source>DSP FFSK Level</source>
+        <translation>Niveau FFSK du DSP</translation>
+    </message>
+    <message>
+        <source>DSP G-Star Level</source>
+        <translation>Niveau G-Star du DSP</translation>
+    </message>
+    <message>
+        <source>RSSI L0 threshold</source>
+        <translation>Seuil RSSI L0</translation>
+    </message>
+    <message>
+        <source>RSSI L2 threshold</source>
+        <translation>Seuil RSSI L2</translation>
+    </message>
+    <message>
+        <source>TCXO Coarse value</source>
+        <translation>Valeur TCXO (réglage grossier)</translation>
+    </message>
+    <message>
+        <source>TCXO Fine value</source>
+        <translation>Valeur TCXO (réglage fin)</translation>
+    </message>
+    <message>
+        <source>Low Battery Off threshold</source>
+        <translation>Seuil batterie faible (arrêt)</translation>
+    </message>
+    <message>
+        <source>Low Battery Rx threshold</source>
+        <translation>Seuil batterie faible (Rx)</translation>
+    </message>
+    <message>
+        <source>Low Battery Tx threshold</source>
+        <translation>Seuil batterie faible (Tx)</translation>
+    </message>
+    <message>
+        <source>High Battery Rx threshold</source>
+        <translation>Seuil batterie élevée (Rx)</translation>
+    </message>
+    <message>
+        <source>Battery Temperature reference</source>
+        <translation>Temp. de référence de la batterie</translation>
+    </message>
+    <message>
+        <source>Low Power PA bias</source>
+        <translation>Polarisation PA puissance basse</translation>
+    </message>
+    <message>
+        <source>Medium Power PA bias</source>
+        <translation>Polarisation PA puissance moyenne</translation>
+    </message>
+    <message>
+        <source>High Power PA bias</source>
+        <translation>Polarisation PA puissance haute</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Text not found.</source>
+        <translation>Texte introuvable.</translation>
+    </message>
+    <message>
+        <source>Cannot find %0:s would you like to locate the file?</source>
+        <translation>Impossible de trouver %0:s. Voulez-vous rechercher le fichier ?</translation>
+    </message>
+    <message>
+        <source>Find %0:s...</source>
+        <translation>Rechercher %0:s...</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>Port de communication</translation>
+    </message>
+    <message>
+        <source>Com. %0:s</source>
+        <translation>Com. %0:s</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>WWW Addresses</source>
+        <translation>Adresses WWW</translation>
+    </message>
+    <message>
+        <source>Mervan World Address</source>
+        <translation>Adresse Mervan dans le monde</translation>
+    </message>
+    <message>
+        <source>Mervan Support Address</source>
+        <translation>Adresse de l&apos;assistance Mervan</translation>
+    </message>
+    <message>
+        <source>Mervan Application Upgrade Address</source>
+        <translation>Adresse de mise à jour de l&apos;application Mervan</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Select Application Language</source>
+        <translation>Sélectionner la langue de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
+        <translation>Le changement de langue de l&apos;application entraînera le chargement des données par défaut. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>Options d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Your printer does not have the Courier font installed that is used for printing. Please select a font from the list below. Use a nonproportional font if possible.</source>
+        <translation>La police Courier utilisée pour l&apos;impression n&apos;est pas installée sur votre imprimante. Veuillez sélectionner une police dans la liste ci-dessous. Utilisez si possible une police à chasse fixe.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Print to &amp;File...</source>
+        <translation>Imprimer dans un fi&amp;chier...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation>Dossier...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>File already exists. Overwrite?</source>
+        <translation>Le fichier existe déjà. Le remplacer ?</translation>
     </message>
 </context>
 </TS>

@@ -1224,10 +1224,6 @@
         <translation>无法显示帮助。此应用程序没有关联的帮助。</translation>
     </message>
     <message>
-        <source>This command is not available yet.</source>
-        <translation>此命令尚不可用。</translation>
-    </message>
-    <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
         <translation>此操作将关闭应用程序。所有未保存的更改都将丢失。确定要退出吗？</translation>
     </message>
@@ -1310,6 +1306,414 @@
     <message>
         <source>Error - Incompatible calibration database.</source>
         <translation>错误 - 校准数据库不兼容。</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Calibration Database</source>
+        <translation>校准数据库</translation>
+    </message>
+    <message>
+        <source>Note: Data is from a DOS file</source>
+        <translation>注意：数据来自 DOS 文件</translation>
+    </message>
+    <message>
+        <source>It is only valid for the radio it was read out of.</source>
+        <translation>这些数据仅对读出它们的电台有效。</translation>
+    </message>
+    <message>
+        <source>Radio Information</source>
+        <translation>电台信息</translation>
+    </message>
+    <message>
+        <source>Frequency Band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Wide Band</source>
+        <translation>宽带</translation>
+    </message>
+    <message>
+        <source>Universal Band</source>
+        <translation>通用带宽</translation>
+    </message>
+    <message>
+        <source>Test Frequencies (in MHz)</source>
+        <translation>测试频率 (MHz)</translation>
+    </message>
+    <message>
+        <source>Frequencies</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Database Information</source>
+        <translation>数据库信息</translation>
+    </message>
+    <message>
+        <source>Calibration Frequencies</source>
+        <translation>校准频率</translation>
+    </message>
+    <message>
+        <source>High Power gradients</source>
+        <translation>高功率斜率</translation>
+    </message>
+    <message>
+        <source>High Power intercepts</source>
+        <translation>高功率截距</translation>
+    </message>
+    <message>
+        <source>Mid Power gradients</source>
+        <translation>中功率斜率</translation>
+    </message>
+    <message>
+        <source>Mid Power intercepts</source>
+        <translation>中功率截距</translation>
+    </message>
+    <message>
+        <source>Low Power gradients</source>
+        <translation>低功率斜率</translation>
+    </message>
+    <message>
+        <source>Low Power intercepts</source>
+        <translation>低功率截距</translation>
+    </message>
+    <message>
+        <source>Mod Balance gradients</source>
+        <translation>调制平衡斜率</translation>
+    </message>
+    <message>
+        <source>Mod Balance intercepts</source>
+        <translation>调制平衡截距</translation>
+    </message>
+    <message>
+        <source>RX Tune gradients</source>
+        <translation>接收调谐斜率</translation>
+    </message>
+    <message>
+        <source>RX Tune intercepts</source>
+        <translation>接收调谐截距</translation>
+    </message>
+    <message>
+        <source>Narrow Deviation gradient</source>
+        <translation>窄带频偏斜率</translation>
+    </message>
+    <message>
+        <source>Narrow Deviation intercept</source>
+        <translation>窄带频偏截距</translation>
+    </message>
+    <message>
+        <source>Medium Deviation gradient</source>
+        <translation>中等带宽频偏斜率</translation>
+    </message>
+    <message>
+        <source>Medium Deviation intercept</source>
+        <translation>中等带宽频偏截距</translation>
+    </message>
+    <message>
+        <source>Wide Deviation gradient</source>
+        <translation>宽带频偏斜率</translation>
+    </message>
+    <message>
+        <source>Wide Deviation intercept</source>
+        <translation>宽带频偏截距</translation>
+    </message>
+    <message>
+        <source>Tx Frequency 2.5kHz gradient</source>
+        <translation>发射频率 2.5 kHz 斜率</translation>
+    </message>
+    <message>
+        <source>Tx Frequency 2.5kHz intercept</source>
+        <translation>发射频率 2.5 kHz 截距</translation>
+    </message>
+    <message>
+        <source>Rx Frequency 2.5kHz gradient</source>
+        <translation>接收频率 2.5 kHz 斜率</translation>
+    </message>
+    <message>
+        <source>Rx Frequency 2.5kHz intercept</source>
+        <translation>接收频率 2.5 kHz 截距</translation>
+    </message>
+    <message>
+        <source>Open Narrow Country Squelch</source>
+        <translation>窄带乡村静噪开启</translation>
+    </message>
+    <message>
+        <source>Open Medium Country Squelch</source>
+        <translation>中等带宽乡村静噪开启</translation>
+    </message>
+    <message>
+        <source>Open Wide Country Squelch</source>
+        <translation>宽带乡村静噪开启</translation>
+    </message>
+    <message>
+        <source>Close Narrow Country Squelch</source>
+        <translation>窄带乡村静噪关闭</translation>
+    </message>
+    <message>
+        <source>Close Medium Country Squelch</source>
+        <translation>中等带宽乡村静噪关闭</translation>
+    </message>
+    <message>
+        <source>Close Wide Country Squelch</source>
+        <translation>宽带乡村静噪关闭</translation>
+    </message>
+    <message>
+        <source>Open Narrow City Squelch</source>
+        <translation>窄带城市静噪开启</translation>
+    </message>
+    <message>
+        <source>Open Medium City Squelch</source>
+        <translation>中等带宽城市静噪开启</translation>
+    </message>
+    <message>
+        <source>Open Wide City Squelch</source>
+        <translation>宽带城市静噪开启</translation>
+    </message>
+    <message>
+        <source>Close Narrow City Squelch</source>
+        <translation>窄带城市静噪关闭</translation>
+    </message>
+    <message>
+        <source>Close Medium City Squelch</source>
+        <translation>中等带宽城市静噪关闭</translation>
+    </message>
+    <message>
+        <source>Close Wide City Squelch</source>
+        <translation>宽带城市静噪关闭</translation>
+    </message>
+    <message>
+        <source>Calculated Maximum Volume</source>
+        <translation>计算最大音量</translation>
+    </message>
+    <message>
+        <source>Actual Maximum Volume</source>
+        <translation>实际最大音量</translation>
+    </message>
+    <message>
+        <source>DSP Low Level Expansion Threshold</source>
+        <translation>DSP 低电平扩展门限</translation>
+    </message>
+    <message>
+        <source>Scanning RSSI Threshold</source>
+        <translation>扫描 RSSI 门限</translation>
+    </message>
+    <message>
+        <source>DSP Speech Level With CTCSS</source>
+        <translation>DSP 话音电平 (含 CTCSS)</translation>
+    </message>
+    <message>
+        <source>DSP Speech Level With DCS</source>
+        <translation>DSP 话音电平 (含 DCS)</translation>
+    </message>
+    <message>
+        <source>DSP CTCSS Level</source>
+        <translation>DSP CTCSS 电平</translation>
+    </message>
+    <message>
+        <source>DSP DCS Level</source>
+        <translation>DSP DCS 电平</translation>
+    </message>
+    <message>
+        <source>DSP Selcall Level</source>
+        <translation>DSP Selcall 电平</translation>
+    </message>
+    <message>
+        <source>DSP DTMF Level</source>
+        <translation>DSP DTMF 电平</translation>
+    </message>
+    <message>
+        <source>DSP FFSK Level</source>
+        <translation>DSP FFSK 电平</translation>
+    </message>
+    <message>
+        <source>DSP G-Star Level</source>
+        <translation>DSP G-Star 电平</translation>
+    </message>
+    <message>
+        <source>RSSI L0 threshold</source>
+        <translation>RSSI L0 门限</translation>
+    </message>
+    <message>
+        <source>RSSI L2 threshold</source>
+        <translation>RSSI L2 门限</translation>
+    </message>
+    <message>
+        <source>TCXO Coarse value</source>
+        <translation>TCXO 粗调值</translation>
+    </message>
+    <message>
+        <source>TCXO Fine value</source>
+        <translation>TCXO 微调值</translation>
+    </message>
+    <message>
+        <source>Low Battery Off threshold</source>
+        <translation>电池低电量关机门限</translation>
+    </message>
+    <message>
+        <source>Low Battery Rx threshold</source>
+        <translation>电池低电量接收门限</translation>
+    </message>
+    <message>
+        <source>Low Battery Tx threshold</source>
+        <translation>电池低电量发射门限</translation>
+    </message>
+    <message>
+        <source>High Battery Rx threshold</source>
+        <translation>电池高电量接收门限</translation>
+    </message>
+    <message>
+        <source>Battery Temperature reference</source>
+        <translation>电池温度参考值</translation>
+    </message>
+    <message>
+        <source>Low Power PA bias</source>
+        <translation>低功率 PA 偏置</translation>
+    </message>
+    <message>
+        <source>Medium Power PA bias</source>
+        <translation>中功率 PA 偏置</translation>
+    </message>
+    <message>
+        <source>High Power PA bias</source>
+        <translation>高功率 PA 偏置</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Text not found.</source>
+        <translation>未找到文本。</translation>
+    </message>
+    <message>
+        <source>Cannot find %0:s would you like to locate the file?</source>
+        <translation>找不到 %0:s，是否要查找该文件？</translation>
+    </message>
+    <message>
+        <source>Find %0:s...</source>
+        <translation>查找 %0:s...</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>Communication Port</source>
+        <translation>通信端口</translation>
+    </message>
+    <message>
+        <source>Com. %0:s</source>
+        <translation>Com. %0:s</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>WWW Addresses</source>
+        <translation>WWW 地址</translation>
+    </message>
+    <message>
+        <source>Mervan World Address</source>
+        <translation>Mervan 全球网站地址</translation>
+    </message>
+    <message>
+        <source>Mervan Support Address</source>
+        <translation>Mervan 技术支持地址</translation>
+    </message>
+    <message>
+        <source>Mervan Application Upgrade Address</source>
+        <translation>Mervan 应用程序更新地址</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Select Application Language</source>
+        <translation>选择应用程序语言</translation>
+    </message>
+    <message>
+        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
+        <translation>更改应用程序语言将加载默认数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>Print Options</source>
+        <translation>打印选项</translation>
+    </message>
+    <message>
+        <source>Your printer does not have the Courier font installed that is used for printing. Please select a font from the list below. Use a nonproportional font if possible.</source>
+        <translation>您的打印机未安装打印所用的 Courier 字体。请从下面的列表中选择一种字体。请尽可能使用等宽字体。</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>打印预览(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>另存为 PDF(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Print to &amp;File...</source>
+        <translation>打印到文件(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>页码 </translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>Folder...</source>
+        <translation>文件夹...</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>File already exists. Overwrite?</source>
+        <translation>文件已存在。是否覆盖？</translation>
     </message>
 </context>
 </TS>
