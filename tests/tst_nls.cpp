@@ -142,6 +142,10 @@ void TestNls::padString()
     QCOMPARE(PadString(QStringLiteral("7"), true, 3, QLatin1Char('0')), QStringLiteral("007"));
     QCOMPARE(PadString(QStringLiteral("7"), false, 3, QLatin1Char('0')), QStringLiteral("700"));
     QCOMPARE(PadString(QStringLiteral("1234"), true, 3, QLatin1Char('0')), QStringLiteral("1234"));
+    // Fixed-pitch columns: a Chinese character takes two.
+    QCOMPARE(displayWidth(QString::fromUtf8("电台型号")), 8);
+    QCOMPARE(padToColumns(QString::fromUtf8("电台型号"), 10), QString::fromUtf8("电台型号  "));
+    QCOMPARE(padToColumns(QStringLiteral("Band"), 6), QStringLiteral("Band  "));
 }
 
 void TestNls::hexByte_data()

@@ -1715,5 +1715,13 @@
         <source>File already exists. Overwrite?</source>
         <translation>El archivo ya existe. ¿Desea sobrescribirlo?</translation>
     </message>
+    <message>
+        <source>KOV Calibration Application</source>
+        <translation>Aplicación de calibración KOV</translation>
+    </message>
+    <message>
+        <source>Mervan Nerra Portable Calibration Application</source>
+        <translation>Aplicación de calibración de radios portátiles Mervan Nerra</translation>
+    </message>
 </context>
 </TS>

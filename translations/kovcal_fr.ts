@@ -1715,5 +1715,13 @@
         <source>File already exists. Overwrite?</source>
         <translation>Le fichier existe déjà. Le remplacer ?</translation>
     </message>
+    <message>
+        <source>KOV Calibration Application</source>
+        <translation>Application d&apos;étalonnage KOV</translation>
+    </message>
+    <message>
+        <source>Mervan Nerra Portable Calibration Application</source>
+        <translation>Application d&apos;étalonnage des radios portatives Mervan Nerra</translation>
+    </message>
 </context>
 </TS>

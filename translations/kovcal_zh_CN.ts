@@ -1715,5 +1715,13 @@
         <source>File already exists. Overwrite?</source>
         <translation>文件已存在。是否覆盖？</translation>
     </message>
+    <message>
+        <source>KOV Calibration Application</source>
+        <translation>KOV 校准应用程序</translation>
+    </message>
+    <message>
+        <source>Mervan Nerra Portable Calibration Application</source>
+        <translation>Mervan Nerra 手持电台校准应用程序</translation>
+    </message>
 </context>
 </TS>

@@ -2,13 +2,15 @@
 // The application's fixed texts (string table), model and tier names, version text,
 // path joining and help-file choice.  Stateless services other layers call by name.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace StringTable {
 inline constexpr const char* ProductShortName = "KOV";
-inline constexpr const char* AppTitle = "KOV Calibration Application";
-inline constexpr const char* LongTitle = "Mervan Nerra Portable Calibration Application";
+inline constexpr const char* AppTitle = QT_TRANSLATE_NOOP("KOV", "KOV Calibration Application");
+inline constexpr const char* LongTitle =
+    QT_TRANSLATE_NOOP("KOV", "Mervan Nerra Portable Calibration Application");
 inline constexpr const char* DatabaseFile = "KOVCALA.kdb";
 inline constexpr const char* DefaultDataFile = "Default.ocs";
 inline constexpr const char* TempDataFile = "Temp.ocs";

@@ -54,6 +54,26 @@ QString PadString(const QString& text, bool left, int length, QChar pad)
     return left ? text.rightJustified(length, pad) : text.leftJustified(length, pad);
 }
 
+int displayWidth(const QString& text)
+{
+    int width = 0;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
+                          (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+QString padToColumns(const QString& text, int columns)
+{
+    const int width = displayWidth(text);
+    return width >= columns ? text : text + QString(columns - width, QLatin1Char(' '));
+}
+
 std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages)
 {
     auto digit = [](QChar c) -> int {

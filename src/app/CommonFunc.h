@@ -18,6 +18,11 @@ QString ConvertNativeNumberToDecimal(const QString& number);
 
 QString PadString(const QString& text, bool left, int length, QChar pad);
 
+// Columns the text takes in a fixed-pitch font: East Asian wide characters take two.
+int displayWidth(const QString& text);
+// Pads text on the right with blanks to the given number of fixed-pitch columns.
+QString padToColumns(const QString& text, int columns);
+
 // Two hexadecimal digits (either case) to 0..255.  A bad digit is reported with
 // "Data: <text> [ConHexByteToInt]" when messages is given; the result is then empty.
 std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages = nullptr);

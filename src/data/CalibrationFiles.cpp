@@ -4,6 +4,7 @@
 #include "FieldMap.h"
 #include "RecordLines.h"
 #include "WorkingDatabase.h"
+#include "app/CommonFunc.h"
 #include "app/Messages.h"
 #include "app/Nls.h"
 #include "clsItem.h"
@@ -227,7 +228,7 @@ QString radioInformationText(const RadioIdentity& radio, const QDateTime& when)
     };
     QStringList lines;
     for (const auto& row : rows)
-        lines << KOV::NLSFmt(row.first).leftJustified(26, QLatin1Char(' ')) + QStringLiteral(": ") +
+        lines << padToColumns(KOV::NLSFmt(row.first), 26) + QStringLiteral(": ") +
                      row.second;
     return lines.join(QLatin1Char('\n'));
 }

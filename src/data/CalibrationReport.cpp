@@ -14,7 +14,7 @@
 
 QString CalibrationReport::SetIndent(const QString& label, const QString& value, bool colon)
 {
-    return label.leftJustified(35, QLatin1Char(' ')) + (colon ? QStringLiteral(": ") : QString()) +
+    return padToColumns(label, 35) + (colon ? QStringLiteral(": ") : QString()) +
            value;
 }
 
