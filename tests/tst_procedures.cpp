@@ -8,17 +8,17 @@
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/PreferencesDialog.h"
-#include "ui/ReadSaveDialog.h"
 #include "ui/PrintDialog.h"
+#include "ui/ReadSaveDialog.h"
 #include "ui/SpecificationView.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -460,7 +460,8 @@ void TestProcedures::saveAndOpenWithComments()
         ReadSaveDialog save(b.ctx, ReadSaveDialog::Save, b.window.get());
         save.setFolder(folder);
         QCOMPARE(save.fileNameBox()->text(), QStringLiteral("Unknown.ocs"));
-        QVERIFY(save.radioInfoBox()->toPlainText().contains(QLatin1String("Radio Model               : NR40H0410")));
+        QVERIFY(save.radioInfoBox()->toPlainText().contains(
+            QLatin1String("Radio Model               : NR40H0410")));
         save.fileNameBox()->setText(QStringLiteral("bench.ocs"));
         save.commentBox()->setPlainText(QStringLiteral("After repair\nby J. Smith\n\n"));
         QVERIFY(save.cmdOK_Click());
@@ -494,7 +495,8 @@ void TestProcedures::saveAndOpenWithComments()
     QVERIFY(open.cmdOK_Click());
     QCOMPARE(b.ctx.source.currentFile, QDir(folder).filePath(QStringLiteral("bench.ocs")));
     QCOMPARE(b.ctx.source.fileComment, QStringLiteral("After repair\nby J. Smith"));
-    QCOMPARE(b.ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString(), folder);
+    QCOMPARE(b.ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString(),
+             folder);
 }
 
 QTEST_MAIN(TestProcedures)

@@ -228,7 +228,6 @@ QString radioInformationText(const RadioIdentity& radio, const QDateTime& when)
     };
     QStringList lines;
     for (const auto& row : rows)
-        lines << padToColumns(KOV::NLSFmt(row.first), 26) + QStringLiteral(": ") +
-                     row.second;
+        lines << padToColumns(KOV::NLSFmt(row.first), 26) + QStringLiteral(": ") + row.second;
     return lines.join(QLatin1Char('\n'));
 }

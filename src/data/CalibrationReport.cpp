@@ -14,8 +14,7 @@
 
 QString CalibrationReport::SetIndent(const QString& label, const QString& value, bool colon)
 {
-    return padToColumns(label, 35) + (colon ? QStringLiteral(": ") : QString()) +
-           value;
+    return padToColumns(label, 35) + (colon ? QStringLiteral(": ") : QString()) + value;
 }
 
 QString CalibrationReport::header(const QString& title)

@@ -10,10 +10,10 @@
 #include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
+#include "app/Launcher.h"
 #include "app/Nls.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
-#include "app/Launcher.h"
 #include "link/RadioRun.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
@@ -30,8 +30,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageSetupDialog>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -169,8 +169,7 @@ void MainWindow::buildMenus()
     add(file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", &MainWindow::mnuSave_Click,
         QKeySequence::Save);
     file->addSeparator();
-    add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings",
-        [this] {
+    add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings", [this] {
         QPrinter printer;
         QPageSetupDialog(&printer, this).exec();
     });
@@ -472,7 +471,8 @@ void MainWindow::mnuOpen_Click()
     if (!CloseProcedureWindow())
         return;
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Open, this);
-    connect(&dialog, &ReadSaveDialog::statusText, this, [this](const QString& t) { SetStatusBar(t); });
+    connect(&dialog, &ReadSaveDialog::statusText, this,
+            [this](const QString& t) { SetStatusBar(t); });
     connect(&dialog, &ReadSaveDialog::fileOpened, this, [this] {
         m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
         m_spec->FillInTheData();
@@ -483,7 +483,8 @@ void MainWindow::mnuOpen_Click()
 void MainWindow::mnuSave_Click()
 {
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Save, this);
-    connect(&dialog, &ReadSaveDialog::statusText, this, [this](const QString& t) { SetStatusBar(t); });
+    connect(&dialog, &ReadSaveDialog::statusText, this,
+            [this](const QString& t) { SetStatusBar(t); });
     dialog.exec();
 }
 
@@ -622,12 +623,14 @@ void MainWindow::setNodeImage(const QString& nodeKey, int image)
 void MainWindow::showHelp(const QString& topic)
 {
     const QString file = AppMakePath(
-        {m_ctx.paths.helpDir(), AppGetHelpFileName(QLatin1String(uiLanguage(m_ctx.settings.uiLanguage()).name))});
+        {m_ctx.paths.helpDir(),
+         AppGetHelpFileName(QLatin1String(uiLanguage(m_ctx.settings.uiLanguage()).name))});
     if (!m_help)
         m_help = new HelpWindow(this);
     if (!m_help->showTopic(file, topic))
         m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Unable to display help. There is no help associated with this application."),
+            KOV::NLSFmt(
+                "Unable to display help. There is no help associated with this application."),
             Msg::OKOnly | Msg::Information);
 }
 
@@ -647,12 +650,14 @@ void MainWindow::LaunchApplication(int appType)
     QString location = Launcher::AppGetAppLocation(m_ctx.settings, appType);
     if (!QFileInfo(location).isFile()) {
         const QString name = QFileInfo(location).fileName();
-        if (m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Cannot find %0:s would you like to locate the file?", {name}),
-                                     Msg::YesNo | Msg::Question) != Msg::Yes)
+        if (m_ctx.messages.NLSMsgBox(
+                KOV::NLSFmt("Cannot find %0:s would you like to locate the file?", {name}),
+                Msg::YesNo | Msg::Question) != Msg::Yes)
             return;
-        location = QFileDialog::getOpenFileName(this, KOV::NLSFmt("Find %0:s...", {name}), QString(),
-                                                name + QStringLiteral(" (") + name + QStringLiteral(");;") +
-                                                    KOV::NLSFmt("All Files") + QStringLiteral(" (*)"));
+        location = QFileDialog::getOpenFileName(
+            this, KOV::NLSFmt("Find %0:s...", {name}), QString(),
+            name + QStringLiteral(" (") + name + QStringLiteral(");;") + KOV::NLSFmt("All Files") +
+                QStringLiteral(" (*)"));
         if (location.isEmpty() || !QFileInfo(location).isFile())
             return;
         Launcher::rememberLocation(m_ctx.settings, appType, location);

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppServices.h"
+#include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "data/CalibrationReport.h"
 
@@ -21,6 +22,23 @@
 #include <QVBoxLayout>
 
 namespace {
+// Chinese labels need a fixed-pitch font whose wide characters are exactly two columns.
+QFont wideCharacterFont()
+{
+    QFont f(QStringLiteral("Noto Sans Mono CJK SC"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(9);
+    return f;
+}
+
+bool hasWideCharacters(const QStringList& lines)
+{
+    for (const QString& l : lines)
+        if (displayWidth(l) != l.size())
+            return true;
+    return false;
+}
+
 // frmPrintOptions: lets the technician pick a font when the printer has no fixed-pitch one.
 bool choosePrinterFont(QWidget* parent, QFont* font)
 {
@@ -64,8 +82,10 @@ PrintDialog::PrintDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
     m_list->setFont(m_font);
     m_list->addItems(CalibrationReport(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.bands)
                          .lines(QDateTime::currentDateTime()));
-    m_list->setMinimumSize(QFontMetrics(m_font).horizontalAdvance(QString(84, QLatin1Char(QLatin1Char(0x4D)))),
-                           420);
+    if (hasWideCharacters(reportLines()))
+        m_list->setFont(wideCharacterFont());
+    m_list->setMinimumSize(
+        QFontMetrics(m_font).horizontalAdvance(QString(84, QLatin1Char(QLatin1Char(0x4D)))), 420);
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -99,6 +119,11 @@ QStringList PrintDialog::reportLines() const
 bool PrintDialog::SetPrinterParameters(QPrinter& printer)
 {
     Q_UNUSED(printer);
+    if (hasWideCharacters(reportLines()) &&
+        QFontInfo(wideCharacterFont()).family() == wideCharacterFont().family()) {
+        m_font = wideCharacterFont();
+        return true;
+    }
     // Courier, else Courier New, else any fixed-pitch font the system maps them to; only
     // when none of these gives fixed-pitch text is the technician asked to choose.
     for (const char* family : {"Courier", "Courier New"}) {

@@ -23,7 +23,8 @@ ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_mode(mode)
 {
     setObjectName(QStringLiteral("frmReadSave"));
-    setWindowTitle(mode == Open ? KOV::NLSFmt("Open file with comment") : KOV::NLSFmt("Save file with comment"));
+    setWindowTitle(mode == Open ? KOV::NLSFmt("Open file with comment")
+                                : KOV::NLSFmt("Save file with comment"));
     auto* layout = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
@@ -56,31 +57,38 @@ ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     m_radioInfo = new QPlainTextEdit(this);
     m_radioInfo->setObjectName(QStringLiteral("txtRadioInfo"));
     m_radioInfo->setFont(fixed);
-    m_radioInfo->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(44, QLatin1Char('M'))));
+    m_radioInfo->setMinimumWidth(
+        QFontMetrics(fixed).horizontalAdvance(QString(44, QLatin1Char('M'))));
     right->addWidget(m_radioInfo, 1);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->addButton(KOV::NLSFmt("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole)
+        ->setObjectName(QStringLiteral("cmdOK"));
+    buttons->addButton(KOV::NLSFmt("&Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &ReadSaveDialog::cmdOK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     right->addWidget(buttons);
     layout->addLayout(right, 1);
 
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString dir = QFileDialog::getExistingDirectory(this, KOV::NLSFmt("Folder..."), m_folder);
+        const QString dir =
+            QFileDialog::getExistingDirectory(this, KOV::NLSFmt("Folder..."), m_folder);
         if (!dir.isEmpty())
             setFolder(dir);
     });
-    connect(m_folderBox, &QLineEdit::editingFinished, this, [this] { setFolder(m_folderBox->text()); });
+    connect(m_folderBox, &QLineEdit::editingFinished, this,
+            [this] { setFolder(m_folderBox->text()); });
     connect(m_files, &QListWidget::currentTextChanged, this, &ReadSaveDialog::selectFile);
     connect(m_files, &QListWidget::itemDoubleClicked, this, &ReadSaveDialog::cmdOK_Click);
 
-    QString start = m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
+    QString start =
+        m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
     if (start.isEmpty() || !QFileInfo(start).isDir())
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (mode == Save) {
-        m_fileName->setText(m_ctx.source.currentFile.isEmpty() ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
-                                                              : QFileInfo(m_ctx.source.currentFile).fileName());
+        m_fileName->setText(m_ctx.source.currentFile.isEmpty()
+                                ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
+                                : QFileInfo(m_ctx.source.currentFile).fileName());
         m_radioInfo->setPlainText(radioInformationText(m_ctx.radio, QDateTime::currentDateTime()));
     }
     setFolder(start);
@@ -95,7 +103,8 @@ void ReadSaveDialog::setFolder(const QString& folder)
     m_folderBox->setText(folder);
     m_files->blockSignals(true);
     m_files->clear();
-    m_files->addItems(QDir(folder).entryList({QStringLiteral("*.ocs")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_files->addItems(QDir(folder).entryList({QStringLiteral("*.ocs")}, QDir::Files,
+                                             QDir::Name | QDir::IgnoreCase));
     m_files->blockSignals(false);
 }
 
@@ -124,19 +133,22 @@ bool ReadSaveDialog::cmdOK_Click()
     if (name.isEmpty())
         return false;
     const QString path = QDir(m_folder).filePath(name);
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages, m_ctx.paths.defaultDataFile());
+    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
+                           m_ctx.paths.defaultDataFile());
     if (m_mode == Open) {
         if (!QFileInfo(path).isFile())
             return false;
         emit statusText(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
         m_ctx.source.currentFile = path;
         if (files.MapDataFromFile(path))
-            WriteCommentsToFile(m_ctx.source, m_comments->toPlainText(), m_radioInfo->toPlainText());
+            WriteCommentsToFile(m_ctx.source, m_comments->toPlainText(),
+                                m_radioInfo->toPlainText());
         emit statusText(KOV::NLSFmt("Current File ") + name);
         emit fileOpened();
     } else {
         if (QFileInfo::exists(path) &&
-            m_ctx.messages.NLSMsgBox(KOV::NLSFmt("File already exists. Overwrite?"), Msg::YesNo | Msg::Question) != Msg::Yes)
+            m_ctx.messages.NLSMsgBox(KOV::NLSFmt("File already exists. Overwrite?"),
+                                     Msg::YesNo | Msg::Question) != Msg::Yes)
             return false;
         emit statusText(KOV::NLSFmt("Saving Data..."));
         WriteCommentsToFile(m_ctx.source, m_comments->toPlainText(), m_radioInfo->toPlainText());
