@@ -313,17 +313,17 @@ void TestProcedures::specificationViewAfterStartUp()
     Bench b;
     b.window->startUp();
     QTRY_COMPARE(b.ctx.activeForm, 2);
-    QWidget* spec = b.window->specificationView();
-    QCOMPARE(label(spec, "lblCurrentStatus"), QStringLiteral("Default data successfully read"));
-    QCOMPARE(label(spec, "lblRadioSerialNumber"), QStringLiteral("Unknown"));
-    QCOMPARE(label(spec, "lblBand"), QStringLiteral("Unknown"));
+    QWidget* view = b.window->specificationView();
+    QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Default data successfully read"));
+    QCOMPARE(label(view, "lblRadioSerialNumber"), QStringLiteral("Unknown"));
+    QCOMPARE(label(view, "lblBand"), QStringLiteral("Unknown"));
     // Read Radio from the view fills it in.
-    spec->findChild<QPushButton*>(QStringLiteral("cmdReadRadio"))->click();
-    QCOMPARE(label(spec, "lblCurrentStatus"), QStringLiteral("Radio successfully read"));
-    QCOMPARE(label(spec, "lblRadioSerialNumber"), QStringLiteral("10123456"));
-    QCOMPARE(label(spec, "lblBand"), QStringLiteral("H 400-470 MHz"));
-    QCOMPARE(label(spec, "lblModel"), QStringLiteral("P400"));
-    QCOMPARE(label(spec, "lblType"), QStringLiteral("Conventional"));
+    view->findChild<QPushButton*>(QStringLiteral("cmdReadRadio"))->click();
+    QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Radio successfully read"));
+    QCOMPARE(label(view, "lblRadioSerialNumber"), QStringLiteral("10123456"));
+    QCOMPARE(label(view, "lblBand"), QStringLiteral("H 400-470 MHz"));
+    QCOMPARE(label(view, "lblModel"), QStringLiteral("P400"));
+    QCOMPARE(label(view, "lblType"), QStringLiteral("Conventional"));
 }
 
 void TestProcedures::calibrateAllReadsAndRunsTheProcedures()

@@ -1,6 +1,6 @@
 #pragma once
 // The frame window (frmMDI): menus, toolbar and status bar, the procedure navigator on the
-// left and the working area with the specification view; Customer and Factory Mode,
+// left and the working area with the Specifications view; Customer and Factory Mode,
 // Calibrate All and the exit guard.  Procedure windows open over the working area.
 
 #include "procedures/framework/ProcedureHost.h"
@@ -24,7 +24,7 @@ public:
     MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent = nullptr);
 
     // Loads the reference tables and Default.ocs, builds the navigator and opens the
-    // specification view: run once the window is on screen.
+    // Specifications view: run once the window is on screen.
     void startUp();
     Navigator* navigator() const { return m_navigator; }
     SpecificationView* specificationView() const { return m_spec; }
@@ -35,7 +35,7 @@ public:
                       const QString& max = QString());
     void DisableCommands();
     void EnableCommands();
-    // Closes the open procedure window as its OK would (the specification view as its
+    // Closes the open procedure window as its OK would (the Specifications view as its
     // Cancel); false when a window refused to close.
     bool CloseProcedureWindow();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The radio specification view (frmSpecification): the identity of the radio or file whose
+// The radio Specifications view (frmSpecification): the identity of the radio or file whose
 // data is loaded, the current status, and Read Radio.  It sits in the main window's
 // working area rather than as a dialog, so the menus stay usable while it is shown.
 
