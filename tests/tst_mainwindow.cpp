@@ -64,14 +64,13 @@ void TestMainWindow::showsTheIdentityOfTheRadio()
     c.serial = 0;
     Fixture f(c);
     QVERIFY(f.window->identifyRadio());
-    const QWidget& w = *f.window->findChild<QDialog*>(QStringLiteral("frmIdentity"));
-    QCOMPARE(text(w, "lblRadioBand"), QStringLiteral("Y"));
-    QCOMPARE(text(w, "lblBandDescription"), QStringLiteral("HL 400-440 MHz"));
-    QCOMPARE(text(w, "lblHardwareBandwidth"), QStringLiteral("Wide"));
-    QCOMPARE(text(w, "lblRadioHardwareVersion"), QStringLiteral("0104"));
-    QCOMPARE(text(w, "lblRadioSerialNumber"), QStringLiteral("10000000"));
-    QCOMPARE(text(w, "lblCalDBVersion"), QStringLiteral("0103"));
-    QCOMPARE(text(w, "lblRadioFirmwareVersion"), QStringLiteral("0310"));
+    const QWidget& w = *f.window->findChild<QWidget*>(QStringLiteral("fraPortRadio"));
+    QCOMPARE(text(w, "lblPortBand"), QStringLiteral("Y (HL 400-440 MHz)"));
+    QCOMPARE(text(w, "lblPortBandwidth"), QStringLiteral("Wide"));
+    QCOMPARE(text(w, "lblPortHardwareVersion"), QStringLiteral("0104"));
+    QCOMPARE(text(w, "lblPortSerialNumber"), QStringLiteral("10000000"));
+    QCOMPARE(text(w, "lblPortCalDBVersion"), QStringLiteral("0103"));
+    QCOMPARE(text(w, "lblPortFirmwareVersion"), QStringLiteral("0310"));
     QCOMPARE(text(*f.window, "lblPortPanel"), QStringLiteral("Simulated radio"));
     QVERIFY(f.sim.texts().isEmpty());
 }
@@ -80,9 +79,7 @@ void TestMainWindow::silentRadioLeavesTheIdentityEmpty()
 {
     Fixture f(faulty(QStringLiteral("silent")));
     QVERIFY(!f.window->identifyRadio());
-    QCOMPARE(
-        text(*f.window->findChild<QDialog*>(QStringLiteral("frmIdentity")), "lblRadioSerialNumber"),
-        QStringLiteral("—"));
+    QCOMPARE(text(*f.window, "lblPortSerialNumber"), QStringLiteral("—"));
     QCOMPARE(text(*f.window, "lblStatusText"), QStringLiteral("Communication error."));
     QCOMPARE(f.sim.texts().size(), 1);
 }

@@ -109,6 +109,7 @@ private slots:
     void specificationViewAfterStartUp();
     void calibrateAllReadsAndRunsTheProcedures();
     void exitGuard();
+    void quietLookAtAnEmptyPort();
     void reportTextAndPdf();
     void preferencesTryThePort();
     void saveAndOpenWithComments();
@@ -317,6 +318,10 @@ void TestProcedures::specificationViewAfterStartUp()
     QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Default data successfully read"));
     QCOMPARE(label(view, "lblRadioSerialNumber"), QStringLiteral("Unknown"));
     QCOMPARE(label(view, "lblBand"), QStringLiteral("Unknown"));
+    // At start-up the program looks at the radio on the port, without a word when none answers.
+    QTRY_COMPARE(label(view, "lblPortSerialNumber"), QStringLiteral("10123456"));
+    QVERIFY(label(view, "lblPortStatus").startsWith(QLatin1String("Radio identified on port ")));
+    QVERIFY(b.texts().isEmpty());
     // Read Radio from the view fills it in.
     view->findChild<QPushButton*>(QStringLiteral("cmdReadRadio"))->click();
     QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Radio successfully read"));
@@ -344,6 +349,17 @@ void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first
     QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     QCOMPARE(b.texts().last(), QStringLiteral("Calibrate All is finished."));
+}
+
+void TestProcedures::quietLookAtAnEmptyPort()
+{
+    Bench b(faulty(QStringLiteral("silent")));
+    QVERIFY(!b.window->identifyRadio(true));
+    QVERIFY(b.texts().isEmpty());
+    QVERIFY(label(b.window->specificationView(), "lblPortStatus")
+                .startsWith(QLatin1String("No radio answered on port ")));
+    QVERIFY(!b.window->identifyRadio());
+    QCOMPARE(b.texts().size(), 1); // asked for, the failure is reported
 }
 
 void TestProcedures::exitGuard()

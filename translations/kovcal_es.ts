@@ -652,10 +652,6 @@
         <translation>Banda</translation>
     </message>
     <message>
-        <source>Band description</source>
-        <translation>Descripción de la banda</translation>
-    </message>
-    <message>
         <source>Hardware bandwidth</source>
         <translation>Ancho de banda de hardware</translation>
     </message>
@@ -1216,10 +1212,6 @@
         <translation>Versión de la ayuda</translation>
     </message>
     <message>
-        <source>Radio identity</source>
-        <translation>Identidad de la radio</translation>
-    </message>
-    <message>
         <source>Unable to display help. There is no help associated with this application.</source>
         <translation>No se puede mostrar la ayuda. No hay ninguna ayuda asociada a esta aplicación.</translation>
     </message>
@@ -1722,6 +1714,18 @@
     <message>
         <source>Mervan Nerra Portable Calibration Application</source>
         <translation>Aplicación de calibración de radios portátiles Mervan Nerra</translation>
+    </message>
+    <message>
+        <source>Radio on the Port</source>
+        <translation>Radio en el puerto</translation>
+    </message>
+    <message>
+        <source>Radio identified on port %0:s.</source>
+        <translation>Radio identificada en el puerto %0:s.</translation>
+    </message>
+    <message>
+        <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
+        <translation>Ninguna radio respondió en el puerto %0:s. Compruebe que la radio está encendida y conectada y, a continuación, pulse Identificar radio.</translation>
     </message>
 </context>
 </TS>

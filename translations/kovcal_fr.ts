@@ -652,10 +652,6 @@
         <translation>Bande</translation>
     </message>
     <message>
-        <source>Band description</source>
-        <translation>Description de la bande</translation>
-    </message>
-    <message>
         <source>Hardware bandwidth</source>
         <translation>Largeur de bande matérielle</translation>
     </message>
@@ -1216,10 +1212,6 @@
         <translation>Version de l&apos;aide</translation>
     </message>
     <message>
-        <source>Radio identity</source>
-        <translation>Identité de la radio</translation>
-    </message>
-    <message>
         <source>Unable to display help. There is no help associated with this application.</source>
         <translation>Impossible d&apos;afficher l&apos;aide. Aucune aide n&apos;est associée à cette application.</translation>
     </message>
@@ -1722,6 +1714,18 @@
     <message>
         <source>Mervan Nerra Portable Calibration Application</source>
         <translation>Application d&apos;étalonnage des radios portatives Mervan Nerra</translation>
+    </message>
+    <message>
+        <source>Radio on the Port</source>
+        <translation>Radio sur le port</translation>
+    </message>
+    <message>
+        <source>Radio identified on port %0:s.</source>
+        <translation>Radio identifiée sur le port %0:s.</translation>
+    </message>
+    <message>
+        <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
+        <translation>Aucune radio n&apos;a répondu sur le port %0:s. Vérifiez que la radio est allumée et connectée, puis appuyez sur Identifier la radio.</translation>
     </message>
 </context>
 </TS>

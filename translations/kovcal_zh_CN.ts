@@ -652,10 +652,6 @@
         <translation>频段</translation>
     </message>
     <message>
-        <source>Band description</source>
-        <translation>频段说明</translation>
-    </message>
-    <message>
         <source>Hardware bandwidth</source>
         <translation>硬件带宽</translation>
     </message>
@@ -1216,10 +1212,6 @@
         <translation>帮助版本</translation>
     </message>
     <message>
-        <source>Radio identity</source>
-        <translation>电台标识</translation>
-    </message>
-    <message>
         <source>Unable to display help. There is no help associated with this application.</source>
         <translation>无法显示帮助。此应用程序没有关联的帮助。</translation>
     </message>
@@ -1722,6 +1714,18 @@
     <message>
         <source>Mervan Nerra Portable Calibration Application</source>
         <translation>Mervan Nerra 手持电台校准应用程序</translation>
+    </message>
+    <message>
+        <source>Radio on the Port</source>
+        <translation>端口上的电台</translation>
+    </message>
+    <message>
+        <source>Radio identified on port %0:s.</source>
+        <translation>已在端口 %0:s 上识别到电台。</translation>
+    </message>
+    <message>
+        <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
+        <translation>端口 %0:s 上没有电台应答。请检查电台已开机并已连接，然后按“识别电台”。</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,7 @@ void MainWindow::createSpecificationView()
     m_work->addWidget(m_spec);
     connect(m_spec, &SpecificationView::readRadioRequested, this,
             &MainWindow::readRadioFromSpecification);
+    connect(m_spec, &SpecificationView::identifyRequested, this, [this] { identifyRadio(); });
     connect(m_spec, &SpecificationView::cancelled, this, [this] {
         setNodeImage(QStringLiteral("Specifications"), 2);
         m_work->setCurrentIndex(0);
@@ -192,8 +193,9 @@ void MainWindow::buildMenus()
     add(radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio",
         &MainWindow::mnuProgramRadio_Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     radio->addSeparator();
-    add(radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio",
-        &MainWindow::identifyRadio, QKeySequence(Qt::Key_F5));
+    add(
+        radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio",
+        [this] { identifyRadio(); }, QKeySequence(Qt::Key_F5));
 
     QMenu* tools = menuBar()->addMenu(KOV::NLSFmt("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
@@ -341,6 +343,8 @@ void MainWindow::startUp()
         m_link.DelayWithEvents(0.5);
         EnableCommands();
         QApplication::restoreOverrideCursor();
+        // Which radio is on the bench, if any.
+        identifyRadio(true);
     });
 }
 
@@ -561,52 +565,25 @@ void MainWindow::mnuAbout_Click()
     about.exec();
 }
 
-bool MainWindow::identifyRadio()
+bool MainWindow::identifyRadio(bool quiet)
 {
-    if (!m_identity) {
-        m_identity = new QDialog(this);
-        m_identity->setObjectName(QStringLiteral("frmIdentity"));
-        m_identity->setWindowTitle(KOV::NLSFmt("Radio identity"));
-        auto* form = new QFormLayout(m_identity);
-        const char* const rows[][2] = {
-            {"lblRadioBand", QT_TRANSLATE_NOOP("KOV", "Band")},
-            {"lblBandDescription", QT_TRANSLATE_NOOP("KOV", "Band description")},
-            {"lblHardwareBandwidth", QT_TRANSLATE_NOOP("KOV", "Hardware bandwidth")},
-            {"lblRadioHardwareVersion", QT_TRANSLATE_NOOP("KOV", "Hardware version")},
-            {"lblRadioSerialNumber", QT_TRANSLATE_NOOP("KOV", "Serial number")},
-            {"lblCalDBVersion", QT_TRANSLATE_NOOP("KOV", "Calibration database version")},
-            {"lblRadioFirmwareVersion", QT_TRANSLATE_NOOP("KOV", "Firmware version")},
-        };
-        for (const auto& row : rows) {
-            auto* value = new QLabel(m_identity);
-            value->setObjectName(QLatin1String(row[0]));
-            QFont f = value->font();
-            f.setBold(true);
-            value->setFont(f);
-            form->addRow(KOV::NLSFmt(row[1]) + QLatin1Char(':'), value);
-            m_identityValues << value;
-        }
-    }
-    if (!CloseProcedureWindow())
+    // The answer shows in the Specifications view; only a procedure window must close.
+    if (m_openForm && !CloseProcedureWindow())
         return false;
     DisableCommands();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetStatusBar(KOV::NLSFmt("Setting up Calibration Test  - Please wait"));
+    // The look at the port at start-up keeps quiet: no radio on the bench is no error.
+    RecordingMessageSink silent;
+    MessageSink* sink = m_ctx.messages.sink();
+    if (quiet)
+        m_ctx.messages.setSink(&silent);
     const bool ok = ::identifyRadio(m_link);
+    m_ctx.messages.setSink(sink);
     QApplication::restoreOverrideCursor();
-    SetStatusBar(ok ? QString() : KOV::NLSFmt("Communication error."));
+    SetStatusBar(ok || quiet ? QString() : KOV::NLSFmt("Communication error."));
     EnableCommands();
-    const RadioIdentity& r = m_ctx.radio;
-    const QString bandwidth =
-        r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
-    const QStringList values = {r.band,           KOV::NLSFmt(BandDescription(r.band)),
-                                bandwidth,        r.hardwareVersion,
-                                r.serialNumber,   r.calDBVersion,
-                                r.firmwareVersion};
-    for (qsizetype i = 0; i < m_identityValues.size(); ++i)
-        m_identityValues[i]->setText(ok ? values.value(i) : QStringLiteral("—"));
-    if (ok)
-        m_identity->show();
+    m_spec->showRadioOnPort(ok, m_link.port().displayName);
     return ok;
 }
 

@@ -53,8 +53,9 @@ public:
     // Builds every caption again in the language now installed.
     void retranslateUi();
     void calibrateAll();
-    // Reads the radio's identity in test mode and shows it; true on success.
-    bool identifyRadio();
+    // Reads the identity of the radio on the port in test mode and shows it in the
+    // Specifications view; quiet shows no message when no radio answers.  True on success.
+    bool identifyRadio(bool quiet = false);
     // Opens the navigator's window for key (as a click, Enter or Space does).
     void openProcedure(const QString& key);
     // The window to use for a procedure key; nullptr for procedures not built yet.
@@ -92,9 +93,7 @@ private:
     SpecificationView* m_spec = nullptr;
     QPointer<ProcedureForm> m_openForm;
     QPointer<QDialog> m_readWriteWindow;
-    QDialog* m_identity = nullptr;
     class HelpWindow* m_help = nullptr;
-    QList<QLabel*> m_identityValues;
     QAction* m_modeAction = nullptr;
     QList<QAction*> m_commands;
     QLabel* m_status = nullptr;

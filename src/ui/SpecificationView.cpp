@@ -56,6 +56,34 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     m_serial = value(QT_TRANSLATE_NOOP("KOV", "Radio Serial Number"), "lblRadioSerialNumber");
     layout->addWidget(frame);
 
+    // The radio on the bench as its test mode reports it, whatever data is loaded.
+    auto* port = new QGroupBox(KOV::NLSFmt("Radio on the Port"), this);
+    port->setObjectName(QStringLiteral("fraPortRadio"));
+    auto* portForm = new QFormLayout(port);
+    portForm->setLabelAlignment(Qt::AlignRight);
+    portForm->setHorizontalSpacing(18);
+    m_portStatus = new QLabel(port);
+    m_portStatus->setObjectName(QStringLiteral("lblPortStatus"));
+    m_portStatus->setWordWrap(true);
+    portForm->addRow(m_portStatus);
+    const char* const portRows[][2] = {
+        {"lblPortBand", QT_TRANSLATE_NOOP("KOV", "Band")},
+        {"lblPortBandwidth", QT_TRANSLATE_NOOP("KOV", "Hardware bandwidth")},
+        {"lblPortHardwareVersion", QT_TRANSLATE_NOOP("KOV", "Hardware version")},
+        {"lblPortSerialNumber", QT_TRANSLATE_NOOP("KOV", "Serial number")},
+        {"lblPortCalDBVersion", QT_TRANSLATE_NOOP("KOV", "Calibration database version")},
+        {"lblPortFirmwareVersion", QT_TRANSLATE_NOOP("KOV", "Firmware version")},
+    };
+    for (const auto& row : portRows) {
+        auto* l = new QLabel(QStringLiteral("—"), port);
+        l->setObjectName(QLatin1String(row[0]));
+        l->setFont(bold);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        portForm->addRow(KOV::NLSFmt(row[1]) + QLatin1Char(':'), l);
+        m_portValues << l;
+    }
+    layout->addWidget(port);
+
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* caption, const char* name) {
         auto* b = new QPushButton(KOV::NLSFmt(caption), this);
@@ -63,14 +91,17 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
         return b;
     };
     QPushButton* read = button(QT_TRANSLATE_NOOP("KOV", "Read Radio"), "cmdReadRadio");
+    QPushButton* identify = button(QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "cmdIdentifyRadio");
     QPushButton* print = button(QT_TRANSLATE_NOOP("KOV", "&Print"), "cmdPrint");
     QPushButton* cancel = button(QT_TRANSLATE_NOOP("KOV", "&Cancel"), "cmdCancel");
     QPushButton* help = button(QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp");
     connect(read, &QPushButton::clicked, this, &SpecificationView::readRadioRequested);
+    connect(identify, &QPushButton::clicked, this, &SpecificationView::identifyRequested);
     connect(print, &QPushButton::clicked, this, &SpecificationView::printRequested);
     connect(cancel, &QPushButton::clicked, this, &SpecificationView::cancelled);
     connect(help, &QPushButton::clicked, this, &SpecificationView::helpRequested);
     buttons->addWidget(read);
+    buttons->addWidget(identify);
     buttons->addStretch(1);
     buttons->addWidget(help);
     buttons->addWidget(print);
@@ -78,6 +109,27 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     layout->addLayout(buttons);
     layout->addStretch(1);
     setFocusProxy(read);
+}
+
+void SpecificationView::showRadioOnPort(bool ok, const QString& portName)
+{
+    const RadioIdentity& r = m_ctx.radio;
+    m_portStatus->setText(
+        ok ? KOV::NLSFmt("Radio identified on port %0:s.", {portName})
+           : KOV::NLSFmt("No radio answered on port %0:s. Check that the radio is switched "
+                         "on and connected, then press Identify Radio.",
+                         {portName}));
+    const QString bandwidth =
+        r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
+    const QStringList values = {r.band + QStringLiteral(" (") +
+                                    KOV::NLSFmt(BandDescription(r.band)) + QLatin1Char(')'),
+                                bandwidth,
+                                r.hardwareVersion,
+                                r.serialNumber,
+                                r.calDBVersion,
+                                r.firmwareVersion};
+    for (qsizetype i = 0; i < m_portValues.size(); ++i)
+        m_portValues[i]->setText(ok ? values.value(i) : QStringLiteral("—"));
 }
 
 void SpecificationView::keyPressEvent(QKeyEvent* event)

@@ -14,9 +14,13 @@ class SpecificationView : public QWidget {
 public:
     explicit SpecificationView(AppContext& ctx, QWidget* parent = nullptr);
     void FillInTheData();
+    // The identity of the radio on the port as its test mode reports it; ok false when
+    // no radio answered.
+    void showRadioOnPort(bool ok, const QString& portName);
 
 signals:
     void readRadioRequested();
+    void identifyRequested();
     void printRequested();
     void helpRequested();
     void cancelled();
@@ -38,4 +42,6 @@ private:
     QLabel* m_hwVersion = nullptr;
     QLabel* m_swVersion = nullptr;
     QLabel* m_serial = nullptr;
+    QLabel* m_portStatus = nullptr;
+    QList<QLabel*> m_portValues;
 };
