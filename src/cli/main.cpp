@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "app/SafeFile.h"
 #include "data/CalibrationFiles.h"
 #include "data/CalibrationReport.h"
 #include "data/DataSource.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -197,10 +197,9 @@ int report(AppContext& ctx, Workspace& ws, const QString& file, const QString& o
         std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
         return 0;
     }
-    QSaveFile f(out);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
-        std::fprintf(stderr, "kovcal: cannot write %s: %s\n", qPrintable(out),
-                     qPrintable(f.errorString()));
+    QString error;
+    if (!writeFileAtomically(out, text, &error)) {
+        std::fprintf(stderr, "kovcal: cannot write %s: %s\n", qPrintable(out), qPrintable(error));
         return 1;
     }
     return 0;

@@ -7,12 +7,12 @@
 #include "app/CommonFunc.h"
 #include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/SafeFile.h"
 #include "clsItem.h"
 #include "link/RadioIdentity.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 const QByteArray CRLF("\r\n");
@@ -75,10 +75,9 @@ QByteArray CalibrationFiles::fileText()
 
 bool CalibrationFiles::MapDataToFile(const QString& path)
 {
-    const QByteArray text = fileText();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_messages.AppReportError({75, file.errorString()}, QStringLiteral("MapDataToFile"));
+    QString error;
+    if (!writeFileAtomically(path, fileText(), &error)) {
+        m_messages.AppReportError({75, error}, QStringLiteral("MapDataToFile"));
         return false;
     }
     return true;

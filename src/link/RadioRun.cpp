@@ -5,6 +5,7 @@
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "app/SafeFile.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
 #include "data/RecordLines.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -362,10 +362,10 @@ bool RadioRun::readToItemFile()
     if (!ReadCalibrationItem(&lines, &data))
         return false;
     // Written whole or not at all: a failed run never leaves a partial item file.
-    QSaveFile file(m_ctx.paths.tempDataFile());
-    const QByteArray text = lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_ctx.messages.AppReportError({75, file.errorString()}, QStringLiteral("ReadWriteToRadio"));
+    QString error;
+    if (!writeFileAtomically(m_ctx.paths.tempDataFile(),
+                             lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n", &error)) {
+        m_ctx.messages.AppReportError({75, error}, QStringLiteral("ReadWriteToRadio"));
         return false;
     }
     return true;
@@ -386,9 +386,7 @@ bool RadioRun::saveBackup(const QStringList& calibrationLines)
         radioInformationText(m_ctx.radio, QDateTime::currentDateTime()).split(QLatin1Char('\n'));
     lines << QStringLiteral("---") << m_identityLine;
     lines += calibrationLines;
-    QSaveFile file(m_backupFile);
-    const QByteArray text = lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!writeFileAtomically(m_backupFile, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n")) {
         m_ctx.messages.NLSMsgBox(
             KOV::NLSFmt("The radio's calibration could not be saved to %0:s, so the "
                         "radio has not been programmed.",

@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "app/SafeFile.h"
 #include "data/CalibrationReport.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +19,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -225,10 +225,9 @@ void PrintDialog::saveAsPdf()
 
 bool PrintDialog::writeTextFile(const QString& path) const
 {
-    QSaveFile file(path);
-    const QByteArray text = reportLines().join(QLatin1Char('\n')).toUtf8() + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_ctx.messages.AppReportError({75, file.errorString()}, QStringLiteral("cmdPrintToFile"));
+    QString error;
+    if (!writeFileAtomically(path, reportLines().join(QLatin1Char('\n')).toUtf8() + '\n', &error)) {
+        m_ctx.messages.AppReportError({75, error}, QStringLiteral("cmdPrintToFile"));
         return false;
     }
     return true;
