@@ -35,6 +35,7 @@ private slots:
     void fileWithoutSeparatorLoadsNothing();
     void unknownRecordsAreSkipped();
     void commentsRoundTrip();
+    void unwritableFileKeepsTheOldOne();
     void bandTables();
     void workingDataAtStartUp();
     void olderWorkingCopyIsReplaced();
@@ -634,6 +635,32 @@ void TestData::olderWorkingCopyIsReplaced()
     QVERIFY(QFile::remove(working + QStringLiteral(".old")));
     QVERIFY(ctx.openDatabase());
     QVERIFY(!QFile::exists(working + QStringLiteral(".old")));
+}
+
+void TestData::unwritableFileKeepsTheOldOne()
+{
+    DataFixture f;
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    QVERIFY(!f.files.MapDataToFile(f.file(QStringLiteral("no/such/folder/x.ocs"))));
+    QCOMPARE(f.texts().size(), 1);
+    QVERIFY(f.texts().first().startsWith(QLatin1String("Error: 75 ")));
+    QVERIFY(f.texts().first().endsWith(QLatin1String("[MapDataToFile]")));
+    // A file in a folder that cannot be written is left as it was.
+    const QString path = f.file(QStringLiteral("kept.ocs"));
+    QVERIFY(f.files.MapDataToFile(path));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    QFile::setPermissions(f.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    f.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("1"));
+    const bool written = f.files.MapDataToFile(path);
+    QFile::setPermissions(f.dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!written) { // as root the folder stays writable
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestData)
