@@ -305,7 +305,11 @@ void TestProcedures::sliderWaitsForTheRadio()
         QCOMPARE(label(form, "lblMaxRSSIFinder"), QStringLiteral("101"));
         QVERIFY(b.host.received().contains("117 100\r"));
         QVERIFY(!b.host.received().contains("117 101\r"));
-        form->pressCancel();
+        // Cancel pressed while the radio has not yet answered waits for the answer.
+        slider->setValue(110);
+        QTimer::singleShot(0, form, [form] { form->pressCancel(); });
+        slider->setValue(111);
+        QTRY_VERIFY(b.host.received().endsWith("32\r20\r23\r"));
     });
 }
 

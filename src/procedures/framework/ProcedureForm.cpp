@@ -145,6 +145,11 @@ void ProcedureForm::pressOk()
 {
     if (m_busy || m_finished)
         return;
+    // A command still waits for the radio's prompt: answer OK once it has arrived.
+    if (replyWaitInProgress()) {
+        QTimer::singleShot(20, this, &ProcedureForm::pressOk);
+        return;
+    }
     if (!m_inTest) {
         pressCancel();
         return;
@@ -171,6 +176,10 @@ void ProcedureForm::pressCancel()
 {
     if (m_busy || m_finished)
         return;
+    if (replyWaitInProgress()) {
+        QTimer::singleShot(20, this, &ProcedureForm::pressCancel);
+        return;
+    }
     m_busy = true;
     const bool ok = shutDown() || cancelIgnoresShutDownResult();
     if (ok) {
