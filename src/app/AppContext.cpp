@@ -2,17 +2,13 @@
 
 #include "AppServices.h"
 #include "Nls.h"
-#include "data/CalibrationFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 PortChoice AppContext::configuredPort() const
 {
-    const QString device = settings.commPortDevice();
-    if (!device.isEmpty())
-        return PortChoice::fromDevice(device);
-    return PortChoice::fromNumber(settings.commPortNumber());
+    return PortChoice::from(settings.commPortNumber(), settings.commPortDevice());
 }
 
 bool isDevelopmentCommandLine(const QStringList& arguments)
@@ -50,18 +46,29 @@ void AppContext::loadReferenceData()
     bands.LoadBandData(db, &messages);
     bands.LoadMaxMinSquelchThresholds(db, &messages);
     bands.LoadAdvancedSettings(db, &messages);
+    loadDefaultData();
+}
+
+CalibrationFiles AppContext::calibrationFiles()
+{
+    return CalibrationFiles(db, radio, source, messages, paths.defaultDataFile());
+}
+
+bool AppContext::loadDefaultData()
+{
     const QString defaultFile = paths.defaultDataFile();
     if (!QFileInfo::exists(defaultFile)) {
         messages.NLSMsgBox(
             KOV::NLSFmt("A necessary data file is missing, please reinstall the application"),
             Msg::OKOnly | Msg::Critical,
             KOV::NLSFmt("The file %0:s is missing.", {QStringLiteral("default.ocs")}));
-        return;
+        return false;
     }
-    CalibrationFiles files(db, radio, source, messages, defaultFile);
-    if (files.MapDataFromFile(defaultFile))
-        source.currentStatus =
-            QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+    if (!calibrationFiles().MapDataFromFile(defaultFile))
+        return false;
+    source.currentStatus =
+        QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+    return true;
 }
 
 void AppContext::exitCleanUp()

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "Translations.h"
 #include "data/BandTables.h"
+#include "data/CalibrationFiles.h"
 #include "data/DataSource.h"
 #include "data/WorkingDatabase.h"
 #include "link/LinkTypes.h"
@@ -41,6 +42,10 @@ struct AppContext {
     // Loads the band tables and limits, then Default.ocs into the working data; a missing
     // Default.ocs is reported and the program goes on with empty data.
     void loadReferenceData();
+    // Loads Default.ocs into the working data; a missing file is reported.
+    bool loadDefaultData();
+    // The calibration-file mapping over this program's working data.
+    CalibrationFiles calibrationFiles();
     // Compacts the database, once per run.
     void exitCleanUp();
 };

@@ -42,14 +42,6 @@ int RecordingMessageSink::show(const ShownMessage& message)
     return (buttons == Msg::YesNo || buttons == Msg::YesNoCancel) ? Msg::Yes : Msg::OK;
 }
 
-QStringList RecordingMessageSink::prompts() const
-{
-    QStringList out;
-    for (const auto& m : messages)
-        out << m.prompt;
-    return out;
-}
-
 QStringList RecordingMessageSink::texts() const
 {
     QStringList out;

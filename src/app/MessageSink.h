@@ -53,7 +53,6 @@ public:
     int show(const ShownMessage& message) override;
     void answerWith(int result) { m_answers.push_back(result); }
     QList<ShownMessage> messages;
-    QStringList prompts() const;
     // The prompts with the trailing blanks of the width padding removed.
     QStringList texts() const;
     void clear() { messages.clear(); }

@@ -114,7 +114,6 @@ QString* identityValue(RadioIdentity& r, const QString& name)
 // item file, so that a script never touches the desktop program's working data.
 struct Workspace {
     QTemporaryDir dir;
-    std::unique_ptr<CalibrationFiles> files;
 
     bool open(AppContext& ctx)
     {
@@ -133,8 +132,6 @@ struct Workspace {
         }
         ctx.paths.setTempDataFile(dir.filePath(QLatin1String(StringTable::TempDataFile)));
         ctx.bands.LoadBandData(ctx.db, &ctx.messages);
-        files = std::make_unique<CalibrationFiles>(ctx.db, ctx.radio, ctx.source, ctx.messages,
-                                                   ctx.paths.defaultDataFile());
         return true;
     }
 };
@@ -162,18 +159,18 @@ struct ConsoleObserver : RunObserver {
     }
 };
 
-int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& out,
-              const QString& comment)
+int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QString& comment)
 {
     if (out.isEmpty())
         return usage(QStringLiteral("read needs -o FILE"));
     ConsoleObserver observer;
-    if (!RadioRun(ctx, link, observer).ReadWriteToRadio(RadioRun::Read) ||
-        !RadioOperations(ctx).loadReadData())
+    if (!RadioOperations(ctx).readWithoutAsking([&](RadioRun::Operation op) {
+            return RadioRun(ctx, link, observer).ReadWriteToRadio(op);
+        }))
         return 1;
     WriteCommentsToFile(ctx.source, comment,
                         radioInformationText(ctx.radio, QDateTime::currentDateTime()));
-    if (!ws.files->MapDataToFile(out))
+    if (!ctx.calibrationFiles().MapDataToFile(out))
         return 1;
     if (ctx.link.calChecksumFailed) {
         std::fprintf(stderr,
@@ -185,9 +182,9 @@ int readRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& o
     return 0;
 }
 
-int report(AppContext& ctx, Workspace& ws, const QString& file, const QString& out)
+int report(AppContext& ctx, const QString& file, const QString& out)
 {
-    if (!ws.files->MapDataFromFile(file))
+    if (!ctx.calibrationFiles().MapDataFromFile(file))
         return 1;
     ctx.source.currentFile = file;
     const QStringList lines = CalibrationReport(ctx.db, ctx.radio, ctx.source, ctx.bands)
@@ -205,9 +202,9 @@ int report(AppContext& ctx, Workspace& ws, const QString& file, const QString& o
     return 0;
 }
 
-int programRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString& file)
+int programRadio(AppContext& ctx, SerialLink& link, const QString& file)
 {
-    if (!ws.files->MapDataFromFile(file))
+    if (!ctx.calibrationFiles().MapDataFromFile(file))
         return 1;
     ConsoleObserver observer;
     const bool ok = RadioOperations(ctx).programRadio([&](RadioRun::Operation op) {
@@ -223,9 +220,9 @@ int programRadio(AppContext& ctx, Workspace& ws, SerialLink& link, const QString
     return ok ? 0 : 1;
 }
 
-int dump(AppContext& ctx, Workspace& ws, const QString& file)
+int dump(AppContext& ctx, const QString& file)
 {
-    if (!ws.files->MapDataFromFile(file))
+    if (!ctx.calibrationFiles().MapDataFromFile(file))
         return 1;
     const RadioIdentity& r = ctx.radio;
     const QList<QPair<const char*, QString>> identity = {
@@ -254,7 +251,7 @@ int dump(AppContext& ctx, Workspace& ws, const QString& file)
 }
 
 // Applies NAME=VALUE assignments (and @LIST files of them); false on a bad argument.
-bool assign(AppContext& ctx, Workspace& ws, const QStringList& assignments)
+bool assign(AppContext& ctx, const QStringList& assignments)
 {
     for (const QString& a : assignments) {
         if (a.startsWith(QLatin1Char('@'))) {
@@ -269,7 +266,7 @@ bool assign(AppContext& ctx, Workspace& ws, const QStringList& assignments)
                 if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
                     lines << line;
             }
-            if (!assign(ctx, ws, lines))
+            if (!assign(ctx, lines))
                 return false;
             continue;
         }
@@ -288,25 +285,24 @@ bool assign(AppContext& ctx, Workspace& ws, const QStringList& assignments)
     return true;
 }
 
-int edit(AppContext& ctx, Workspace& ws, const QString& file, const QStringList& assignments,
-         const QString& out)
+int edit(AppContext& ctx, const QString& file, const QStringList& assignments, const QString& out)
 {
-    if (!ws.files->MapDataFromFile(file))
+    if (!ctx.calibrationFiles().MapDataFromFile(file))
         return 1;
     const FileComments comments = ReadCommentsFromFile(file);
     WriteCommentsToFile(ctx.source, comments.comment, comments.radioInfo);
-    if (!assign(ctx, ws, assignments))
+    if (!assign(ctx, assignments))
         return 1;
-    return ws.files->MapDataToFile(out.isEmpty() ? file : out) ? 0 : 1;
+    return ctx.calibrationFiles().MapDataToFile(out.isEmpty() ? file : out) ? 0 : 1;
 }
 
-int create(AppContext& ctx, Workspace& ws, const QString& out, const QStringList& assignments)
+int create(AppContext& ctx, const QString& out, const QStringList& assignments)
 {
     ctx.radio.calDBVersion = QStringLiteral("0103");
     ctx.radio.tier = 1;
-    if (!assign(ctx, ws, assignments))
+    if (!assign(ctx, assignments))
         return 1;
-    return ws.files->MapDataToFile(out) ? 0 : 1;
+    return ctx.calibrationFiles().MapDataToFile(out) ? 0 : 1;
 }
 } // namespace
 
@@ -358,12 +354,12 @@ int main(int argc, char** argv)
         if (!ws.open(ctx))
             return 1;
         if (command == QLatin1String("dump"))
-            return dump(ctx, ws, args.at(1));
+            return dump(ctx, args.at(1));
         if (command == QLatin1String("report"))
-            return report(ctx, ws, args.at(1), p.value(output));
+            return report(ctx, args.at(1), p.value(output));
         if (command == QLatin1String("edit"))
-            return edit(ctx, ws, args.at(1), args.mid(2), p.value(output));
-        return create(ctx, ws, args.at(1), args.mid(2));
+            return edit(ctx, args.at(1), args.mid(2), p.value(output));
+        return create(ctx, args.at(1), args.mid(2));
     }
     if ((command == QLatin1String("read") && args.size() == 1) ||
         (command == QLatin1String("program") && args.size() == 2)) {
@@ -371,8 +367,8 @@ int main(int argc, char** argv)
         if (!ws.open(ctx))
             return 1;
         if (command == QLatin1String("read"))
-            return readRadio(ctx, ws, link, p.value(output), p.value(comment));
-        return programRadio(ctx, ws, link, args.at(1));
+            return readRadio(ctx, link, p.value(output), p.value(comment));
+        return programRadio(ctx, link, args.at(1));
     }
     if (command == QLatin1String("identify") && args.size() == 1)
         return identify(link);

@@ -207,36 +207,6 @@ std::optional<QVariantMap> WorkingDatabase::squelchRow(bool original)
     return row;
 }
 
-bool WorkingDatabase::writeSquelchRow(const QVariantMap& values)
-{
-    // Column names come from the table itself, never from the caller's keys alone.
-    const auto current = squelchRow(false);
-    if (!current)
-        return false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (!current->contains(it.key()))
-            return false;
-    }
-    begin();
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QByteArray sql = QStringLiteral("UPDATE EditSquelchData SET \"%1\" = ?1 WHERE rowid "
-                                              "= (SELECT min(rowid) FROM EditSquelchData)")
-                                   .arg(it.key())
-                                   .toUtf8();
-        Statement u{prepare(sql.constData())};
-        if (!u.s) {
-            rollback();
-            return false;
-        }
-        u.bind(1, it.value().toString());
-        if (sqlite3_step(u.s) != SQLITE_DONE) {
-            rollback();
-            return false;
-        }
-    }
-    return commit();
-}
-
 QList<QStringList> WorkingDatabase::advancedSettingsRows()
 {
     QList<QStringList> rows;

@@ -44,7 +44,6 @@ public:
 
     // The first row of EditSquelchData or OriginalSquelchData.
     std::optional<QVariantMap> squelchRow(bool original);
-    bool writeSquelchRow(const QVariantMap& values);
     // The rows of EditAdvancedSettings in order, as (Gradient, Constant, Min) texts.
     QList<QStringList> advancedSettingsRows();
 

@@ -31,4 +31,6 @@ struct PortChoice {
     QString displayName;
     static PortChoice fromNumber(int number);
     static PortChoice fromDevice(const QString& device);
+    // A device path when one is given, else the numbered port.
+    static PortChoice from(int number, const QString& device);
 };

@@ -406,8 +406,7 @@ bool RadioRun::programFromWorkingData()
     if (!ReadCalibrationItem(&before, &beforeData) || !saveBackup(before))
         return false;
 
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
-                           m_ctx.paths.defaultDataFile());
+    CalibrationFiles files = m_ctx.calibrationFiles();
     const QString itemFile = m_ctx.paths.tempDataFile();
     if (!files.MapDataToFile(itemFile))
         return false;
@@ -484,15 +483,19 @@ bool RadioOperations::readRadio(const RunWindow& runWindow)
             KOV::NLSFmt("Reading a radio will erase existing data in this appplication. Continue?"),
             Msg::YesNo | Msg::Question) != Msg::Yes)
         return false;
+    return readWithoutAsking(runWindow);
+}
+
+bool RadioOperations::readWithoutAsking(const RunWindow& runWindow)
+{
     m_ctx.link.cancel = false;
     runWindow(RadioRun::Read);
-    return !m_ctx.link.cancel && loadReadData();
+    return !m_ctx.link.cancel && !m_ctx.link.commFailure && loadReadData();
 }
 
 bool RadioOperations::loadReadData()
 {
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
-                           m_ctx.paths.defaultDataFile());
+    CalibrationFiles files = m_ctx.calibrationFiles();
     if (!files.MapDataFromFile(m_ctx.paths.tempDataFile()))
         return false;
     m_ctx.source.currentStatus =

@@ -80,6 +80,9 @@ public:
     // Asks, runs a read through runWindow and loads Temp.ocs only after a clean run.
     // True when new data was loaded.
     bool readRadio(const RunWindow& runWindow);
+    // Runs a read through runWindow (no question) and loads Temp.ocs only after a clean
+    // run.  True when new data was loaded.
+    bool readWithoutAsking(const RunWindow& runWindow);
     // Loads the item file of a clean read into the working data.
     bool loadReadData();
     // Asks, stores the calibration frequencies of the band and runs a program run.

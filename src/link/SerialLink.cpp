@@ -20,6 +20,11 @@ PortChoice PortChoice::fromDevice(const QString& device)
     return {device, device};
 }
 
+PortChoice PortChoice::from(int number, const QString& device)
+{
+    return device.isEmpty() ? fromNumber(number) : fromDevice(device);
+}
+
 SerialLink::SerialLink(Messages& messages, LinkState& state, RadioIdentity& identity,
                        QObject* parent)
     : QObject(parent), m_messages(messages), m_state(state), m_identity(identity),
@@ -165,7 +170,6 @@ void SerialLink::onCommErrorTimeout()
     m_timCommError.stop();
     m_state.commFailure = true;
     m_trace.note(QStringLiteral("no answer within %1 ms").arg(m_timings.commError.count()));
-    emit commFailed();
     wake();
     m_messages.NLSMsgBox(
         KOV::NLSFmt("Communication port : %0:s is not responding.", {m_port.displayName}) +

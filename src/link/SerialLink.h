@@ -34,7 +34,6 @@ public:
     void setTimings(const LinkTimings& timings);
     LinkTimings timings() const { return m_timings; }
     void setTraceDirectory(const QString& dir) { m_trace.setDirectory(dir); }
-    QString currentTraceFile() const { return m_trace.currentFile(); }
 
     LinkState& state() { return m_state; }
     RadioIdentity& identity() { return m_identity; }
@@ -77,10 +76,6 @@ public:
 
     // The message for an error reply code, empty for codes that show none.
     static QString radioErrorMessage(const QString& code);
-
-signals:
-    // The communication-failure flag was raised by the watchdog.
-    void commFailed();
 
 private:
     std::optional<char> readChar();

@@ -13,7 +13,6 @@ public:
 
     void setDirectory(const QString& dir) { m_dir = dir; }
     QString directory() const { return m_dir; }
-    QString currentFile() const { return m_file.fileName(); }
 
     void begin(const QString& device);
     void sent(const QByteArray& bytes) { write('>', bytes); }

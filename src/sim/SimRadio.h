@@ -77,7 +77,6 @@ public:
     const SimConfig& config() const { return m_config; }
     // Every byte received so far, for tests that check what was (not) sent.
     const QByteArray& received() const { return m_received; }
-    int frontTuning() const { return m_frontTuning; }
     // The tier of the configured model code (2 for trunked radios).
     int tier() const;
     // The 9-character product code of record zero.

@@ -399,6 +399,11 @@ void MainWindow::openProcedure(const QString& key)
     delete form;
 }
 
+std::function<bool(RadioRun::Operation)> MainWindow::readWriteWindow()
+{
+    return [this](RadioRun::Operation op) { return runReadWriteWindow(op); };
+}
+
 bool MainWindow::runReadWriteWindow(int operation)
 {
     ReadWriteRadioDialog dialog(m_ctx, m_link, RadioRun::Operation(operation), this);
@@ -420,8 +425,7 @@ void MainWindow::mnuReadRadio_Click()
     if (!CloseProcedureWindow())
         return;
     DisableCommands();
-    const bool loaded = RadioOperations(m_ctx).readRadio(
-        [this](RadioRun::Operation op) { return runReadWriteWindow(op); });
+    const bool loaded = RadioOperations(m_ctx).readRadio(readWriteWindow());
     if (loaded)
         refreshAfterRead();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
@@ -431,15 +435,13 @@ void MainWindow::mnuReadRadio_Click()
 void MainWindow::readRadioFromSpecification()
 {
     // The view's own Read Radio asks nothing: the technician is looking at the radio.
-    m_ctx.link.cancel = false;
     DisableCommands();
-    runReadWriteWindow(RadioRun::Read);
-    if (m_ctx.link.commFailure || m_ctx.link.cancel) {
+    if (RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
+        refreshAfterRead();
+    } else if (m_ctx.link.commFailure || m_ctx.link.cancel) {
         m_link.CloseComms();
         m_ctx.link.commFailure = false;
         m_ctx.link.cancel = false;
-    } else if (RadioOperations(m_ctx).loadReadData()) {
-        refreshAfterRead();
     }
     m_spec->FillInTheData();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
@@ -452,8 +454,7 @@ void MainWindow::mnuProgramRadio_Click()
         return;
     DisableCommands();
     SetStatusBar(KOV::NLSFmt("Programming Items..."));
-    RadioOperations(m_ctx).programRadio(
-        [this](RadioRun::Operation op) { return runReadWriteWindow(op); });
+    RadioOperations(m_ctx).programRadio(readWriteWindow());
     SetStatusBar(QString());
     EnableCommands();
 }
@@ -462,11 +463,7 @@ void MainWindow::mnuNew_Click()
 {
     CloseProcedureWindow();
     SetStatusBar(KOV::NLSFmt("Opening File"));
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
-                           m_ctx.paths.defaultDataFile());
-    if (files.MapDataFromFile(m_ctx.paths.defaultDataFile()))
-        m_ctx.source.currentStatus =
-            QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+    m_ctx.loadDefaultData();
     SetStatusBar(KOV::NLSFmt("File Opened"));
 }
 
@@ -509,9 +506,7 @@ void MainWindow::calibrateAll()
         return;
     DisableCommands();
     m_ctx.link.commFailure = false;
-    m_ctx.link.cancel = false;
-    runReadWriteWindow(RadioRun::Read);
-    if (!m_ctx.link.commFailure && !m_ctx.link.cancel && RadioOperations(m_ctx).loadReadData())
+    if (RadioOperations(m_ctx).readWithoutAsking(readWriteWindow()))
         refreshAfterRead();
     for (const CalibrateAllStep& step : CalibrateAllOrder) {
         if (m_ctx.link.commFailure || m_ctx.closing)

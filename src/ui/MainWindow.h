@@ -3,6 +3,7 @@
 // left and the working area with the Specifications view; Customer and Factory Mode,
 // Calibrate All and the exit guard.  Procedure windows open over the working area.
 
+#include "link/RadioRun.h"
 #include "procedures/framework/ProcedureHost.h"
 
 #include <QMainWindow>
@@ -81,6 +82,8 @@ private:
     void showSpecification();
     void readRadioFromSpecification();
     bool runReadWriteWindow(int operation);
+    // The read/program window as the radio operations run it.
+    std::function<bool(RadioRun::Operation)> readWriteWindow();
     void refreshAfterRead();
 
     AppContext& m_ctx;

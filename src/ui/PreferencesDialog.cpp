@@ -122,8 +122,7 @@ PreferencesDialog::PreferencesDialog(AppContext& ctx, SerialLink& link, QWidget*
 bool PreferencesDialog::tryPort()
 {
     // Open and close at once: a missing or busy port is reported now, not mid-calibration.
-    m_link.setPort(m_device.isEmpty() ? PortChoice::fromNumber(m_portNumber)
-                                      : PortChoice::fromDevice(m_device));
+    m_link.setPort(PortChoice::from(m_portNumber, m_device));
     const bool ok = m_link.InitComms();
     m_link.CloseComms();
     return ok;

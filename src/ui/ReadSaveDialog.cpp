@@ -133,8 +133,7 @@ bool ReadSaveDialog::cmdOK_Click()
     if (name.isEmpty())
         return false;
     const QString path = QDir(m_folder).filePath(name);
-    CalibrationFiles files(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.messages,
-                           m_ctx.paths.defaultDataFile());
+    CalibrationFiles files = m_ctx.calibrationFiles();
     if (m_mode == Open) {
         if (!QFileInfo(path).isFile())
             return false;

@@ -5,7 +5,6 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "data/FieldMap.h"
-#include "data/RecordLines.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -169,11 +168,11 @@ void SpecificationView::FillInTheData()
     if (!r.band.isEmpty())
         m_band->setText(KOV::NLSFmt(BandDescription(r.band)));
     SetString(m_productCode, r.identCode);
+    // Model and tier were derived from the product code when it was loaded.
     if (status != QLatin1String("DOS file successfully read - Calibration data only") &&
-        r.identCode.size() >= 8) {
-        const ModelInfo model = decodeModelCode(r.identCode.mid(6, 2), nullptr);
-        SetString(m_model, AppGetRadioModel(model.model));
-        SetString(m_type, KOV::NLSFmt(AppGetRadioTier(model.tier)));
+        r.model > 0) {
+        SetString(m_model, AppGetRadioModel(r.model));
+        SetString(m_type, KOV::NLSFmt(AppGetRadioTier(r.tier)));
     }
     if (!r.calDBVersion.isEmpty() && calDBVersionNumber(r.calDBVersion) > 103) {
         m_status->setStyleSheet(QStringLiteral("color: #c0392b;"));

@@ -163,7 +163,7 @@ void ProcedureForm::pressOk()
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
     // From here on the working data holds the new values, whatever happens next.
     storeResults();
-    if (m_link.SendShutDownCommands()) {
+    if (shutDown()) {
         setStatus(QString());
         markNode(1);
     } else {

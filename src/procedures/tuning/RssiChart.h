@@ -20,7 +20,6 @@ public:
     // Marks the peak and the settings where the RSSI is three below it.
     void markPeak(int setting, int rssi);
     void markThreeBelow(int lower, int upper, int rssi);
-    int readingCount() const { return int(m_readings.size()); }
 
 private:
     void rescale();

@@ -193,24 +193,27 @@ bool TuningForm::setupProcedure()
     return true;
 }
 
-bool TuningForm::applySetting(AdjustSlider& slider, QLabel* reading, int setting)
+std::optional<QString> TuningForm::exchange(QLabel* reading, int setting)
 {
-    if (!sendTestCommand(QStringLiteral("117 ") + QString::number(setting))) {
-        closeForm();
-        return false;
-    }
+    if (!sendTestCommand(QStringLiteral("117 ") + QString::number(setting)))
+        return std::nullopt;
     const QString rssi = readTestCommand(QStringLiteral("63"));
-    if (rssi == QLatin1String("ERROR")) {
-        closeForm();
-        return false;
-    }
+    if (rssi == QLatin1String("ERROR"))
+        return std::nullopt;
     reading->setText(rssi);
     bool ok = false;
     const int value = rssi.toInt(&ok);
     if (ok)
         m_chart->addReading(setting, value);
-    Q_UNUSED(slider);
-    return true;
+    return rssi;
+}
+
+bool TuningForm::applySetting(QLabel* reading, int setting)
+{
+    if (exchange(reading, setting))
+        return true;
+    closeForm();
+    return false;
 }
 
 void TuningForm::sliderChanged(AdjustSlider& slider)
@@ -221,7 +224,7 @@ void TuningForm::sliderChanged(AdjustSlider& slider)
     // While an earlier command still waits for the radio, only the label follows the drag.
     if (replyWaitInProgress())
         return;
-    applySetting(slider, readingFor(slider), slider.slider->value());
+    applySetting(readingFor(slider), slider.slider->value());
 }
 
 bool TuningForm::validateAdjustments()
@@ -264,7 +267,7 @@ void TuningForm::selectTestFrequency(int k)
     m_chart->clear();
     for (AdjustSlider* s : {&m_max, &m_upper, &m_lower}) {
         setSliderValue(*s, start);
-        if (!applySetting(*s, readingFor(*s), start))
+        if (!applySetting(readingFor(*s), start))
             return;
     }
 }
@@ -287,14 +290,8 @@ void TuningForm::autoTune()
     // One exchange of the search: the setting on a slider, sent, its RSSI read back.
     auto probe = [this](AdjustSlider& slider, QLabel* reading, int s) -> std::optional<int> {
         setSliderValue(slider, s);
-        if (!sendTestCommand(QStringLiteral("117 ") + QString::number(s)))
-            return std::nullopt;
-        const QString rssi = readTestCommand(QStringLiteral("63"));
-        if (rssi == QLatin1String("ERROR"))
-            return std::nullopt;
-        reading->setText(rssi);
-        m_chart->addReading(s, rssi.toInt());
-        return rssi.toInt();
+        const auto rssi = exchange(reading, s);
+        return rssi ? std::optional<int>(rssi->toInt()) : std::nullopt;
     };
 
     QList<QPair<int, int>> table;

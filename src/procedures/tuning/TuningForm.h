@@ -6,6 +6,7 @@
 #include "procedures/framework/ProcedureForm.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QRadioButton;
@@ -31,8 +32,11 @@ protected:
     bool cancelIgnoresShutDownResult() const override { return true; }
 
 private:
-    // Sends the setting and reads the RSSI into the reading label; false closes the form.
-    bool applySetting(AdjustSlider& slider, QLabel* reading, int setting);
+    // Sends the setting and reads the RSSI into the reading label and the chart; nullopt
+    // when the radio did not acknowledge or answered ERROR.
+    std::optional<QString> exchange(QLabel* reading, int setting);
+    // exchange(), closing the form on failure.
+    bool applySetting(QLabel* reading, int setting);
     QLabel* readingFor(const AdjustSlider& slider) const;
     void storeTestPoint();
     void autoTuneFailed();
