@@ -9,7 +9,7 @@
 #include "data/FieldMap.h"
 #include "data/WorkingDatabase.h"
 #include "data/clsItem.h"
-#include "link/RadioIdentity.h"
+#include "data/RadioIdentity.h"
 
 #include <QFile>
 #include <QTemporaryDir>

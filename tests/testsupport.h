@@ -6,6 +6,7 @@
 #include "link/SerialLink.h"
 #include "sim/PtyHost.h"
 
+#include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>

@@ -1,7 +1,7 @@
 // Start-up services: settings with the machine-wide fallback, window minimums, the
 // string table and names, paths, the error report and the single-instance lock.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/SingleInstance.h"
 #include "testsupport.h"

@@ -198,7 +198,7 @@ void TestCli::readEditProgramRead()
     const Result programmed = kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port,
                                       changed, QStringLiteral("--yes")});
     QVERIFY2(programmed.exitCode == 0, qPrintable(programmed.err));
-    QVERIFY(programmed.err.contains(QLatin1String("Every record was written and verified.")));
+    QVERIFY(programmed.err.contains(QLatin1String("Radio programmed and verified.")));
 
     // The simulated radio keeps its memory across restarts.
     cleanup();

@@ -1,7 +1,7 @@
 // The working database, the field map of every calibration database version, the low
 // level expansion model, the band tables and calibration files.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/CommonFunc.h"
 #include "data/LowLevelExpansion.h"
 #include "data/RecordLines.h"

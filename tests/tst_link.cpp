@@ -26,6 +26,8 @@ private slots:
     void reportCommsErrorMessages_data();
     void reportCommsErrorMessages();
     void cancelEndsAWait();
+    void oneCommandOutstanding();
+    void handshakeErrorReplyIsShownOnce();
     void traceKeepsTheNewestSessions();
 };
 
@@ -50,7 +52,7 @@ void TestLink::loneCrProbe()
         c = faulty(fault, c);
     SimLink s(c);
     QVERIFY(s.link->InitComms());
-    QCOMPARE(s.link->CheckTestModePrompt(), expected);
+    QCOMPARE(QCoro::waitFor(s.link->CheckTestModePrompt()), expected);
     QCOMPARE(s.host.received(), QByteArray("\r"));
     QVERIFY(s.texts().isEmpty());
 }
@@ -58,7 +60,7 @@ void TestLink::loneCrProbe()
 void TestLink::handshakeEntersTestMode()
 {
     SimLink s;
-    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
     QCOMPARE(s.host.received(), QByteArray("\r^%"));
     QVERIFY(!s.state.commFailure);
     QVERIFY(s.texts().isEmpty());
@@ -68,7 +70,7 @@ void TestLink::silentRadioGivesOneMessageAndNoPercent()
 {
     SimLink s(faulty(QStringLiteral("silent")));
     QVERIFY(s.link->InitComms());
-    QVERIFY(!s.link->PutIntoTestMode());
+    QVERIFY(!QCoro::waitFor(s.link->PutIntoTestMode()));
     QVERIFY(s.state.commFailure);
     QCOMPARE(s.host.received(), QByteArray("^"));
     QCOMPARE(s.texts(),
@@ -82,7 +84,7 @@ void TestLink::silentRadioGivesOneMessageAndNoPercent()
 void TestLink::getPolledDataOnClosedPort()
 {
     SimLink s;
-    QCOMPARE(s.link->GetPolledData(), QString());
+    QCOMPARE(QCoro::waitFor(s.link->GetPolledData()), QString());
     QVERIFY(s.texts().isEmpty());
     QVERIFY(!s.state.commFailure);
 }
@@ -93,22 +95,22 @@ void TestLink::getPolledDataAfterTimeOut()
     SimConfig c;
     c.startInTestMode = true;
     SimLink s(faulty(QStringLiteral("drop:1"), c));
-    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
     s.link->SendString(QStringLiteral("63"));
-    QCOMPARE(s.link->GetPolledData(), QStringLiteral("ERROR"));
+    QCOMPARE(QCoro::waitFor(s.link->GetPolledData()), QStringLiteral("ERROR"));
     QVERIFY(s.state.commFailure);
     QCOMPARE(s.texts().size(), 1);
     // While the flag is set every wait gives up at once, without another message.
-    QCOMPARE(s.link->GetPolledData(), QStringLiteral("ERROR"));
+    QCOMPARE(QCoro::waitFor(s.link->GetPolledData()), QStringLiteral("ERROR"));
     QCOMPARE(s.texts().size(), 1);
 }
 
 void TestLink::setupAndShutDownSequences()
 {
     SimLink s;
-    QVERIFY(enterTestMode(*s.link));
-    QVERIFY(s.link->SendSetupCommands());
-    QVERIFY(s.link->SendShutDownCommands());
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QVERIFY(QCoro::waitFor(s.link->SendSetupCommands()));
+    QVERIFY(QCoro::waitFor(s.link->SendShutDownCommands()));
     QVERIFY(!s.link->isOpen());
     QCOMPARE(s.host.received(), QByteArray("\r^%32\r74\r20\r51\r53\r32\r20\r23\r"));
 }
@@ -188,8 +190,8 @@ void TestLink::identity()
         c.hardwareVersion = hwReply;
     SimLink s(c);
     s.identity.band = QStringLiteral("K");
-    QVERIFY(enterTestMode(*s.link));
-    QVERIFY(s.link->ProcessTestCommand130());
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QVERIFY(QCoro::waitFor(s.link->ProcessTestCommand130()));
     QTEST(s.identity.band, "band");
     QTEST(s.identity.bandVariant, "variant");
     QTEST(s.identity.hardwareVersion, "hardwareVersion");
@@ -208,14 +210,14 @@ void TestLink::errorReplyToIdentityIsRefused()
     c.errorReplies.insert(QStringLiteral("161"), QStringLiteral("{C01}"));
     {
         SimLink s(c);
-        QVERIFY(enterTestMode(*s.link));
-        QVERIFY(s.link->ProcessTestCommand130());
+        QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+        QVERIFY(QCoro::waitFor(s.link->ProcessTestCommand130()));
         QCOMPARE(s.identity.calDBVersion, QStringLiteral("0100"));
     }
     c.errorReplies.insert(QStringLiteral("130"), QStringLiteral("{X37}"));
     SimLink s(c);
-    QVERIFY(enterTestMode(*s.link));
-    QVERIFY(!s.link->ProcessTestCommand130());
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QVERIFY(!QCoro::waitFor(s.link->ProcessTestCommand130()));
     QVERIFY(s.identity.band.isEmpty());
     QCOMPARE(s.texts(), QStringList{QStringLiteral("Battery low")});
     QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Radio reported error"));
@@ -239,7 +241,7 @@ void TestLink::handshakeErrorReply()
     SimLink s(faulty(QStringLiteral("error:^:") + code));
     QVERIFY(s.link->InitComms());
     s.link->writeText(QStringLiteral("^"));
-    QVERIFY(s.link->WaitForChar(QLatin1Char('v')));
+    QVERIFY(QCoro::waitFor(s.link->WaitForChar(QLatin1Char('v'))));
     QCOMPARE(s.state.lastErrorReply, code);
     QTEST(s.texts(), "messages");
 }
@@ -312,17 +314,47 @@ void TestLink::reportCommsErrorMessages()
 void TestLink::cancelEndsAWait()
 {
     SimLink s;
-    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
     QTimer::singleShot(50, s.link.get(), &SerialLink::requestCancel);
-    QCOMPARE(s.link->GetChar(QStringLiteral("x")), QString());
+    QCOMPARE(QCoro::waitFor(s.link->GetChar(QStringLiteral("x"))), QString());
     QVERIFY(s.state.cancel);
     QVERIFY(!s.state.commFailure);
+}
+
+void TestLink::oneCommandOutstanding()
+{
+    // The radio answers the handshake and then goes quiet: the first command waits.
+    SimConfig c;
+    c.startInTestMode = true;
+    SimLink s(faulty(QStringLiteral("drop:1"), c));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QVERIFY(!s.link->isWaiting());
+    auto first = s.link->query(QStringLiteral("63"));
+    QVERIFY(s.link->isWaiting());
+    // A second request while the first waits is refused at once and never written.
+    auto second = s.link->command(QStringLiteral("117 5"));
+    QVERIFY(second.isReady());
+    QVERIFY(!QCoro::waitFor(second));
+    s.link->requestCancel();
+    QCOMPARE(QCoro::waitFor(first), QStringLiteral("ERROR"));
+    QVERIFY(!s.link->isWaiting());
+    QTRY_COMPARE(s.host.received(), QByteArray("\r63\r"));
+    QVERIFY(s.texts().isEmpty()); // a cancelled wait says nothing of a time-out
+}
+
+void TestLink::handshakeErrorReplyIsShownOnce()
+{
+    // A flat battery is reported by its meaning, not followed by "check the cable".
+    SimLink s(faulty(QStringLiteral("error:^:{X37}")));
+    QVERIFY(!QCoro::waitFor(enterTestMode(*s.link)));
+    QCOMPARE(s.texts(), QStringList{QStringLiteral("Battery low")});
+    QCOMPARE(s.host.received(), QByteArray("\r^"));
 }
 
 void TestLink::traceKeepsTheNewestSessions()
 {
     SimLink s;
-    QVERIFY(enterTestMode(*s.link));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
     s.link->CloseComms();
     QFile first(
         QDir(s.traces.path()).entryInfoList({QStringLiteral("*.log")}).first().absoluteFilePath());

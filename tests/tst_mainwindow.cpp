@@ -1,6 +1,6 @@
 // The start-up window against the simulated radio: it reads and shows the identity.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 
@@ -34,10 +34,10 @@ QString text(const QWidget& w, const char* name)
 struct Fixture {
     explicit Fixture(SimConfig c = {})
         : sim(std::move(c)), ctx(AppPaths(QString(), QString())),
-          link(ctx.messages, ctx.link, ctx.radio)
+          link(ctx.messages, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&sim.recorder);
-        ctx.simulated = true;
+        ctx.simulatorDevice = sim.host.devicePath();
         link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
         link.setTimings(fastTimings());
         window = std::make_unique<MainWindow>(ctx, link);
@@ -63,7 +63,7 @@ void TestMainWindow::showsTheIdentityOfTheRadio()
     c.variant = QStringLiteral("L");
     c.serial = 0;
     Fixture f(c);
-    QVERIFY(f.window->identifyRadio());
+    QVERIFY(QCoro::waitFor(f.window->identifyRadio()));
     const QWidget& w = *f.window->findChild<QWidget*>(QStringLiteral("fraPortRadio"));
     QCOMPARE(text(w, "lblPortBand"), QStringLiteral("Y (HL 400-440 MHz)"));
     QCOMPARE(text(w, "lblPortBandwidth"), QStringLiteral("Wide"));
@@ -78,7 +78,7 @@ void TestMainWindow::showsTheIdentityOfTheRadio()
 void TestMainWindow::silentRadioLeavesTheIdentityEmpty()
 {
     Fixture f(faulty(QStringLiteral("silent")));
-    QVERIFY(!f.window->identifyRadio());
+    QVERIFY(!QCoro::waitFor(f.window->identifyRadio()));
     QCOMPARE(text(*f.window, "lblPortSerialNumber"), QStringLiteral("—"));
     QCOMPARE(text(*f.window, "lblStatusText"), QStringLiteral("Communication error."));
     QCOMPARE(f.sim.texts().size(), 1);
@@ -101,7 +101,7 @@ void TestMainWindow::readRadioShowsItsProgress()
     ctx.messages.setSink(&sim.recorder);
     QVERIFY(ctx.openDatabase());
     ctx.loadReferenceData();
-    SerialLink link(ctx.messages, ctx.link, ctx.radio);
+    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
     link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
     link.setTimings(fastTimings());
     MainWindow window(ctx, link);
@@ -123,7 +123,7 @@ void TestMainWindow::readRadioShowsItsProgress()
         }
     });
     watch.start(5);
-    window.mnuReadRadio_Click();
+    QCoro::waitFor(window.mnuReadRadio_Click());
     watch.stop();
     QCOMPARE(productCode, QStringLiteral("KOV-H0410"));
     QCOMPARE(progressMaximum, 5);

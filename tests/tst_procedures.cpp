@@ -1,10 +1,11 @@
 // The navigator and the procedure windows against the simulated radio, as a technician
 // drives them: front end tuning from setup to OK.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "procedures/tuning/TuningForm.h"
 #include "procedures/tuning/TuningMath.h"
 #include "testsupport.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/PreferencesDialog.h"
@@ -31,7 +32,7 @@ namespace {
 struct Bench {
     explicit Bench(SimConfig c = {}, bool realtime = false)
         : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.radio)
+          link(ctx.messages, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
         host.setRealtime(realtime);
@@ -41,26 +42,23 @@ struct Bench {
         link.setPort(PortChoice::fromDevice(host.devicePath()));
         link.setTimings(fastTimings());
         window = std::make_unique<MainWindow>(ctx, link);
+        window->setCalibrateAllPause(std::chrono::milliseconds(10));
         window->navigator()->UpdateTreeView(true, false);
     }
     // Opens front end tuning and runs script once the form is in test (or when it has
     // closed by itself, with nullptr).  Returns when the form has closed.
     void tune(const std::function<void(TuningForm*)>& script)
     {
-        bool ran = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* form = window->findChild<TuningForm*>();
-            if (!ran && form && form->isInTest()) {
-                ran = true;
-                script(form);
-            }
-        });
-        poll.start(10);
-        window->openProcedure(QStringLiteral("FrontEndTuning"));
-        poll.stop();
-        if (!ran)
-            script(nullptr);
+        auto opened = window->openProcedure(QStringLiteral("FrontEndTuning"));
+        QPointer<TuningForm> form;
+        (void)QTest::qWaitFor(
+            [&] {
+                form = window->findChild<TuningForm*>();
+                return opened.isReady() || (form && form->isInTest());
+            },
+            20000);
+        script(form && form->isInTest() ? form.data() : nullptr);
+        QCoro::waitFor(opened);
     }
     QStringList texts() const
     {
@@ -105,7 +103,14 @@ private slots:
     void unreachableRadioClosesTheForm();
     void bandsJAndKDecline_data();
     void bandsJAndKDecline();
-    void sliderWaitsForTheRadio();
+    void oneConversationAtATime_data();
+    void oneConversationAtATime();
+    void grooveClickAndRangeChange();
+    void helpBesideAProcedure();
+    void languageChangeFromTheFileMenu();
+    void changedDataIsOfferedForSaving_data();
+    void changedDataIsOfferedForSaving();
+    void identityOfTheRadioOnThePortStaysApart();
     void specificationViewAfterStartUp();
     void calibrateAllReadsAndRunsTheProcedures();
     void exitGuard();
@@ -177,9 +182,9 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
         QCOMPARE(b.ctx.activeForm, 7);
         for (int k = 1; k <= 4; ++k) {
             if (k > 1)
-                form->selectTestFrequency(k);
+                QCoro::waitFor(form->selectTestFrequency(k));
             QCOMPARE(form->currentTestPoint(), k);
-            form->autoTune();
+            QCoro::waitFor(form->autoTune());
             const int peak = simulatedPeak(band, k);
             expected[k] = peak;
             QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"))->value(), peak);
@@ -191,7 +196,7 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
             QCOMPARE(label(form, "lblUpperRSSIInfo"), QStringLiteral("197"));
             QCOMPARE(label(form, "lblLowerRSSIInfo"), QStringLiteral("197"));
         }
-        form->pressOk();
+        QVERIFY(QCoro::waitFor(form->pressOk()));
     });
     QCOMPARE(b.texts().count(QStringLiteral("Auto Tune successful.")), 4);
     std::array<double, 5> rx{};
@@ -219,11 +224,11 @@ void TestProcedures::escapeIsOkWithValidation()
         form->findChild<QPushButton*>(QStringLiteral("cmdUpperRSSILow"))
             ->click(); // upper below max
         QTest::keyClick(form, Qt::Key_Escape);
+        QTRY_COMPARE(b.texts().value(0),
+                     QStringLiteral("The Upper RSSI can not be less than the Max RSSI."));
         QVERIFY(form->isInTest());
         QVERIFY(!b.ctx.procedureClosed);
-        QCOMPARE(b.texts().last(),
-                 QStringLiteral("The Upper RSSI can not be less than the Max RSSI."));
-        form->pressCancel();
+        QCoro::waitFor(form->pressCancel());
     });
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 2);
     QVERIFY(b.ctx.procedureClosed);
@@ -254,7 +259,7 @@ void TestProcedures::instructions()
                 ->toPlainText()
                 .startsWith(QString::fromUtf8(
                     "4. For all radios except the Nerra P300, ensure that the radio’s volume")));
-        form->pressCancel();
+        QCoro::waitFor(form->pressCancel());
     });
 }
 
@@ -293,30 +298,104 @@ void TestProcedures::bandsJAndKDecline()
     QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
 }
 
-void TestProcedures::sliderWaitsForTheRadio()
+void TestProcedures::oneConversationAtATime_data()
 {
-    Bench b({}, true); // paced at 9600 baud: every answer takes its time
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a second move") << "cmdMaxRSSIHigh" << QString();
+    QTest::newRow("a test frequency") << "optTestFrequency2"
+                                      << "The Upper RSSI can not be less than the Max RSSI.";
+    QTest::newRow("Auto-Tune") << "cmdAutoTune"
+                               << "Auto Tune successful.";
+    QTest::newRow("OK") << "cmdOk"
+                        << "The Upper RSSI can not be less than the Max RSSI.";
+    QTest::newRow("Cancel") << "cmdCancel" << QString();
+}
+
+void TestProcedures::oneConversationAtATime()
+{
+    // A slider step and, at once, another action of the technician, against a radio that
+    // answers at the real character rate: the radio never receives a command while it is
+    // still answering the last one, nothing hangs and the window closes.
+    QFETCH(QString, then);
+    QFETCH(QString, message);
+    Bench b({}, true);
     b.tune([&](TuningForm* form) {
         QVERIFY(form);
-        auto* slider = form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"));
-        // A second movement while the radio has not yet answered the first.
-        QTimer::singleShot(0, form, [slider] { slider->setValue(101); });
-        slider->setValue(100);
-        QCOMPARE(label(form, "lblMaxRSSIFinder"), QStringLiteral("101"));
-        QVERIFY(b.host.received().contains("117 100\r"));
-        QVERIFY(!b.host.received().contains("117 101\r"));
-        // Cancel pressed while the radio has not yet answered waits for the answer.
-        slider->setValue(110);
-        QTimer::singleShot(0, form, [form] { form->pressCancel(); });
-        slider->setValue(111);
-        QTRY_VERIFY(b.host.received().endsWith("32\r20\r23\r"));
+        const QPointer<TuningForm> guard = form;
+        const int start = form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"))->value();
+        const qsizetype before = b.host.received().size();
+        form->findChild<QPushButton*>(QStringLiteral("cmdMaxRSSIHigh"))->click();
+        QAbstractButton* second = form->findChild<QAbstractButton*>(then);
+        QVERIFY(second);
+        second->click();
+        // The first command went out alone; the second action waited for its answer.
+        QTRY_VERIFY(b.host.received().mid(before).startsWith(
+            QStringLiteral("117 %1\r63\r").arg(start + 1).toLatin1()));
+        if (!message.isEmpty())
+            QTRY_VERIFY(b.texts().contains(message));
+        if (then == QLatin1String("cmdMaxRSSIHigh"))
+            QTRY_VERIFY(b.host.received().endsWith(
+                QStringLiteral("117 %1\r63\r").arg(start + 2).toLatin1()));
+        if (guard && !guard->isFinished())
+            QCoro::waitFor(guard->pressCancel());
+    });
+    QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
+    QCOMPARE(b.host.overlaps(), 0);
+    QVERIFY(b.window->findChild<TuningForm*>() == nullptr ||
+            b.window->findChild<TuningForm*>()->isFinished());
+}
+
+void TestProcedures::grooveClickAndRangeChange()
+{
+    Bench b;
+    b.tune([&](TuningForm* form) {
+        QVERIFY(form);
+        auto* slider = form->findChild<QSlider*>(QStringLiteral("sldUpperEndRSSIFinder"));
+        const int start = slider->value();
+        const qsizetype before = b.host.received().size();
+        // A click in the groove right of the handle: one page, one command.
+        QTest::mouseClick(slider, Qt::LeftButton, {},
+                          QPoint(slider->width() - 3, slider->height() / 2));
+        QTRY_COMPARE(label(form, "lblUpperEndRSSIFinder"), QString::number(start + 10));
+        QTest::qWait(600); // longer than the slider's auto-repeat delay
+        QCOMPARE(slider->value(), start + 10);
+        QCOMPARE(b.host.received().mid(before),
+                 QStringLiteral("117 %1\r63\r").arg(start + 10).toLatin1());
+        // Values and ranges set by the program send nothing.
+        slider->setMaximum(start);
+        slider->setValue(start - 20);
+        QTest::qWait(100);
+        QCOMPARE(b.host.received().mid(before),
+                 QStringLiteral("117 %1\r63\r").arg(start + 10).toLatin1());
+        QCoro::waitFor(form->pressCancel());
+    });
+}
+
+void TestProcedures::helpBesideAProcedure()
+{
+    Bench b;
+    b.tune([&](TuningForm* form) {
+        QVERIFY(form);
+        QCOMPARE(form->windowModality(), Qt::WindowModal);
+        QTest::keyClick(form, Qt::Key_F1);
+        HelpWindow* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<HelpWindow*>(w))
+                help = h;
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        // A window of its own: the procedure window, modal to the main window only, does
+        // not block it.
+        QVERIFY(help->parentWidget() == nullptr);
+        QCoro::waitFor(form->pressCancel());
     });
 }
 
 void TestProcedures::specificationViewAfterStartUp()
 {
     Bench b;
-    b.window->startUp();
+    auto started = b.window->startUp();
     QTRY_COMPARE(b.ctx.activeForm, 2);
     QWidget* view = b.window->specificationView();
     QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Default data successfully read"));
@@ -326,9 +405,10 @@ void TestProcedures::specificationViewAfterStartUp()
     QTRY_COMPARE(label(view, "lblPortSerialNumber"), QStringLiteral("10123456"));
     QVERIFY(label(view, "lblPortStatus").startsWith(QLatin1String("Radio identified on port ")));
     QVERIFY(b.texts().isEmpty());
+    QCoro::waitFor(started);
     // Read Radio from the view fills it in.
     view->findChild<QPushButton*>(QStringLiteral("cmdReadRadio"))->click();
-    QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Radio successfully read"));
+    QTRY_COMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Radio successfully read"));
     QCOMPARE(label(view, "lblRadioSerialNumber"), QStringLiteral("10123456"));
     QCOMPARE(label(view, "lblBand"), QStringLiteral("H 400-470 MHz"));
     QCOMPARE(label(view, "lblModel"), QStringLiteral("P400"));
@@ -338,18 +418,19 @@ void TestProcedures::specificationViewAfterStartUp()
 void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
 {
     Bench b;
-    int formsSeen = 0;
+    QSet<TuningForm*> formsSeen;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        if (auto* form = b.window->findChild<TuningForm*>(); form && form->isInTest()) {
-            ++formsSeen;
+        auto* form = b.window->findChild<TuningForm*>();
+        if (form && form->isInTest() && !formsSeen.contains(form)) {
+            formsSeen.insert(form);
             form->pressCancel();
         }
     });
     poll.start(10);
-    b.window->calibrateAll();
+    QCoro::waitFor(b.window->calibrateAll());
     poll.stop();
-    QCOMPARE(formsSeen, 1);
+    QCOMPARE(formsSeen.size(), 1);
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first
     QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     QCOMPARE(b.texts().last(), QStringLiteral("Calibrate All is finished."));
@@ -358,11 +439,11 @@ void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
 void TestProcedures::quietLookAtAnEmptyPort()
 {
     Bench b(faulty(QStringLiteral("silent")));
-    QVERIFY(!b.window->identifyRadio(true));
+    QVERIFY(!QCoro::waitFor(b.window->identifyRadio(true)));
     QVERIFY(b.texts().isEmpty());
     QVERIFY(label(b.window->specificationView(), "lblPortStatus")
                 .startsWith(QLatin1String("No radio answered on port ")));
-    QVERIFY(!b.window->identifyRadio());
+    QVERIFY(!QCoro::waitFor(b.window->identifyRadio()));
     QCOMPARE(b.texts().size(), 1); // asked for, the failure is reported
 }
 
@@ -473,7 +554,7 @@ void TestProcedures::saveAndOpenWithComments()
 {
     Bench b;
     QVERIFY(b.window->findChild<QAction*>(QStringLiteral("mnuNew")));
-    b.window->mnuNew_Click();
+    QCoro::waitFor(b.window->mnuNew_Click());
     const QString folder = b.user.filePath(QStringLiteral("files"));
     QVERIFY(QDir().mkpath(folder));
     {
@@ -517,6 +598,117 @@ void TestProcedures::saveAndOpenWithComments()
     QCOMPARE(b.ctx.source.fileComment, QStringLiteral("After repair\nby J. Smith"));
     QCOMPARE(b.ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString(),
              folder);
+}
+
+void TestProcedures::languageChangeFromTheFileMenu()
+{
+    // Preferences opened through the File menu, a new language chosen, Preferences
+    // cancelled: the menu whose action opened them is still there and works.
+    Bench b;
+    b.window->show();
+    int step = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* prefs = qobject_cast<PreferencesDialog*>(modal)) {
+            if (step == 0) {
+                step = 1;
+                // Clicked from a timer of its own: the language dialog it opens is modal.
+                QTimer::singleShot(
+                    0, prefs->findChild<QPushButton*>(QStringLiteral("cmdSelectLanguage")),
+                    &QPushButton::click);
+            } else if (step == 2) {
+                step = 3;
+                prefs->reject();
+            }
+        } else if (auto* input = qobject_cast<QInputDialog*>(modal); input && step == 1) {
+            step = 2;
+            input->setTextValue(QStringLiteral("Français"));
+            input->accept();
+        }
+    });
+    driver.start(20);
+    b.window->findChild<QAction*>(QStringLiteral("mnuPreferences"))->trigger();
+    driver.stop();
+    QCOMPARE(step, 3);
+    auto* exit = b.window->findChild<QAction*>(QStringLiteral("mnuExit"));
+    QTRY_COMPARE(exit->text(), QStringLiteral("&Quitter"));
+    QVERIFY(b.window->windowTitle().contains(QLatin1String("Mode usine")));
+    auto* mode = b.window->findChild<QAction*>(QStringLiteral("mnuMode"));
+    mode->trigger();
+    QTRY_VERIFY(b.window->windowTitle().contains(QLatin1String("Mode client")));
+    QCOMPARE(b.window->navigator()->nodeCount(), 12);
+    b.ctx.translations.install(1);
+    b.ctx.settings.AppSaveSharedUserSetting(QStringLiteral("UILanguage"), 1);
+}
+
+void TestProcedures::changedDataIsOfferedForSaving_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* c : {"New", "Open", "Read", "Calibrate All", "Exit"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestProcedures::changedDataIsOfferedForSaving()
+{
+    QFETCH(QString, command);
+    Bench b;
+    QVERIFY(!b.ctx.isDataModified());
+    b.ctx.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("99"));
+    QVERIFY(b.ctx.isDataModified());
+    // Cancel: nothing happens, the changed data stays.
+    b.recorder.answerWith(Msg::Cancel);
+    if (command == QLatin1String("New"))
+        QCoro::waitFor(b.window->mnuNew_Click());
+    else if (command == QLatin1String("Open"))
+        QCoro::waitFor(b.window->mnuOpen_Click());
+    else if (command == QLatin1String("Read"))
+        QCoro::waitFor(b.window->mnuReadRadio_Click());
+    else if (command == QLatin1String("Calibrate All"))
+        QCoro::waitFor(b.window->calibrateAll());
+    else
+        QVERIFY(!b.window->close());
+    QCOMPARE(b.recorder.messages.size(), 1);
+    QCOMPARE(b.texts().first(), QStringLiteral("The calibration data has changed since it was "
+                                               "last loaded or saved. Save it before you go on?"));
+    QCOMPARE(Msg::buttonsOf(b.recorder.messages.first().style), Msg::SaveDiscardCancel);
+    QCOMPARE(b.field("TCXOFine"), QStringLiteral("99"));
+    QVERIFY(b.host.received().isEmpty());
+    QVERIFY(!b.ctx.closing);
+    if (command != QLatin1String("New"))
+        return;
+    // Discard: the default data is loaded, and it is the data as saved.
+    b.recorder.answerWith(Msg::No);
+    QCoro::waitFor(b.window->mnuNew_Click());
+    QVERIFY(b.field("TCXOFine") != QLatin1String("99"));
+    QVERIFY(!b.ctx.isDataModified());
+}
+
+void TestProcedures::identityOfTheRadioOnThePortStaysApart()
+{
+    // A file of radio 10654321 is loaded while radio 11193046 is on the bench.
+    SimConfig c;
+    c.serial = 0x123456;
+    Bench b(c);
+    b.ctx.radio.serialNumber = QStringLiteral("10654321");
+    const QString fileA = b.user.filePath(QStringLiteral("a.ocs"));
+    QVERIFY(b.ctx.calibrationFiles().MapDataToFile(fileA));
+    QVERIFY(b.ctx.calibrationFiles().MapDataFromFile(fileA));
+    b.window->specificationView()->FillInTheData();
+    QVERIFY(QCoro::waitFor(b.window->identifyRadio()));
+    QWidget* view = b.window->specificationView();
+    QCOMPARE(label(view, "lblRadioSerialNumber"), QStringLiteral("10654321"));
+    QCOMPARE(label(view, "lblPortSerialNumber"), QStringLiteral("11193046"));
+    QCOMPARE(b.ctx.radio.serialNumber, QStringLiteral("10654321"));
+    // The report and a saved file speak of the loaded radio only.
+    const QStringList report = PrintDialog(b.ctx).reportLines();
+    QVERIFY(!report.filter(QStringLiteral("10654321")).isEmpty());
+    QVERIFY(report.filter(QStringLiteral("11193046")).isEmpty());
+    const QString saved = b.user.filePath(QStringLiteral("saved.ocs"));
+    QVERIFY(b.ctx.calibrationFiles().MapDataToFile(saved));
+    b.ctx.radio.serialNumber.clear();
+    QVERIFY(b.ctx.calibrationFiles().MapDataFromFile(saved));
+    QCOMPARE(b.ctx.radio.serialNumber, QStringLiteral("10654321"));
 }
 
 QTEST_MAIN(TestProcedures)

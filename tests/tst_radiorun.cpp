@@ -1,11 +1,13 @@
 // Reading and programming a whole radio against the simulated radio's programming mode.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
+#include "context/RadioOperations.h"
 #include "data/RecordLines.h"
 #include "link/RadioRun.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace {
 struct RecordingObserver : RunObserver {
@@ -22,7 +24,7 @@ struct RecordingObserver : RunObserver {
 struct RunFixture {
     explicit RunFixture(SimConfig c = {})
         : ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())), host(std::move(c)),
-          link(ctx.messages, ctx.link, ctx.radio)
+          link(ctx.messages, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
         if (!host.start() || !ctx.openDatabase())
@@ -32,14 +34,21 @@ struct RunFixture {
         link.setTimings(fastTimings());
         link.setTraceDirectory(user.filePath(QStringLiteral("traces")));
     }
+    QCoro::Task<bool> run(RadioRun::Operation op)
+    {
+        RadioRun r(link, observer, ctx.paths.tempDataFile());
+        if (op == RadioRun::Read)
+            co_return co_await r.read();
+        CalibrationFiles files = ctx.calibrationFiles();
+        co_return co_await r.program({ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
+                                     withoutBackup);
+    }
     RadioOperations::RunWindow window()
     {
-        return [this](RadioRun::Operation op) {
-            return RadioRun(ctx, link, observer).ReadWriteToRadio(op);
-        };
+        return [this](RadioRun::Operation op) { return run(op); };
     }
-    bool read() { return RadioOperations(ctx).readRadio(window()); }
-    bool program() { return RadioOperations(ctx).programRadio(window()); }
+    bool read() { return QCoro::waitFor(RadioOperations(ctx).readRadio(window())); }
+    bool program() { return QCoro::waitFor(RadioOperations(ctx).programRadio(window())); }
     // The messages shown, without the confirmation questions.
     QStringList texts() const
     {
@@ -57,7 +66,10 @@ struct RunFixture {
     RecordingObserver observer;
     PtyHost host;
     SerialLink link;
+    RadioRun::WithoutBackup withoutBackup = RadioRun::WithoutBackup::Ask;
 };
+
+const QString Programmed = QStringLiteral("Radio programmed and verified.");
 
 SimConfig version(const QString& v, SimConfig c = {})
 {
@@ -85,6 +97,14 @@ private slots:
     void answeringNoChangesNothing();
     void calibrationFrequencies();
     void preparationRefusesABrokenItemFile();
+    void faultAtEveryStep_data();
+    void faultAtEveryStep();
+    void cancelDuringTheHandshakeEndsAtOnce();
+    void firmwareTextWithAComma();
+    void oldBinaryFileGetsTheRadiosBand();
+    void unknownBandIsRefusedBeforeAnyWrite();
+    void calibrationThatCannotBeSaved_data();
+    void calibrationThatCannotBeSaved();
 };
 
 void TestRadioRun::readProgramRead_data()
@@ -119,7 +139,8 @@ void TestRadioRun::readProgramRead()
     // Change one calibration value and program it.
     f.ctx.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("99"));
     QVERIFY(f.program());
-    QVERIFY2(f.texts().isEmpty(), qPrintable(f.texts().join(QLatin1Char('|'))));
+    QCOMPARE(f.texts(), QStringList{Programmed});
+    f.recorder.clear();
     QVERIFY(f.wire().contains("\rw2C00"));
     QVERIFY(f.host.calibrationMemory() != original);
 
@@ -201,7 +222,7 @@ void TestRadioRun::modelConfigurationError()
     QCOMPARE(f.texts(), QStringList{QStringLiteral("Model configuration error")});
     f.recorder.clear();
     QVERIFY(f.program());
-    QCOMPARE(f.texts(), QStringList{QStringLiteral("Model configuration error")});
+    QCOMPARE(f.texts(), (QStringList{QStringLiteral("Model configuration error"), Programmed}));
 }
 
 void TestRadioRun::databaseChecksumErrorStillReads()
@@ -273,6 +294,7 @@ void TestRadioRun::interruptedReadChangesNothing()
     RunFixture f(faulty(QStringLiteral("stall:6")));
     const auto before = f.ctx.db.allFields();
     const RadioIdentity radioBefore = f.ctx.radio;
+    const QString statusBefore = f.ctx.source.currentStatus;
     if (cancel)
         QTimer::singleShot(300, &f.link, &SerialLink::requestCancel);
     QVERIFY(!f.read());
@@ -280,7 +302,13 @@ void TestRadioRun::interruptedReadChangesNothing()
     QCOMPARE(f.ctx.db.allFields(), before);
     QVERIFY(!QFile::exists(f.ctx.paths.tempDataFile()));
     QCOMPARE(f.texts().size(), cancel ? 0 : 1); // the time-out's message
-    Q_UNUSED(radioBefore);
+    // The identity of the loaded calibration is the one it had; the radio on the port is
+    // known as what it is.
+    QCOMPARE(f.ctx.radio.serialNumber, radioBefore.serialNumber);
+    QCOMPARE(f.ctx.radio.identCode, radioBefore.identCode);
+    QCOMPARE(f.ctx.radio.calDBVersion, radioBefore.calDBVersion);
+    QCOMPARE(f.ctx.source.currentStatus, statusBefore);
+    QCOMPARE(f.ctx.portRadio.serialNumber, QStringLiteral("10123456"));
 }
 
 void TestRadioRun::verificationCatchesARadioThatDidNotStore()
@@ -319,7 +347,7 @@ void TestRadioRun::calibrationFrequencies()
     b.txFreq = {150.0125, 150.0, 160.00125, 170.000625, 0};
     f.ctx.bands.setBand(QStringLiteral("B"), b);
     f.ctx.radio.band = QStringLiteral("B");
-    RadioOperations(f.ctx).storeCalibrationFrequencies();
+    RadioRun::storeCalibrationFrequencies(f.ctx.db, f.ctx.bands, QStringLiteral("B"));
     QCOMPARE(f.ctx.db.ReadThreeByteFromAppsDB(QStringLiteral("M1_CalibFreq0"),
                                               QStringLiteral("M2_CalibFreq0"),
                                               QStringLiteral("M3_CalibFreq0")),
@@ -343,15 +371,201 @@ void TestRadioRun::preparationRefusesABrokenItemFile()
 {
     RunFixture f;
     QStringList lines{QStringLiteral("***"), QStringLiteral("---"), QStringLiteral("2C0001AA55")};
-    RadioRun run(f.ctx, f.link, f.observer);
+    RadioRun run(f.link, f.observer, f.ctx.paths.tempDataFile());
     QVERIFY(f.link.InitComms());
-    f.link.PutIntoProgMode();
-    QVERIFY(run.WriteItems(lines));
+    QVERIFY(QCoro::waitFor(f.link.PutIntoProgMode()));
+    QVERIFY(QCoro::waitFor(run.WriteItems(lines)));
     QVERIFY(f.wire().endsWith("w2C0001AA55\r"));
     QCOMPARE(RadioRun::CheckForNewRecordFormat(QStringLiteral("f2C0001AA55")),
              QStringLiteral("2C0001AA55"));
     QCOMPARE(RadioRun::productCodeDigit(13), 5);
     QCOMPARE(RadioRun::productCodeDigit(14), 0);
+}
+
+void TestRadioRun::faultAtEveryStep_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("success");
+    // Every message shown, in order; "%1" stands for the port, a trailing "…" for the rest
+    // of a message that names a file.
+    QTest::addColumn<QStringList>("messages");
+    const QString noAnswer = QStringLiteral("Communication port : %1 is not responding.\n"
+                                            "Check communication port and cable connections.");
+    const QString battery = QStringLiteral("Battery low");
+    const int read = RadioRun::Read, program = RadioRun::Program;
+    QTest::newRow("read, silent") << read << "silent" << false << QStringList{noAnswer};
+    QTest::newRow("read, garbled") << read << "garbled" << false << QStringList{noAnswer};
+    QTest::newRow("read, drop after record zero")
+        << read << "drop:1" << false << QStringList{noAnswer};
+    QTest::newRow("read, drop before the calibration")
+        << read << "drop:3" << false << QStringList{noAnswer};
+    QTest::newRow("read, stall in the calibration")
+        << read << "stall:4" << false << QStringList{noAnswer};
+    QTest::newRow("read, error entering programming mode")
+        << read << "error:#:{X37}" << false << QStringList{battery};
+    QTest::newRow("read, error to the attention handshake")
+        << read << "error:^:{X37}" << false << QStringList{battery};
+    QTest::newRow("read, bad line")
+        << read << "badline:2" << true << QStringList{QStringLiteral("Record corrupted")};
+    QTest::newRow("read, bad sum")
+        << read << "badsum" << true
+        << QStringList{QStringLiteral("Error - Calibration database checksum corrupt.")};
+    QTest::newRow("program, silent") << program << "silent" << false << QStringList{noAnswer};
+    QTest::newRow("program, error entering programming mode")
+        << program << "error:#:{X38}" << false << QStringList{QStringLiteral("Battery flat")};
+    QTest::newRow("program, drop while writing")
+        << program << "drop:4" << false
+        << QStringList{noAnswer, QStringLiteral("Programming did not finish: the radio may hold "
+                                                "part of the new calibration. Program it "
+                                                "again. The calibration it held before is "
+                                                "saved in …")};
+    QTest::newRow("program, forgetful radio")
+        << program << "forget" << false
+        << QStringList{QStringLiteral("The calibration read back from the radio differs …")};
+}
+
+void TestRadioRun::faultAtEveryStep()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, fault);
+    QFETCH(bool, success);
+    QFETCH(QStringList, messages);
+    RunFixture f(faulty(fault));
+    const auto before = f.ctx.db.allFields();
+    const RadioIdentity radioBefore = f.ctx.radio;
+    const QString statusBefore = f.ctx.source.currentStatus;
+    const QByteArray memoryBefore = f.host.calibrationMemory();
+    const bool ok = operation == RadioRun::Read ? f.read() : f.program();
+    QCOMPARE(ok, success);
+    const QStringList shown = f.texts();
+    QCOMPARE(shown.size(), messages.size() + (ok && operation == RadioRun::Program ? 1 : 0));
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        QString expected = messages[i].arg(f.host.devicePath());
+        if (expected.endsWith(QChar(0x2026))) {
+            expected.chop(1);
+            QVERIFY2(shown[i].startsWith(expected), qPrintable(shown[i]));
+        } else {
+            QCOMPARE(shown[i], expected);
+        }
+    }
+    QVERIFY(!shown.contains(Programmed));
+    if (ok)
+        return;
+    // A failed run reports no success and changes nothing it should not.
+    if (operation == RadioRun::Read) {
+        QVERIFY(f.ctx.link.cancel);
+        QCOMPARE(f.ctx.db.allFields(), before);
+        QCOMPARE(f.ctx.radio.serialNumber, radioBefore.serialNumber);
+        QCOMPARE(f.ctx.radio.identCode, radioBefore.identCode);
+        QCOMPARE(f.ctx.source.currentStatus, statusBefore);
+    } else if (!fault.startsWith(QLatin1String("forget"))) {
+        QCOMPARE(f.host.calibrationMemory(), memoryBefore);
+    }
+}
+
+void TestRadioRun::cancelDuringTheHandshakeEndsAtOnce()
+{
+    RunFixture f(faulty(QStringLiteral("silent")));
+    QTimer::singleShot(50, &f.link, &SerialLink::requestCancel);
+    QVERIFY(!f.read());
+    // Ended by the cancel, not by the watchdog: no "not responding" message.
+    QVERIFY2(f.texts().isEmpty(), qPrintable(f.texts().join(QLatin1Char('|'))));
+    QCOMPARE(f.wire(), QByteArray("^"));
+}
+
+void TestRadioRun::firmwareTextWithAComma()
+{
+    // The identity line keeps the firmware field whole, so its length byte is right and
+    // the calibration version after it is read where it stands.
+    SimConfig c;
+    c.firmwareVersion = QStringLiteral("03,1");
+    c.calDBVersion = QStringLiteral("0102");
+    RunFixture f(c);
+    QVERIFY(f.read());
+    QFile temp(f.ctx.paths.tempDataFile());
+    QVERIFY(temp.open(QIODevice::ReadOnly));
+    const QString identity = QString::fromLatin1(temp.readAll().split('\n').at(2)).trimmed();
+    QVERIFY(RecordLine::verify(identity));
+    QCOMPARE(RecordLine::parse(identity)->data.size(), 2 * 28);
+    QCOMPARE(f.ctx.radio.calDBVersion, QStringLiteral("0102"));
+    QCOMPARE(f.ctx.radio.firmwareVersion, QStringLiteral("03,1"));
+}
+
+void TestRadioRun::oldBinaryFileGetsTheRadiosBand()
+{
+    // An old binary image carries no band: the calibration frequencies come from the band
+    // of the radio being programmed, never zero.
+    RunFixture g(version(QStringLiteral("0100")));
+    const QString image = g.user.filePath(QStringLiteral("old.bin"));
+    QFile bin(image);
+    QVERIFY(bin.open(QIODevice::WriteOnly));
+    bin.write(SimRadio::defaultCalibration(QStringLiteral("0100")).left(130) + '\0');
+    bin.close();
+    QVERIFY(g.ctx.calibrationFiles().MapDataFromFile(image));
+    QVERIFY(g.ctx.radio.band.isEmpty());
+    QVERIFY(g.program());
+    const QByteArray memory = g.host.calibrationMemory();
+    const BandData& h = g.ctx.bands.band(QStringLiteral("H"));
+    for (int i = 0; i < 4; ++i) {
+        const long units = long(std::nearbyint(h.txFreq[i] * 800.0));
+        const long sent = (quint8(memory[3 * i]) << 16) | (quint8(memory[3 * i + 1]) << 8) |
+                          quint8(memory[3 * i + 2]);
+        QCOMPARE(sent, units);
+        QVERIFY(sent > 0);
+    }
+}
+
+void TestRadioRun::unknownBandIsRefusedBeforeAnyWrite()
+{
+    RunFixture f;
+    f.ctx.radio.band.clear();
+    f.ctx.bands.setBand(QStringLiteral("H"), BandData{}); // and nothing known of the radio's
+    QVERIFY(!f.program());
+    QCOMPARE(f.texts(), QStringList{QStringLiteral(
+                            "The band of the calibration is not known, so its calibration "
+                            "frequencies cannot be set. The radio has not been programmed.")});
+    QVERIFY(!f.wire().contains("\rw"));
+}
+
+void TestRadioRun::calibrationThatCannotBeSaved_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("programmed");
+    const int ask = int(RadioRun::WithoutBackup::Ask);
+    const int refuse = int(RadioRun::WithoutBackup::Refuse);
+    const int proceed = int(RadioRun::WithoutBackup::Proceed);
+    for (const char* cause : {"unreadable", "unwritable"}) {
+        QTest::addRow("%s, asked, no", cause) << cause << ask << int(Msg::No) << false;
+        QTest::addRow("%s, asked, yes", cause) << cause << ask << int(Msg::Yes) << true;
+        QTest::addRow("%s, refused", cause) << cause << refuse << 0 << false;
+        QTest::addRow("%s, go on", cause) << cause << proceed << 0 << true;
+    }
+}
+
+void TestRadioRun::calibrationThatCannotBeSaved()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, policy);
+    QFETCH(int, answer);
+    QFETCH(bool, programmed);
+    const bool unreadable = cause == QLatin1String("unreadable");
+    RunFixture f(unreadable ? faulty(QStringLiteral("unreadable")) : SimConfig{});
+    if (!unreadable) {
+        // The backup folder's place is taken by a file: no backup can be written.
+        QFile blocker(f.ctx.backupDir());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    f.withoutBackup = RadioRun::WithoutBackup(policy);
+    f.recorder.answerWith(Msg::Yes); // "Programing a radio will erase ..."
+    f.recorder.answerWith(Msg::OK);  // why the calibration could not be saved
+    if (answer)
+        f.recorder.answerWith(answer);
+    QCOMPARE(f.program(), programmed);
+    QCOMPARE(f.wire().contains("\rw"), programmed);
+    QCOMPARE(f.texts().contains(Programmed), programmed);
 }
 
 QTEST_GUILESS_MAIN(TestRadioRun)

@@ -25,6 +25,8 @@ int ConsoleMessageSink::show(const ShownMessage& message)
         return m_answerYes ? Msg::Yes : Msg::No;
     case Msg::OKCancel:
         return m_answerYes ? Msg::OK : Msg::Cancel;
+    case Msg::SaveDiscardCancel:
+        return Msg::Cancel; // a script never discards data by accident
     default:
         return Msg::OK;
     }
@@ -39,6 +41,8 @@ int RecordingMessageSink::show(const ShownMessage& message)
         return r;
     }
     const int buttons = Msg::buttonsOf(message.style);
+    if (buttons == Msg::SaveDiscardCancel)
+        return Msg::No; // a test that wants the save dialog says so
     return (buttons == Msg::YesNo || buttons == Msg::YesNoCancel) ? Msg::Yes : Msg::OK;
 }
 

@@ -10,6 +10,8 @@
 // The product's message-box codes: buttons in the low bits, the icon above them.
 namespace Msg {
 inline constexpr int OKOnly = 0, OKCancel = 1, YesNoCancel = 3, YesNo = 4;
+// Save (answered Yes), Discard (No) or Cancel, for changed data about to be replaced.
+inline constexpr int SaveDiscardCancel = 8;
 inline constexpr int NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64;
 inline constexpr int OK = 1, Cancel = 2, Yes = 6, No = 7; // results
 inline int buttonsOf(int style)

@@ -1,10 +1,11 @@
 // kovcal: the command-line tool for production scripts and support staff.
 
-#include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/SafeFile.h"
+#include "context/AppContext.h"
+#include "context/RadioOperations.h"
 #include "data/CalibrationFiles.h"
 #include "data/CalibrationReport.h"
 #include "data/DataSource.h"
@@ -17,6 +18,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,9 +42,11 @@ const char* const Usage =
     "  report FILE [-o OUT]       the calibration report of FILE as text\n"
     "  read --port DEV -o FILE [--comment TEXT]\n"
     "                             read the radio and save its calibration to FILE\n"
-    "  program --port DEV FILE [--yes]\n"
+    "  program --port DEV FILE [--yes] [--no-backup]\n"
     "                             program the radio from FILE; the radio's calibration is\n"
-    "                             saved first and read back afterwards to verify it\n"
+    "                             saved first and read back afterwards to verify it; when it\n"
+    "                             cannot be saved the radio is not programmed, unless\n"
+    "                             --no-backup is given\n"
     "\n"
     "Without --port the port configured in the desktop program is used.\n"
     "dump, edit, new and report work on a private copy of the shipped database; questions are\n"
@@ -62,9 +66,10 @@ void printLine(const QString& line)
     std::printf("%s\n", line.toUtf8().constData());
 }
 
+// The radio commands run as coroutines; the tool blocks on them only here, at its top.
 int identify(SerialLink& link)
 {
-    if (!identifyRadio(link))
+    if (!QCoro::waitFor(identifyRadio(link)))
         return 1;
     const RadioIdentity& r = link.identity();
     printLine(QStringLiteral("RadioBand: ") + r.band);
@@ -77,18 +82,23 @@ int identify(SerialLink& link)
     return 0;
 }
 
-int send(SerialLink& link, const QString& line)
+QCoro::Task<int> sendCommand(SerialLink& link, QString line)
 {
-    if (!enterTestMode(link))
-        return 1;
+    if (!co_await enterTestMode(link))
+        co_return 1;
     link.SendString(line);
-    const QString reply = link.GetDataFromComm();
+    const QString reply = co_await link.GetDataFromComm();
     if (link.state().commFailure) {
         link.CloseComms();
-        return 1;
+        co_return 1;
     }
     printLine(TestCommandCatalogue::decodeReply(reply));
-    return link.SendShutDownCommands() ? 0 : 1;
+    co_return co_await link.SendShutDownCommands() ? 0 : 1;
+}
+
+int send(SerialLink& link, const QString& line)
+{
+    return QCoro::waitFor(sendCommand(link, line));
 }
 // The identity values that files carry in item 0, by the names scripts use.
 QString* identityValue(RadioIdentity& r, const QString& name)
@@ -164,22 +174,27 @@ int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QStri
     if (out.isEmpty())
         return usage(QStringLiteral("read needs -o FILE"));
     ConsoleObserver observer;
-    if (!RadioOperations(ctx).readWithoutAsking([&](RadioRun::Operation op) {
-            return RadioRun(ctx, link, observer).ReadWriteToRadio(op);
-        }))
+    // The run lives in the coroutine's frame for as long as the read takes.
+    auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
+        RadioRun run(link, observer, ctx.paths.tempDataFile());
+        co_return co_await run.read();
+    };
+    // FILE is written only from a complete, checked read: anything else could later be
+    // loaded or programmed as if it were a radio's calibration.
+    if (!QCoro::waitFor(RadioOperations(ctx).readWithoutAsking(runWindow)))
         return 1;
     WriteCommentsToFile(ctx.source, comment,
                         radioInformationText(ctx.radio, QDateTime::currentDateTime()));
-    if (!ctx.calibrationFiles().MapDataToFile(out))
-        return 1;
     if (ctx.link.calChecksumFailed) {
+        const QString failed = out + QStringLiteral(".failed");
+        ctx.calibrationFiles().MapDataToFile(failed);
         std::fprintf(stderr,
-                     "kovcal: the calibration read failed its checksum; saved to %s for "
-                     "inspection only\n",
-                     qPrintable(out));
+                     "kovcal: the calibration read failed its checksum; %s was not written "
+                     "(what was received is in %s, for inspection only)\n",
+                     qPrintable(out), qPrintable(failed));
         return 1;
     }
-    return 0;
+    return ctx.calibrationFiles().MapDataToFile(out) ? 0 : 1;
 }
 
 int report(AppContext& ctx, const QString& file, const QString& out)
@@ -202,21 +217,25 @@ int report(AppContext& ctx, const QString& file, const QString& out)
     return 0;
 }
 
-int programRadio(AppContext& ctx, SerialLink& link, const QString& file)
+int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool noBackup)
 {
     if (!ctx.calibrationFiles().MapDataFromFile(file))
         return 1;
     ConsoleObserver observer;
-    const bool ok = RadioOperations(ctx).programRadio([&](RadioRun::Operation op) {
-        RadioRun run(ctx, link, observer);
-        const bool done = run.ReadWriteToRadio(op);
-        if (!run.backupFile().isEmpty())
-            std::fprintf(stderr, "The radio's previous calibration is saved in %s\n",
-                         qPrintable(run.backupFile()));
-        return done;
-    });
-    if (ok)
-        std::fprintf(stderr, "Every record was written and verified.\n");
+    QString backup;
+    auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
+        RadioRun run(link, observer, ctx.paths.tempDataFile());
+        CalibrationFiles files = ctx.calibrationFiles();
+        const bool done = co_await run.program(
+            {ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
+            noBackup ? RadioRun::WithoutBackup::Proceed : RadioRun::WithoutBackup::Refuse);
+        backup = run.backupFile();
+        co_return done;
+    };
+    const bool ok = QCoro::waitFor(RadioOperations(ctx).programRadio(runWindow));
+    if (!backup.isEmpty())
+        std::fprintf(stderr, "The radio's previous calibration is saved in %s\n",
+                     qPrintable(backup));
     return ok ? 0 : 1;
 }
 
@@ -324,7 +343,10 @@ int main(int argc, char** argv)
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer Yes to questions."));
     const QCommandLineOption comment(QStringLiteral("comment"), QStringLiteral("File comment."),
                                      QStringLiteral("TEXT"));
-    p.addOptions({port, help, output, yes, comment});
+    const QCommandLineOption noBackup(
+        QStringLiteral("no-backup"),
+        QStringLiteral("Program even when the radio's calibration cannot be saved first."));
+    p.addOptions({port, help, output, yes, comment, noBackup});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -341,7 +363,7 @@ int main(int argc, char** argv)
     sink.setAnswerYes(p.isSet(yes));
     ctx.messages.setSink(&sink);
     SetDecimalSymbol();
-    SerialLink link(ctx.messages, ctx.link, ctx.radio);
+    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
     link.setPort(p.isSet(port) ? PortChoice::fromDevice(p.value(port)) : ctx.configuredPort());
     link.setTraceDirectory(ctx.paths.traceDir());
 
@@ -368,7 +390,7 @@ int main(int argc, char** argv)
             return 1;
         if (command == QLatin1String("read"))
             return readRadio(ctx, link, p.value(output), p.value(comment));
-        return programRadio(ctx, link, args.at(1));
+        return programRadio(ctx, link, args.at(1), p.isSet(noBackup));
     }
     if (command == QLatin1String("identify") && args.size() == 1)
         return identify(link);

@@ -9,7 +9,7 @@
 #include "app/Nls.h"
 #include "app/SafeFile.h"
 #include "clsItem.h"
-#include "link/RadioIdentity.h"
+#include "data/RadioIdentity.h"
 
 #include <QFile>
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "WorkingDatabase.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
-#include "link/RadioIdentity.h"
+#include "data/RadioIdentity.h"
 
 #include <QFileInfo>
 #include <QLocale>

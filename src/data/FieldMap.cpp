@@ -7,7 +7,7 @@
 #include "app/Messages.h"
 #include "app/Nls.h"
 #include "clsItem.h"
-#include "link/RadioIdentity.h"
+#include "data/RadioIdentity.h"
 
 namespace {
 const QStringList OffsetFields = {

@@ -123,6 +123,8 @@ std::optional<RecordZero> decodeRecordZero(const QString& data)
     r.hardwareVersion = bText.right(4);
     r.firmwareVersion =
         bText.left(bText.indexOf(QLatin1Char(',')) < 0 ? 0 : bText.indexOf(QLatin1Char(',')));
+    // The identity line keeps the firmware field whole, whatever characters it holds.
+    r.firmwareField = bText.left(data.size() == 66 ? 8 : 4);
     const QString cText = hexToText(c);
     r.dbVersion = cText.mid(0, 4);
     r.calDBVersion = cText.mid(5, 4);

@@ -50,6 +50,7 @@ struct RecordZero {
     QString identCode;       // A: 9 characters
     QString hardwareVersion; // last 4 characters of B
     QString firmwareVersion; // B before its first ","
+    QString firmwareField;   // the first 4 characters of B (8 in the 66-digit form)
     QString dbVersion;       // C characters 1-4
     QString calDBVersion;    // C characters 6-9
 };

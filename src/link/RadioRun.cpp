@@ -1,19 +1,23 @@
 #include "RadioRun.h"
 
 #include "SerialLink.h"
-#include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
+#include "app/Messages.h"
 #include "app/Nls.h"
 #include "app/SafeFile.h"
+#include "data/BandTables.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
+#include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
+#include "data/WorkingDatabase.h"
 #include "data/clsItem.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <cmath>
 
 namespace {
@@ -70,29 +74,36 @@ QString RadioRun::CheckForNewRecordFormat(const QString& line)
 
 int RadioRun::calibrationItemNumber() const
 {
-    return m_ctx.radio.tier == 2 ? CalibrationRecordTier2 : CalibrationRecord;
+    return m_link.identity().tier == 2 ? CalibrationRecordTier2 : CalibrationRecord;
 }
 
-QString RadioRun::request(const QString& item)
+bool RadioRun::stopped() const
+{
+    return m_link.state().cancel || m_link.state().commFailure;
+}
+
+QCoro::Task<QString> RadioRun::request(QString item)
 {
     m_link.SendString(QLatin1Char('r') + item);
-    return GetItem();
+    co_return co_await GetItem();
 }
 
-QString RadioRun::GetItem()
+QCoro::Task<QString> RadioRun::GetItem()
 {
     QString result;
     QString line;
+    // An identity item is a line or two; a radio that keeps talking without a prompt
+    // is not sending one.
     for (int reads = 0; reads < 30000; ++reads) {
-        if (m_ctx.link.commFailure || m_ctx.link.cancel)
-            return QString();
-        const QString c = m_link.GetChar(QString());
+        if (stopped())
+            co_return QString();
+        const QString c = co_await m_link.GetChar(QString());
         if (c.isEmpty())
             continue;
         if (c == QLatin1String("{"))
-            return QString(); // the radio refused the request; its message has been shown
+            co_return QString(); // the radio refused the request; its message has been shown
         if (c == QLatin1String(">"))
-            return result;
+            co_return result;
         if (c == QLatin1String("\r")) {
             bool ok = false;
             const int n = line.mid(4, 2).toInt(&ok, 16);
@@ -103,18 +114,15 @@ QString RadioRun::GetItem()
         }
         line += c;
     }
-    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("No prompt returned. [GetItem]"),
-                             Msg::OKOnly | Msg::Critical);
-    return QString();
+    m_link.messages().NLSMsgBox(KOV::NLSFmt("No prompt returned. [GetItem]"),
+                                Msg::OKOnly | Msg::Critical);
+    co_return QString();
 }
 
-bool RadioRun::ReadCalibrationItem(QStringList* lines, QString* data)
+QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines, QString* data)
 {
-    auto stop = [this] {
-        m_ctx.link.cancel = true;
-        return false;
-    };
-    const int size = clsItem::calibrationItemSize(m_ctx.radio.calDBVersion);
+    LinkState& state = m_link.state();
+    const int size = clsItem::calibrationItemSize(m_link.identity().calDBVersion);
     m_observer.setProgressMaximum(
         qMax(1, (size + RecordLine::MaxDataBytes - 1) / RecordLine::MaxDataBytes));
     m_observer.setProgress(0);
@@ -123,43 +131,53 @@ bool RadioRun::ReadCalibrationItem(QStringList* lines, QString* data)
         QLatin1Char('r') +
         QStringLiteral("%1").arg(calibrationItemNumber(), 2, 16, QLatin1Char('0')).toUpper());
 
-    // Reads characters until count are held; false when the run must stop.
-    auto collect = [this](QString& into, qsizetype count) {
+    bool refused = false;
+    // Reads characters until count are held; false when the run must stop or the radio
+    // answered with an error reply instead of a record.
+    auto collect = [&](QString& into, qsizetype count) -> QCoro::Task<bool> {
         while (into.size() < count) {
-            if (m_ctx.link.cancel || m_ctx.link.commFailure)
-                return false;
-            const QString c = m_link.GetChar(QString());
+            if (stopped())
+                co_return false;
+            const QString c = co_await m_link.GetChar(QString());
+            if (c == QLatin1String("{"))
+                refused = true;
             if (c.isEmpty() || c == QLatin1String("{"))
-                return false;
+                co_return false;
             into += c;
         }
-        return true;
+        co_return true;
+    };
+    auto end = [&]() {
+        if (refused && !stopped())
+            return ItemRead::Refused;
+        state.cancel = true;
+        return ItemRead::Stopped;
     };
 
     QString itemData;
     QString line;
     int lineCount = 0;
     for (;;) {
-        if (!collect(line, 6))
-            return stop();
+        if (!co_await collect(line, 6))
+            co_return end();
         bool ok = false;
         const int n = line.mid(4, 2).toInt(&ok, 16);
-        if (!ok || !collect(line, 6 + 2 * n + 2))
-            return stop();
+        if (!ok || !co_await collect(line, 6 + 2 * n + 2))
+            co_return end();
         const QString body = line.left(6 + 2 * n);
         if (RecordLine::checksum(body) != line.mid(6 + 2 * n, 2).toUpper()) {
-            m_ctx.link.lastErrorReply = QStringLiteral("{C02}");
+            state.lastErrorReply = QStringLiteral("{C02}");
             m_link.ShowRadioError();
         }
-        if (m_link.GetChar(QStringLiteral("\r")) != QLatin1String("\r"))
-            return stop();
+        if (co_await m_link.GetChar(QStringLiteral("\r")) != QLatin1String("\r"))
+            co_return end();
         if (n != 0)
             lines->append(line.toUpper());
         itemData += line.mid(6, 2 * n).toUpper();
         m_observer.setProgress(++lineCount);
-        const QString next = m_link.GetChar(QString());
+        const QString next = co_await m_link.GetChar(QString());
         if (next.isEmpty() || next == QLatin1String("{"))
-            return stop();
+            co_return end();
         if (next == QLatin1String(">"))
             break;
         line = next;
@@ -170,15 +188,15 @@ bool RadioRun::ReadCalibrationItem(QStringList* lines, QString* data)
     for (qsizetype i = 0; i + 1 < itemData.size() - 4; i += 2)
         sum += itemData.mid(i, 2).toInt(nullptr, 16);
     const long stored = itemData.size() >= 4 ? itemData.right(4).toLong(nullptr, 16) : -1;
-    m_ctx.link.calChecksumFailed = (sum & 0xFFFF) != stored;
-    if (m_ctx.link.calChecksumFailed)
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Error - Calibration database checksum corrupt."),
-                                 Msg::OKOnly | Msg::Critical);
+    state.calChecksumFailed = (sum & 0xFFFF) != stored;
+    if (state.calChecksumFailed)
+        m_link.messages().NLSMsgBox(KOV::NLSFmt("Error - Calibration database checksum corrupt."),
+                                    Msg::OKOnly | Msg::Critical);
     *data = itemData;
-    return true;
+    co_return ItemRead::Complete;
 }
 
-bool RadioRun::WriteItems(const QStringList& fileLines)
+QCoro::Task<bool> RadioRun::WriteItems(QStringList fileLines)
 {
     qsizetype start = 0;
     if (!fileLines.isEmpty() && fileLines.first() == QLatin1String("***")) {
@@ -189,102 +207,123 @@ bool RadioRun::WriteItems(const QStringList& fileLines)
     m_observer.setProgressMaximum(int(qMax<qsizetype>(1, fileLines.size() - start)));
     int done = 0;
     for (qsizetype i = start; i < fileLines.size(); ++i) {
-        if (m_ctx.link.cancel || m_ctx.link.commFailure) {
-            m_ctx.link.cancel = true;
-            return false;
+        if (stopped()) {
+            m_link.state().cancel = true;
+            co_return false;
         }
         const QString line = CheckForNewRecordFormat(fileLines[i]);
         if (line.mid(4, 2) != QLatin1String("00") && !line.trimmed().isEmpty()) {
+            m_wroteRecords = true;
             m_link.SendString(QLatin1Char('w') + line);
             // An error reply is shown by the wait and writing goes on with the next line.
-            if (m_link.GetChar(QStringLiteral(">")).isEmpty()) {
-                m_ctx.link.cancel = true;
-                return false;
+            if ((co_await m_link.GetChar(QStringLiteral(">"))).isEmpty()) {
+                m_link.state().cancel = true;
+                co_return false;
             }
         }
         m_observer.setProgress(++done);
     }
-    return true;
+    co_return true;
 }
 
 bool RadioRun::abnormal()
 {
-    m_ctx.link.cancel = true;
+    m_link.state().cancel = true;
     return false;
 }
 
-bool RadioRun::ReadWriteToRadio(Operation operation)
+QCoro::Task<bool> RadioRun::read()
 {
-    m_ctx.link.commFailure = false;
-    m_ctx.link.cancel = false;
-    m_ctx.link.calChecksumFailed = false;
-    if (operation == Read)
-        m_ctx.source.currentStatus.clear();
-    const bool success = run(operation);
-    // Closing: a run that did not end normally ends any wait still in progress.
-    if (!success)
-        m_ctx.link.commFailure = true;
-    m_observer.setStatus(KOV::NLSFmt("Closing communication port..."));
-    m_link.DelayWithEvents(m_link.timings().endOfRunPause.count() / 1000.0);
-    m_link.CloseComms();
-    return success;
+    co_return co_await run(Read, nullptr, QString(), WithoutBackup::Refuse);
 }
 
-bool RadioRun::run(Operation operation)
+QCoro::Task<bool> RadioRun::program(WorkingData data, QString backupDir,
+                                    WithoutBackup withoutBackup)
 {
+    co_return co_await run(Program, &data, backupDir, withoutBackup);
+}
+
+QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QString backupDir,
+                                WithoutBackup withoutBackup)
+{
+    LinkState& state = m_link.state();
+    state.commFailure = false;
+    state.cancel = false;
+    state.calChecksumFailed = false;
+
+    bool success = false;
     m_observer.setStatus(KOV::NLSFmt("Initialising communication port..."));
-    if (!m_link.InitComms())
-        return abnormal();
-    m_ctx.link.lastErrorReply.clear();
-    m_link.PutIntoProgMode();
-    if (m_ctx.link.cancel || m_ctx.link.commFailure)
-        return abnormal();
-    // {X32} (database checksum) still lets the radio be read; {X31} (model configuration)
-    // only lets it be programmed, which is how such a radio is repaired.  The wait has
-    // already shown the reply's message.
-    const QString reply = m_ctx.link.lastErrorReply;
-    const bool accepted = reply.isEmpty() || reply == QLatin1String("{X32}") ||
-                          (operation == Program && reply == QLatin1String("{X31}"));
-    if (!accepted) {
-        m_ctx.link.commFailure = true;
-        return abnormal();
+    if (m_link.InitComms()) {
+        state.lastErrorReply.clear();
+        const bool entered = co_await m_link.PutIntoProgMode();
+        // {X32} (database checksum) still lets the radio be read; {X31} (model
+        // configuration) only lets it be programmed, which is how such a radio is
+        // repaired.  The wait has already shown the reply's message.
+        const QString reply = state.lastErrorReply;
+        const bool accepted = reply.isEmpty() || reply == QLatin1String("{X32}") ||
+                              (operation == Program && reply == QLatin1String("{X31}"));
+        if (!entered || stopped() || !accepted) {
+            state.commFailure = state.commFailure || !accepted;
+        } else if (co_await readIdentity()) {
+            if (calDBVersionNumber(m_link.identity().calDBVersion) > NewestCalDBVersion) {
+                m_link.messages().NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
+            } else {
+                const bool done =
+                    operation == Program
+                        ? co_await programFromWorkingData(*data, backupDir, withoutBackup)
+                        : co_await readToItemFile();
+                if (done && !stopped()) {
+                    co_await m_link.Delay(m_link.timings().endOfRunPause);
+                    m_link.writeText(QStringLiteral("^"));
+                    m_observer.setStatus(QString());
+                    success = true;
+                }
+            }
+        }
     }
-    if (!readIdentity())
-        return abnormal();
-    if (calDBVersionNumber(m_ctx.radio.calDBVersion) > NewestCalDBVersion) {
-        m_ctx.messages.NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
-        return abnormal();
+    if (!success) {
+        abnormal();
+        // Closing: a run that did not end normally ends any wait still in progress.
+        state.commFailure = true;
+        if (m_wroteRecords && !m_failureExplained) {
+            // Half a calibration in a radio is worse than none: say so plainly.
+            m_link.messages().NLSMsgBox(
+                m_backupFile.isEmpty()
+                    ? KOV::NLSFmt("Programming did not finish: the radio may hold part of "
+                                  "the new calibration. Program it again.")
+                    : KOV::NLSFmt("Programming did not finish: the radio may hold part of "
+                                  "the new calibration. Program it again. The calibration it "
+                                  "held before is saved in %0:s.",
+                                  {m_backupFile}),
+                Msg::OKOnly | Msg::Critical);
+        }
     }
-    const bool done = operation == Program ? programFromWorkingData() : readToItemFile();
-    if (!done || m_ctx.link.cancel || m_ctx.link.commFailure)
-        return abnormal();
-    m_link.DelayWithEvents(m_link.timings().endOfRunPause.count() / 1000.0);
-    m_link.writeText(QStringLiteral("^"));
-    m_observer.setStatus(QString());
-    return true;
+    m_observer.setStatus(KOV::NLSFmt("Closing communication port..."));
+    co_await m_link.Delay(m_link.timings().endOfRunPause);
+    m_link.CloseComms();
+    co_return success;
 }
 
-bool RadioRun::readIdentity()
+QCoro::Task<bool> RadioRun::readIdentity()
 {
-    RadioIdentity& r = m_ctx.radio;
-    m_link.DelayWithEvents(m_link.timings().progModeSettle.count() / 1000.0);
+    Messages& messages = m_link.messages();
+    co_await m_link.Delay(m_link.timings().progModeSettle);
     m_link.FlushInput();
-    const QString zero = request(QStringLiteral("00"));
+    const QString zero = co_await request(QStringLiteral("00"));
     if (zero.isEmpty()) {
-        if (!m_ctx.link.cancel && !m_ctx.link.commFailure)
-            m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Error reading Item 0."),
-                                     Msg::OKOnly | Msg::Critical);
-        return false;
+        if (!stopped())
+            messages.NLSMsgBox(KOV::NLSFmt("Error reading Item 0."), Msg::OKOnly | Msg::Critical);
+        co_return false;
     }
     const auto decoded = decodeRecordZero(zero);
     if (!decoded) {
         // No identity of an earlier radio may stand for this one.
-        r = RadioIdentity{};
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Record zero not recognised"),
-                                 Msg::OKOnly | Msg::Information);
-        return false;
+        m_link.identity() = RadioIdentity{};
+        messages.NLSMsgBox(KOV::NLSFmt("Record zero not recognised"),
+                           Msg::OKOnly | Msg::Information);
+        co_return false;
     }
-    m_recordZeroDigits = int(zero.size());
+    RadioIdentity r;
     r.identCode = decoded->identCode;
     r.hardwareVersion = decoded->hardwareVersion;
     r.hwMajor = r.hardwareVersion.left(2).toInt();
@@ -292,47 +331,47 @@ bool RadioRun::readIdentity()
     r.firmwareVersion = decoded->firmwareVersion;
     r.dbVersion = decoded->dbVersion;
     r.calDBVersion = decoded->calDBVersion;
-    const ModelInfo model = decodeModelCode(r.identCode.mid(6, 2), &m_ctx.messages);
+    const ModelInfo model = decodeModelCode(r.identCode.mid(6, 2), &messages);
     r.model = model.model;
     r.tier = model.tier;
+    // The item numbers of what follows depend on the tier just learnt.
+    m_link.identity() = r;
 
     const bool trunked = r.tier == 2;
-    const QString band = request(trunked ? QStringLiteral("40") : QStringLiteral("2A"));
+    const QString band = co_await request(trunked ? QStringLiteral("40") : QStringLiteral("2A"));
     if (band.size() < 4)
-        return false;
+        co_return false;
     RadioType type =
         decodeRadioTypeByte(static_cast<unsigned char>(band.left(2).toInt(nullptr, 16)));
     if (!type.valid) {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("The band type is invalid, it will be set to 'H'."),
-                                 Msg::OKOnly | Msg::Information);
+        messages.NLSMsgBox(KOV::NLSFmt("The band type is invalid, it will be set to 'H'."),
+                           Msg::OKOnly | Msg::Information);
         type.band = QStringLiteral("H");
         type.variant = QStringLiteral("0");
     }
     r.band = applyHighLowSplit(type.band, type.variant);
     r.bandVariant = type.variant;
-    m_productChar = QChar(band.mid(2, 2).toInt(nullptr, 16));
+    const QChar productChar = QChar(band.mid(2, 2).toInt(nullptr, 16));
 
-    m_serialData = request(trunked ? QStringLiteral("3D") : QStringLiteral("27"));
-    if (m_serialData.size() < 6)
-        return false;
-    r.serialNumber = serialNumberFromBytes(m_serialData.mid(0, 2).toInt(nullptr, 16),
-                                           m_serialData.mid(2, 2).toInt(nullptr, 16),
-                                           m_serialData.mid(4, 2).toInt(nullptr, 16));
+    const QString serialData =
+        co_await request(trunked ? QStringLiteral("3D") : QStringLiteral("27"));
+    if (serialData.size() < 6)
+        co_return false;
+    r.serialNumber = serialNumberFromBytes(serialData.mid(0, 2).toInt(nullptr, 16),
+                                           serialData.mid(2, 2).toInt(nullptr, 16),
+                                           serialData.mid(4, 2).toInt(nullptr, 16));
+    m_link.identity() = r;
 
     // The identity line of the item file: item 0 as a calibration file holds it.
-    const QString fieldC = decoded->dbVersion + QLatin1Char(',') + decoded->calDBVersion;
-    const bool longForm = m_recordZeroDigits == 66;
+    const bool longForm = zero.size() == 66;
     QString code = decoded->identCode.leftJustified(9, QLatin1Char(' '));
     code[4] = r.band.at(0);
-    code[5] = m_productChar.isEmpty() ? QLatin1Char(' ') : m_productChar.at(0);
+    code[5] = productChar.isNull() ? QLatin1Char(' ') : productChar;
     code[8] = r.bandVariant.isEmpty() ? QLatin1Char(' ') : r.bandVariant.at(0);
-    const QString firmwareField = m_recordZeroDigits == 48
-                                      ? QStringLiteral(",000")
-                                      : decoded->firmwareVersion.left(longForm ? 8 : 4);
     const QString body = (longForm ? QStringLiteral("000020") : QStringLiteral("00001C")) +
-                         hexOf(code) + hexOf(fieldC.left(4)) + hexOf(decoded->hardwareVersion) +
-                         hexOf(fieldC.mid(5, 4)) + hexOf(firmwareField) +
-                         m_serialData.left(6).toUpper();
+                         hexOf(code) + hexOf(decoded->dbVersion) + hexOf(decoded->hardwareVersion) +
+                         hexOf(decoded->calDBVersion) + hexOf(decoded->firmwareField) +
+                         serialData.left(6).toUpper();
     m_identityLine = body + RecordLine::checksum(body);
 
     // The product code shown: KOV- and the band, product character, model digit, tier
@@ -352,79 +391,135 @@ bool RadioRun::readIdentity()
                              KOV::NLSFmt(BandDescription(r.band)), AppGetRadioModel(r.model),
                              r.dbVersion, r.hardwareVersion, r.firmwareVersion});
     m_observer.setStatus(QString());
-    return true;
+    co_return true;
 }
 
-bool RadioRun::readToItemFile()
+QCoro::Task<bool> RadioRun::readToItemFile()
 {
     QStringList lines{QStringLiteral("***"), QStringLiteral("---"), m_identityLine};
     QString data;
-    if (!ReadCalibrationItem(&lines, &data))
-        return false;
+    if (co_await ReadCalibrationItem(&lines, &data) != ItemRead::Complete)
+        co_return abnormal();
     // Written whole or not at all: a failed run never leaves a partial item file.
     QString error;
-    if (!writeFileAtomically(m_ctx.paths.tempDataFile(),
-                             lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n", &error)) {
-        m_ctx.messages.AppReportError({75, error}, QStringLiteral("ReadWriteToRadio"));
-        return false;
+    if (!writeFileAtomically(m_itemFile, lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n",
+                             &error)) {
+        m_link.messages().AppReportError({75, error}, QStringLiteral("ReadWriteToRadio"));
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
-bool RadioRun::saveBackup(const QStringList& calibrationLines)
+bool RadioRun::saveBackup(const QString& backupDir, const QStringList& calibrationLines)
 {
-    const QDir dir(m_ctx.paths.userFile(QStringLiteral("backups")));
+    const QDir dir(backupDir);
     QDir().mkpath(dir.path());
+    const RadioIdentity& radio = m_link.identity();
     m_backupFile = dir.absoluteFilePath(
         QStringLiteral("%1-%2.ocs")
-            .arg(m_ctx.radio.serialNumber,
+            .arg(radio.serialNumber,
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QStringList lines{QStringLiteral("***"),
                       KOV::NLSFmt("Calibration held by the radio before it was programmed"),
                       QStringLiteral("###")};
-    lines +=
-        radioInformationText(m_ctx.radio, QDateTime::currentDateTime()).split(QLatin1Char('\n'));
+    lines += radioInformationText(radio, QDateTime::currentDateTime()).split(QLatin1Char('\n'));
     lines << QStringLiteral("---") << m_identityLine;
     lines += calibrationLines;
-    if (!writeFileAtomically(m_backupFile, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n")) {
-        m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("The radio's calibration could not be saved to %0:s, so the "
-                        "radio has not been programmed.",
-                        {m_backupFile}),
+    QString error;
+    if (!writeFileAtomically(m_backupFile, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n",
+                             &error)) {
+        m_link.messages().NLSMsgBox(
+            KOV::NLSFmt("The radio's calibration could not be saved to %0:s: %1:s",
+                        {m_backupFile, error}),
             Msg::OKOnly | Msg::Critical);
+        m_backupFile.clear();
         return false;
     }
     return true;
 }
 
-bool RadioRun::programFromWorkingData()
+QCoro::Task<bool> RadioRun::makeBackup(QString backupDir, WithoutBackup withoutBackup)
 {
     // First keep what the radio holds now.
     m_observer.setStatus(KOV::NLSFmt("Saving the radio's calibration..."));
     QStringList before;
     QString beforeData;
-    if (!ReadCalibrationItem(&before, &beforeData) || !saveBackup(before))
-        return false;
+    const ItemRead got = co_await ReadCalibrationItem(&before, &beforeData);
+    if (got == ItemRead::Stopped)
+        co_return false;
+    if (got == ItemRead::Complete && saveBackup(backupDir, before))
+        co_return true;
+    // Often the very radio that needs programming is the one whose calibration cannot
+    // be read; the technician decides whether to go on without a copy.
+    Messages& messages = m_link.messages();
+    switch (withoutBackup) {
+    case WithoutBackup::Proceed:
+        messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved before "
+                                       "programming; programming goes on without a backup."),
+                           Msg::OKOnly | Msg::Exclamation);
+        co_return true;
+    case WithoutBackup::Ask:
+        co_return messages.NLSMsgBox(
+            KOV::NLSFmt("The radio's calibration could not be saved before "
+                        "programming. Program the radio without a backup?"),
+            Msg::YesNo | Msg::Exclamation) == Msg::Yes;
+    case WithoutBackup::Refuse:
+        break;
+    }
+    messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved, so the radio "
+                                   "has not been programmed."),
+                       Msg::OKOnly | Msg::Critical);
+    co_return false;
+}
 
-    CalibrationFiles files = m_ctx.calibrationFiles();
-    const QString itemFile = m_ctx.paths.tempDataFile();
-    if (!files.MapDataToFile(itemFile))
-        return false;
-    QFile file(itemFile);
+void RadioRun::storeCalibrationFrequencies(WorkingDatabase& db, const BandTables& bands,
+                                           const QString& band)
+{
+    const BandData& data = bands.band(band);
+    for (int i = 0; i < 4; ++i) {
+        const long units = long(std::nearbyint(data.txFreq[i] * 800.0)); // ties to even
+        const QString n = QString::number(i);
+        db.WriteThreeByteToAppsDB(QStringLiteral("M1_CalibFreq") + n,
+                                  QStringLiteral("M2_CalibFreq") + n,
+                                  QStringLiteral("M3_CalibFreq") + n, units);
+    }
+}
+
+QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QString backupDir,
+                                                   WithoutBackup withoutBackup)
+{
+    Messages& messages = m_link.messages();
+    // The radio interpolates between its calibration frequencies: they come from the band
+    // of the loaded calibration, or (an old binary image carries none) from the band of
+    // the radio being programmed.  Never zero frequencies.
+    const QString band = !data.loaded.band.isEmpty() ? data.loaded.band : m_link.identity().band;
+    if (band.isEmpty() || data.bands.band(band).txFreq[3] <= 0.0) {
+        messages.NLSMsgBox(KOV::NLSFmt("The band of the calibration is not known, so its "
+                                       "calibration frequencies cannot be set. The radio has "
+                                       "not been programmed."),
+                           Msg::OKOnly | Msg::Critical);
+        co_return false;
+    }
+    if (!co_await makeBackup(backupDir, withoutBackup))
+        co_return false;
+
+    storeCalibrationFrequencies(data.db, data.bands, band);
+    if (!data.files.MapDataToFile(m_itemFile))
+        co_return false;
+    QFile file(m_itemFile);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        co_return false;
     const QByteArray bytes = file.readAll();
     file.close();
 
     // The item file must be whole and of a version the radio's program can take.
     const QStringList lines = splitFileLines(bytes);
-    auto corrupt = [this] {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."),
-                                 Msg::OKOnly | Msg::Information);
+    auto corrupt = [&messages] {
+        messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."), Msg::OKOnly | Msg::Information);
         return false;
     };
     if (bytes.size() < 50)
-        return corrupt();
+        co_return corrupt();
     QString identity;
     for (const QString& l : lines) {
         const QString line = CheckForNewRecordFormat(l);
@@ -434,86 +529,31 @@ bool RadioRun::programFromWorkingData()
         }
     }
     if (identity.isEmpty())
-        return corrupt();
+        co_return corrupt();
     if (calDBVersionNumber(hexToText(identity.mid(40, 8))) > NewestCalDBVersion) {
-        m_ctx.messages.NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
-        return false;
+        messages.NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
+        co_return false;
     }
 
     m_observer.setStatus(KOV::NLSFmt("Writing Items..."));
-    if (!WriteItems(lines))
-        return false;
+    if (!co_await WriteItems(lines))
+        co_return false;
 
     // Read the calibration back: a radio that did not store every byte is reported,
     // never taken for a programmed radio.
     m_observer.setStatus(KOV::NLSFmt("Verifying..."));
     QStringList after;
     QString afterData;
-    if (!ReadCalibrationItem(&after, &afterData))
-        return false;
+    if (co_await ReadCalibrationItem(&after, &afterData) != ItemRead::Complete)
+        co_return abnormal();
     if (afterData != calibrationData(lines)) {
-        m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("The calibration read back from the radio differs from the "
-                        "calibration written. Program the radio again. The "
-                        "calibration it held before is saved in %0:s.",
-                        {m_backupFile}),
-            Msg::OKOnly | Msg::Critical);
-        return false;
+        messages.NLSMsgBox(KOV::NLSFmt("The calibration read back from the radio differs from the "
+                                       "calibration written. Program the radio again. The "
+                                       "calibration it held before is saved in %0:s.",
+                                       {m_backupFile}),
+                           Msg::OKOnly | Msg::Critical);
+        m_failureExplained = true;
+        co_return false;
     }
-    m_ctx.source.currentStatus =
-        QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
-    return true;
-}
-
-void RadioOperations::storeCalibrationFrequencies()
-{
-    const BandData& band = m_ctx.bands.band(m_ctx.radio.band);
-    for (int i = 0; i < 4; ++i) {
-        const long units = long(std::nearbyint(band.txFreq[i] * 800.0)); // ties to even
-        const QString n = QString::number(i);
-        m_ctx.db.WriteThreeByteToAppsDB(QStringLiteral("M1_CalibFreq") + n,
-                                        QStringLiteral("M2_CalibFreq") + n,
-                                        QStringLiteral("M3_CalibFreq") + n, units);
-    }
-}
-
-bool RadioOperations::readRadio(const RunWindow& runWindow)
-{
-    if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Reading a radio will erase existing data in this appplication. Continue?"),
-            Msg::YesNo | Msg::Question) != Msg::Yes)
-        return false;
-    return readWithoutAsking(runWindow);
-}
-
-bool RadioOperations::readWithoutAsking(const RunWindow& runWindow)
-{
-    m_ctx.link.cancel = false;
-    runWindow(RadioRun::Read);
-    return !m_ctx.link.cancel && !m_ctx.link.commFailure && loadReadData();
-}
-
-bool RadioOperations::loadReadData()
-{
-    CalibrationFiles files = m_ctx.calibrationFiles();
-    if (!files.MapDataFromFile(m_ctx.paths.tempDataFile()))
-        return false;
-    m_ctx.source.currentStatus =
-        m_ctx.link.calChecksumFailed
-            ? QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Error in calibration data"))
-            : QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
-    return true;
-}
-
-bool RadioOperations::programRadio(const RunWindow& runWindow)
-{
-    if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Programing a radio will erase existing data in the radio. Continue?"),
-            Msg::YesNo | Msg::Question) != Msg::Yes)
-        return false;
-    m_ctx.link.cancel = false;
-    storeCalibrationFrequencies();
-    const bool ok = runWindow(RadioRun::Program);
-    m_ctx.link.cancel = false;
-    return ok;
+    co_return true;
 }

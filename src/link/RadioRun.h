@@ -1,16 +1,20 @@
 #pragma once
-// Reading a whole radio into the working data and programming it back, in the radio's
-// programming mode: the identity items, the calibration item as record lines checked
-// line by line and by its 16-bit sum, and the record writes.  Before a program run
-// writes anything the radio's calibration is saved as a backup file; after it the
-// calibration is read back and compared with what was sent.
+// Reading a whole radio and programming it, in the radio's programming mode: the identity
+// items, the calibration item as record lines checked line by line and by its 16-bit sum,
+// and the record writes.  Before a program run writes anything the radio's calibration is
+// saved as a backup file; after it the calibration is read back and compared with what was
+// sent.  A run never touches the loaded calibration's identity: what it learns of the
+// radio goes to the identity of the radio on the port.
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
-struct AppContext;
+class BandTables;
+class CalibrationFiles;
 class SerialLink;
+class WorkingDatabase;
+struct RadioIdentity;
 
 // What a run shows while it works (the read/program window, or the terminal).
 class RunObserver {
@@ -28,68 +32,69 @@ public:
 class RadioRun {
 public:
     enum Operation { Read = 1, Program = 2 };
-    RadioRun(AppContext& ctx, SerialLink& link, RunObserver& observer)
-        : m_ctx(ctx), m_link(link), m_observer(observer)
+    // What a program run does when the radio's calibration cannot be saved first.
+    enum class WithoutBackup { Ask, Refuse, Proceed };
+
+    // The working data a program run writes from.
+    struct WorkingData {
+        WorkingDatabase& db;
+        CalibrationFiles& files;     // maps the working data to the item file
+        const RadioIdentity& loaded; // identity of the loaded calibration
+        const BandTables& bands;
+    };
+
+    RadioRun(SerialLink& link, RunObserver& observer, QString itemFile)
+        : m_link(link), m_observer(observer), m_itemFile(std::move(itemFile))
     {
     }
 
-    // The run of the read/program window (ReadWriteToRadio) followed by the closing of
-    // the port.  True only at its normal end; otherwise the cancel flag is set.
-    bool ReadWriteToRadio(Operation operation);
+    // Reads the radio into the item file (written whole, only at a clean end).  True only
+    // at the normal end; otherwise the cancel flag is set.  The port is closed after.
+    QCoro::Task<bool> read();
+    // Programs the radio from the working data, after saving its calibration to a file in
+    // backupDir, and reads it back to verify.  True only when every record was written
+    // and read back unchanged.
+    QCoro::Task<bool> program(WorkingData data, QString backupDir,
+                              WithoutBackup withoutBackup = WithoutBackup::Ask);
 
     QString backupFile() const { return m_backupFile; }
+    // True once the first record has been sent to the radio.
+    bool wroteRecords() const { return m_wroteRecords; }
 
     // Item transfer (also used on their own by tests).
-    QString GetItem();
-    // Requests the calibration item; appends its non-empty lines to lines and returns
-    // its data.  False when the run must stop (cancel or link failure).
-    bool ReadCalibrationItem(QStringList* lines, QString* data);
-    bool WriteItems(const QStringList& fileLines);
+    QCoro::Task<QString> GetItem();
+    enum class ItemRead { Complete, Refused, Stopped };
+    // Requests the calibration item; appends its non-empty lines to lines and its data to
+    // data.  Refused when the radio answered the request with an error reply (shown).
+    QCoro::Task<ItemRead> ReadCalibrationItem(QStringList* lines, QString* data);
+    QCoro::Task<bool> WriteItems(QStringList fileLines);
     static QString CheckForNewRecordFormat(const QString& line);
 
     // Product-code digit of a model number (0 for an unknown model).
     static int productCodeDigit(int model);
+    // M1_/M2_/M3_CalibFreq0..3: a band's transmit test frequencies in 1.25 kHz units.
+    static void storeCalibrationFrequencies(WorkingDatabase& db, const BandTables& bands,
+                                            const QString& band);
 
 private:
-    bool run(Operation operation);
-    bool readIdentity();
-    bool readToItemFile();
-    bool programFromWorkingData();
-    bool saveBackup(const QStringList& calibrationLines);
+    QCoro::Task<bool> run(Operation operation, const WorkingData* data, QString backupDir,
+                          WithoutBackup withoutBackup);
+    QCoro::Task<bool> readIdentity();
+    QCoro::Task<bool> readToItemFile();
+    QCoro::Task<bool> programFromWorkingData(const WorkingData& data, QString backupDir,
+                                             WithoutBackup withoutBackup);
+    QCoro::Task<bool> makeBackup(QString backupDir, WithoutBackup withoutBackup);
+    bool saveBackup(const QString& backupDir, const QStringList& calibrationLines);
     bool abnormal();
-    QString request(const QString& item);
+    QCoro::Task<QString> request(QString item);
     int calibrationItemNumber() const;
+    bool stopped() const;
 
-    AppContext& m_ctx;
     SerialLink& m_link;
     RunObserver& m_observer;
+    QString m_itemFile;
     QString m_backupFile;
     QString m_identityLine;
-    int m_recordZeroDigits = 0;
-    QString m_productChar;
-    QString m_serialData;
-};
-
-// The logic of the Read Radio and Program Radio commands: the confirmation, the run
-// (shown by the caller), and what is loaded afterwards.
-class RadioOperations {
-public:
-    using RunWindow = std::function<bool(RadioRun::Operation)>;
-    explicit RadioOperations(AppContext& ctx) : m_ctx(ctx) {}
-
-    // Asks, runs a read through runWindow and loads Temp.ocs only after a clean run.
-    // True when new data was loaded.
-    bool readRadio(const RunWindow& runWindow);
-    // Runs a read through runWindow (no question) and loads Temp.ocs only after a clean
-    // run.  True when new data was loaded.
-    bool readWithoutAsking(const RunWindow& runWindow);
-    // Loads the item file of a clean read into the working data.
-    bool loadReadData();
-    // Asks, stores the calibration frequencies of the band and runs a program run.
-    bool programRadio(const RunWindow& runWindow);
-    // M1_/M2_/M3_CalibFreq0..3 from the band's transmit test frequencies (1.25 kHz units).
-    void storeCalibrationFrequencies();
-
-private:
-    AppContext& m_ctx;
+    bool m_wroteRecords = false;
+    bool m_failureExplained = false;
 };

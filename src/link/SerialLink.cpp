@@ -5,9 +5,13 @@
 #include "app/Messages.h"
 #include "app/Nls.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+#include <algorithm>
+#include <coroutine>
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 PortChoice PortChoice::fromNumber(int number)
 {
@@ -25,33 +29,59 @@ PortChoice PortChoice::from(int number, const QString& device)
     return device.isEmpty() ? fromNumber(number) : fromDevice(device);
 }
 
-SerialLink::SerialLink(Messages& messages, LinkState& state, RadioIdentity& identity,
+namespace {
+// Suspends the calling coroutine until the link resumes it: when a character arrives,
+// when the wait is cancelled or the port fails, or when the given time has passed.
+struct LinkSuspend {
+    WakeSource& source;
+    milliseconds timeout;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { source.suspend(h, timeout); }
+    void await_resume() const noexcept {}
+};
+} // namespace
+
+void WakeSource::suspend(std::coroutine_handle<> handle, milliseconds timeout)
+{
+    m_handle = handle;
+    m_timer.start(std::max(timeout, milliseconds(0)));
+}
+
+void WakeSource::wake()
+{
+    // Resumed from the event loop, never from inside the signal that woke it.
+    if (m_handle && !m_scheduled) {
+        m_scheduled = true;
+        QTimer::singleShot(0, &m_timer, [this] { resume(); });
+    }
+}
+
+void WakeSource::resume()
+{
+    m_scheduled = false;
+    m_timer.stop();
+    if (auto h = std::exchange(m_handle, {}))
+        h.resume();
+}
+
+WakeSource::WakeSource()
+{
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { resume(); });
+}
+
+SerialLink::SerialLink(Messages& messages, LinkState& state, RadioIdentity& portRadio,
                        QObject* parent)
-    : QObject(parent), m_messages(messages), m_state(state), m_identity(identity),
+    : QObject(parent), m_messages(messages), m_state(state), m_identity(portRadio),
       m_serial(new QSerialPort(this))
 {
-    m_timCommError.setSingleShot(true);
-    m_timInTestMode.setSingleShot(true);
-    setTimings(LinkTimings{});
-    connect(&m_timCommError, &QTimer::timeout, this, &SerialLink::onCommErrorTimeout);
-    connect(&m_timInTestMode, &QTimer::timeout, this, [this] {
-        m_state.promptTimeout = true;
-        wake();
-    });
-    connect(m_serial, &QSerialPort::readyRead, this, &SerialLink::wake);
+    connect(m_serial, &QSerialPort::readyRead, this, [this] { m_wake.wake(); });
     connect(m_serial, &QSerialPort::errorOccurred, this, &SerialLink::onPortError);
 }
 
 SerialLink::~SerialLink()
 {
     CloseComms();
-}
-
-void SerialLink::setTimings(const LinkTimings& timings)
-{
-    m_timings = timings;
-    m_timCommError.setInterval(m_timings.commError);
-    m_timInTestMode.setInterval(m_timings.inTestMode);
 }
 
 bool SerialLink::isOpen() const
@@ -62,6 +92,7 @@ bool SerialLink::isOpen() const
 bool SerialLink::InitComms()
 {
     CloseComms();
+    m_portLost = false;
     m_serial->setPortName(m_port.device);
     m_serial->setBaudRate(QSerialPort::Baud9600);
     m_serial->setDataBits(QSerialPort::Data8);
@@ -91,6 +122,7 @@ void SerialLink::CloseComms()
         m_trace.end();
     }
     m_rx.clear();
+    m_wake.wake();
 }
 
 bool SerialLink::writeText(const QString& text)
@@ -126,28 +158,9 @@ void SerialLink::ingest()
     }
 }
 
-void SerialLink::wake()
-{
-    if (m_wait)
-        m_wait->quit();
-}
-
-std::optional<char> SerialLink::readChar()
+std::optional<char> SerialLink::takeChar()
 {
     ingest();
-    if (m_rx.isEmpty()) {
-        if (!m_timCommError.isActive() && !m_timInTestMode.isActive()) {
-            // Nothing could end a wait now; let pending events run and report no character.
-            QCoreApplication::processEvents();
-        } else {
-            QEventLoop loop;
-            QPointer<QEventLoop> outer = m_wait;
-            m_wait = &loop;
-            loop.exec();
-            m_wait = outer;
-        }
-        ingest();
-    }
     if (m_rx.isEmpty())
         return std::nullopt;
     const char c = m_rx.at(0);
@@ -155,22 +168,61 @@ std::optional<char> SerialLink::readChar()
     return c;
 }
 
-void SerialLink::startCommError()
+Clock::time_point SerialLink::watchdog() const
 {
-    m_timCommError.start();
+    return Clock::now() + m_timings.commError;
 }
 
-void SerialLink::stopCommError()
+void SerialLink::beginWait()
 {
-    m_timCommError.stop();
+    if (m_waits++ == 0)
+        emit waitingChanged(true);
 }
 
-void SerialLink::onCommErrorTimeout()
+void SerialLink::endWait()
 {
-    m_timCommError.stop();
+    if (--m_waits == 0)
+        emit waitingChanged(false);
+}
+
+WaitScope::WaitScope(SerialLink& link) : m_link(link)
+{
+    m_link.beginWait();
+}
+
+WaitScope::~WaitScope()
+{
+    m_link.endWait();
+}
+
+QCoro::Task<SerialLink::Wake> SerialLink::awaitData(Clock::time_point deadline, bool stopOnCancel)
+{
+    for (;;) {
+        ingest();
+        if (!m_rx.isEmpty())
+            co_return Wake::Data;
+        if (m_state.commFailure || (stopOnCancel && m_state.cancel))
+            co_return Wake::Stopped;
+        if (!isOpen()) {
+            reportPortLost();
+            co_return Wake::Stopped;
+        }
+        const auto now = Clock::now();
+        if (now >= deadline)
+            co_return Wake::TimedOut;
+        if (m_wake.isSuspended()) {
+            // A second conversation must never share the line with the first.
+            m_trace.note(QStringLiteral("a second wait was refused while one is in progress"));
+            co_return Wake::Stopped;
+        }
+        co_await LinkSuspend{m_wake, std::chrono::ceil<milliseconds>(deadline - now)};
+    }
+}
+
+void SerialLink::commErrorTimeout()
+{
     m_state.commFailure = true;
     m_trace.note(QStringLiteral("no answer within %1 ms").arg(m_timings.commError.count()));
-    wake();
     m_messages.NLSMsgBox(
         KOV::NLSFmt("Communication port : %0:s is not responding.", {m_port.displayName}) +
             QLatin1Char('\n') + KOV::NLSFmt("Check communication port and cable connections."),
@@ -181,37 +233,55 @@ void SerialLink::onPortError(QSerialPort::SerialPortError error)
 {
     // A lead pulled out or a USB adapter gone: the port is unusable from here on.
     if (error == QSerialPort::ResourceError && m_serial->isOpen()) {
-        m_trace.note(QStringLiteral("port lost: %1").arg(m_serial->errorString()));
+        m_portLostReason = m_serial->errorString();
+        m_trace.note(QStringLiteral("port lost: %1").arg(m_portLostReason));
         m_serial->clearError();
+        m_portLost = true;
         CloseComms();
-        wake();
     }
+}
+
+void SerialLink::reportPortLost()
+{
+    // Said once, by its cause, and never as a time-out of the radio.
+    if (!m_portLost || m_state.commFailure)
+        return;
+    m_state.commFailure = true;
+    m_messages.NLSMsgBox(
+        KOV::NLSFmt("The serial port %0:s has gone away: %1:s", {m_port.device, m_portLostReason}),
+        Msg::OKOnly | Msg::Critical, KOV::NLSFmt("Communication error."));
 }
 
 void SerialLink::requestCancel()
 {
     m_state.cancel = true;
-    wake();
+    m_trace.note(QStringLiteral("cancelled"));
+    m_wake.wake();
 }
 
-QString SerialLink::GetChar(const QString& expected)
+QCoro::Task<> SerialLink::Delay(milliseconds pause)
 {
+    co_await QCoro::sleepFor(pause);
+}
+
+QCoro::Task<QString> SerialLink::GetChar(QString expected)
+{
+    WaitScope scope(*this);
+    const auto deadline = watchdog();
     QString last;
     bool errorReply = false;
-    startCommError();
     for (;;) {
         if (m_state.commFailure)
             break;
-        if (m_state.cancel) {
-            stopCommError();
-            return QString();
-        }
-        const auto c = readChar();
+        if (m_state.cancel)
+            co_return QString();
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut)
+            commErrorTimeout();
+        if (w != Wake::Data)
+            co_return QString();
+        const auto c = takeChar();
         last = c ? QString(QLatin1Char(*c)) : QString();
-        if (m_state.cancel || m_state.commFailure) {
-            stopCommError();
-            return QString();
-        }
         if (last == QLatin1String("{")) {
             errorReply = true;
             break;
@@ -219,28 +289,31 @@ QString SerialLink::GetChar(const QString& expected)
         if (expected.isEmpty() ? !last.isEmpty() : last == expected)
             break;
     }
-    stopCommError();
     if (errorReply) {
-        ReadErrorReply(false);
+        co_await ReadErrorReply(false);
         ShowRadioError();
     }
-    return last;
+    co_return last;
 }
 
-bool SerialLink::WaitForChar(QChar expected)
+QCoro::Task<bool> SerialLink::WaitForChar(QChar expected)
 {
+    WaitScope scope(*this);
     m_state.lastErrorReply.clear();
-    startCommError();
+    const auto deadline = watchdog();
     QChar last;
     bool errorReply = false;
     for (;;) {
         if (!last.isNull() && last.toUpper() == expected.toUpper())
             break;
-        if (m_state.commFailure) {
-            stopCommError();
-            return false;
-        }
-        const auto c = readChar();
+        if (m_state.commFailure || m_state.cancel)
+            co_return false;
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut)
+            commErrorTimeout();
+        if (w != Wake::Data)
+            co_return false;
+        const auto c = takeChar();
         if (!c)
             continue;
         last = QLatin1Char(*c);
@@ -249,22 +322,27 @@ bool SerialLink::WaitForChar(QChar expected)
             break;
         }
     }
-    stopCommError();
     if (errorReply) {
-        ReadErrorReply(true);
+        co_await ReadErrorReply(true);
         ShowRadioError();
     }
-    return true;
+    co_return true;
 }
 
-void SerialLink::ReadErrorReply(bool pauseFirst)
+QCoro::Task<> SerialLink::ReadErrorReply(bool pauseFirst)
 {
+    WaitScope scope(*this);
     m_state.lastErrorReply = QStringLiteral("{");
     if (pauseFirst)
-        Delay(m_timings.errorReplyPause.count() / 1000.0);
-    startCommError();
-    while (!m_state.commFailure) {
-        const auto c = readChar();
+        co_await Delay(m_timings.errorReplyPause);
+    const auto deadline = watchdog();
+    while (!m_state.commFailure && !m_state.cancel) {
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut)
+            commErrorTimeout();
+        if (w != Wake::Data)
+            break;
+        const auto c = takeChar();
         if (!c)
             continue;
         if (*c == '>')
@@ -272,7 +350,6 @@ void SerialLink::ReadErrorReply(bool pauseFirst)
         if (*c != '\r')
             m_state.lastErrorReply += QLatin1Char(*c);
     }
-    stopCommError();
 }
 
 QString SerialLink::radioErrorMessage(const QString& code)
@@ -309,24 +386,29 @@ void SerialLink::ShowRadioError()
                          KOV::NLSFmt("Radio reported error"));
 }
 
-bool SerialLink::WaitForTestCommandPrompt()
+QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
 {
+    WaitScope scope(*this);
     m_state.promptTimeout = false;
-    startCommError();
+    const auto deadline = watchdog();
     bool prompt = false;
-    while (!m_state.commFailure) {
-        if (!isOpen()) {
-            stopCommError();
-            return false;
-        }
-        const auto c = readChar();
+    while (!m_state.commFailure && !m_state.cancel) {
+        if (!isOpen())
+            co_return false;
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut)
+            commErrorTimeout();
+        if (w != Wake::Data)
+            break;
+        const auto c = takeChar();
         if (c && *c == '-') {
             prompt = true;
             break;
         }
     }
-    stopCommError();
-    if (!prompt) {
+    if (!prompt && m_state.cancel && !m_state.commFailure)
+        co_return false; // cancelled: the one asking knows, and nothing is wrong with the link
+    if (!prompt && !m_portLost) {
         m_messages.NLSMsgBox(KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
                                  KOV::NLSFmt("Please check connections."),
                              Msg::OKOnly | Msg::Information, QStringLiteral(" "));
@@ -334,18 +416,27 @@ bool SerialLink::WaitForTestCommandPrompt()
         if (isOpen())
             m_serial->clear(QSerialPort::Output);
     }
-    return prompt;
+    co_return prompt;
 }
 
-bool SerialLink::CheckTestModePrompt()
+QCoro::Task<bool> SerialLink::CheckTestModePrompt()
 {
+    WaitScope scope(*this);
     SendString(QString());
     m_state.promptTimeout = false;
-    m_timInTestMode.start();
+    // The probe has its own, shorter time: a radio in normal operation never answers it.
+    const auto deadline = Clock::now() + m_timings.inTestMode;
     QString text;
     bool prompt = false;
     while (!m_state.promptTimeout) {
-        const auto c = readChar();
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut) {
+            m_state.promptTimeout = true;
+            break;
+        }
+        if (w == Wake::Stopped)
+            co_return false;
+        const auto c = takeChar();
         if (!c)
             continue;
         if (*c == '-') {
@@ -355,67 +446,69 @@ bool SerialLink::CheckTestModePrompt()
         if (*c != '\r')
             text += QLatin1Char(*c);
     }
-    m_timInTestMode.stop();
-    return prompt || text == QLatin1String("{C01}");
+    co_return prompt || text == QLatin1String("{C01}");
 }
 
-bool SerialLink::PutIntoTestMode()
+QCoro::Task<bool> SerialLink::PutIntoTestMode()
 {
     writeText(QStringLiteral("^"));
-    WaitForChar(QLatin1Char('v'));
-    if (m_state.commFailure)
-        return false;
+    co_await WaitForChar(QLatin1Char('v'));
+    // An error reply to the attention handshake (a flat battery, say) has been shown by
+    // its meaning; asking for test mode after it would only add a misleading time-out.
+    if (m_state.commFailure || m_state.cancel || !m_state.lastErrorReply.isEmpty())
+        co_return false;
     writeText(QStringLiteral("%"));
-    WaitForChar(QLatin1Char('-'));
-    return true;
+    co_return co_await WaitForChar(QLatin1Char('-')) && m_state.lastErrorReply.isEmpty();
 }
 
-void SerialLink::PutIntoProgMode()
+QCoro::Task<bool> SerialLink::PutIntoProgMode()
 {
     FlushInput();
     writeText(QStringLiteral("^"));
-    WaitForChar(QLatin1Char('v'));
-    if (m_state.commFailure)
-        return;
+    co_await WaitForChar(QLatin1Char('v'));
+    if (m_state.commFailure || m_state.cancel || !m_state.lastErrorReply.isEmpty())
+        co_return false;
     writeText(QStringLiteral("#"));
-    WaitForChar(QLatin1Char('>'));
+    co_await WaitForChar(QLatin1Char('>'));
+    co_return !m_state.commFailure && !m_state.cancel;
 }
 
-QString SerialLink::GetPolledData()
+QCoro::Task<QString> SerialLink::GetPolledData()
 {
     if (!isOpen())
-        return QString();
-    startCommError();
+        co_return QString();
+    WaitScope scope(*this);
+    const auto deadline = watchdog();
     QString reply;
-    while (!m_state.commFailure) {
-        if (!isOpen()) {
-            stopCommError();
-            ReportCommsError(m_messages,
-                             {PortError::PortNotOpen,
-                              QStringLiteral("Operation valid only when the port is open")},
-                             QStringLiteral("GetPolledData"), m_port.displayName);
-            return QStringLiteral("ERROR");
-        }
-        const auto c = readChar();
+    while (!m_state.commFailure && !m_state.cancel) {
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut)
+            commErrorTimeout();
+        if (w != Wake::Data)
+            break;
+        const auto c = takeChar();
         if (!c)
             continue;
         if (*c == '-' && !reply.isEmpty())
-            break;
+            co_return reply;
         if (*c != '\r' && *c != '-')
             reply += QLatin1Char(*c);
     }
-    stopCommError();
-    if (m_state.commFailure)
-        return QStringLiteral("ERROR");
-    return reply;
+    co_return QStringLiteral("ERROR");
 }
 
-QString SerialLink::GetDataFromComm()
+QCoro::Task<QString> SerialLink::GetDataFromComm()
 {
-    startCommError();
+    WaitScope scope(*this);
+    const auto deadline = watchdog();
     QString reply;
-    while (!m_state.commFailure) {
-        const auto c = readChar();
+    while (!m_state.commFailure && !m_state.cancel) {
+        const Wake w = co_await awaitData(deadline);
+        if (w == Wake::TimedOut)
+            commErrorTimeout();
+        if (w != Wake::Data)
+            break;
+        const auto c = takeChar();
         if (!c)
             continue;
         if (*c == '-') {
@@ -425,41 +518,76 @@ QString SerialLink::GetDataFromComm()
         if (*c != '\r')
             reply += QLatin1Char(*c);
     }
-    stopCommError();
-    return reply;
+    co_return reply;
 }
 
-bool SerialLink::SendSetupCommands()
+QCoro::Task<bool> SerialLink::command(QString line)
+{
+    if (isWaiting()) {
+        // Never a second command on the line while one waits for its prompt.
+        m_trace.note(QStringLiteral("refused \"%1\": a reply wait is in progress").arg(line));
+        co_return false;
+    }
+    SendString(line);
+    co_return co_await WaitForTestCommandPrompt();
+}
+
+QCoro::Task<QString> SerialLink::query(QString line)
+{
+    if (isWaiting()) {
+        m_trace.note(QStringLiteral("refused \"%1\": a reply wait is in progress").arg(line));
+        co_return QStringLiteral("ERROR");
+    }
+    SendString(line);
+    co_return co_await GetPolledData();
+}
+
+QCoro::Task<bool> SerialLink::tryCommand(QString line, milliseconds timeout)
+{
+    if (!isOpen() || isWaiting())
+        co_return false;
+    WaitScope scope(*this);
+    const LinkState before = m_state;
+    m_state.commFailure = false;
+    m_state.cancel = false;
+    FlushInput();
+    SendString(line);
+    const auto deadline = Clock::now() + timeout;
+    bool prompt = false;
+    while (!prompt && co_await awaitData(deadline) == Wake::Data)
+        prompt = takeChar() == '-';
+    m_state.commFailure = before.commFailure;
+    m_state.cancel = before.cancel;
+    co_return prompt;
+}
+
+QCoro::Task<bool> SerialLink::SendSetupCommands()
 {
     m_state.commFailure = false;
     // Receive, no speaker, muted audio, keypad and display tests off: a quiet radio
     // that does not react to the bench while it is driven by test commands.
-    static const char* const commands[] = {"32", "74", "20", "51", "53"};
-    for (const char* command : commands) {
-        SendString(QLatin1String(command));
-        if (!WaitForTestCommandPrompt())
-            return false;
-        if (qstrcmp(command, "32") == 0)
-            Delay(m_timings.setupPause.count() / 1000.0);
+    for (const char* c : {"32", "74", "20", "51", "53"}) {
+        if (!co_await command(QLatin1String(c)))
+            co_return false;
+        if (qstrcmp(c, "32") == 0)
+            co_await Delay(m_timings.setupPause);
     }
-    return true;
+    co_return true;
 }
 
-bool SerialLink::SendShutDownCommands()
+QCoro::Task<bool> SerialLink::SendShutDownCommands()
 {
     // Back to receive with muted audio and the DSP input restored; the radio stays in
     // test mode until it is switched off.
-    static const char* const commands[] = {"32", "20", "23"};
     bool ok = true;
-    for (const char* command : commands) {
-        SendString(QLatin1String(command));
-        if (!WaitForTestCommandPrompt()) {
+    for (const char* c : {"32", "20", "23"}) {
+        if (!co_await command(QLatin1String(c))) {
             ok = false;
             break;
         }
     }
     CloseComms();
-    return ok;
+    co_return ok;
 }
 
 namespace {
@@ -469,7 +597,7 @@ bool isErrorReply(const QString& reply)
 }
 } // namespace
 
-bool SerialLink::ProcessTestCommand130()
+QCoro::Task<bool> SerialLink::ProcessTestCommand130()
 {
     // An error reply in place of the identity would otherwise be decoded as a band
     // or serial number; it is shown and the identity is left as it was.
@@ -479,26 +607,25 @@ bool SerialLink::ProcessTestCommand130()
         return false;
     };
 
-    SendString(QStringLiteral("130"));
-    const QString type = GetPolledData();
+    const QString type = co_await query(QStringLiteral("130"));
     if (type == QLatin1String("ERROR"))
-        return false;
+        co_return false;
     if (isErrorReply(type))
-        return refused(type);
+        co_return refused(type);
+    RadioIdentity id = m_identity;
     if (type.size() >= 2) {
         const RadioType rt = decodeRadioTypeByte(static_cast<unsigned char>(type.at(1).toLatin1()));
         if (!rt.band.isEmpty())
-            m_identity.band = rt.band;
+            id.band = rt.band;
         if (!rt.variant.isEmpty())
-            m_identity.bandVariant = rt.variant;
-        m_identity.band = applyHighLowSplit(m_identity.band, m_identity.bandVariant);
+            id.bandVariant = rt.variant;
+        id.band = applyHighLowSplit(id.band, id.bandVariant);
     }
-    m_identity.hardwareBandwidth = (type.size() >= 3 && type.at(2) == QLatin1Char('1')) ? 1 : 2;
+    id.hardwareBandwidth = (type.size() >= 3 && type.at(2) == QLatin1Char('1')) ? 1 : 2;
 
-    SendString(QStringLiteral("133"));
-    QString hw = GetPolledData();
+    QString hw = co_await query(QStringLiteral("133"));
     if (hw == QLatin1String("ERROR"))
-        return false;
+        co_return false;
     if (hw == QLatin1String("{C01}")) {
         // Radios older than the hardware version query.
         hw = QStringLiteral("0000");
@@ -514,37 +641,44 @@ bool SerialLink::ProcessTestCommand130()
             hw = QStringLiteral("0000");
         }
     }
-    m_identity.hardwareVersion = hw;
-    m_identity.hwMajor = hw.left(2).toInt();
-    m_identity.hwMinor = ConHexByteToInt(hw.right(2)).value_or(0);
-    m_identity.band = applyHardwareRefinement(m_identity.band, m_identity.hwMinor);
+    id.hardwareVersion = hw;
+    id.hwMajor = hw.left(2).toInt();
+    id.hwMinor = ConHexByteToInt(hw.right(2)).value_or(0);
+    id.band = applyHardwareRefinement(id.band, id.hwMinor);
 
-    SendString(QStringLiteral("131"));
-    const QString serial = GetPolledData();
+    const QString serial = co_await query(QStringLiteral("131"));
     if (serial == QLatin1String("ERROR"))
-        return false;
+        co_return false;
     if (isErrorReply(serial))
-        return refused(serial);
+        co_return refused(serial);
     const auto b1 = ConHexByteToInt(serial.mid(0, 2), &m_messages);
     const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &m_messages) : std::nullopt;
     const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &m_messages) : std::nullopt;
     if (!b3)
-        return false;
-    m_identity.serialNumber = serialNumberFromBytes(*b1, *b2, *b3);
+        co_return false;
+    id.serialNumber = serialNumberFromBytes(*b1, *b2, *b3);
+    if (id.serialNumber != m_identity.serialNumber) {
+        // Another radio: what programming mode told of the last one does not apply.
+        const RadioIdentity fresh;
+        id.identCode = fresh.identCode;
+        id.dbVersion = fresh.dbVersion;
+        id.tier = fresh.tier;
+        id.model = fresh.model;
+    }
 
-    SendString(QStringLiteral("161"));
-    const QString calDB = GetPolledData();
+    const QString calDB = co_await query(QStringLiteral("161"));
     if (calDB == QLatin1String("ERROR"))
-        return false;
+        co_return false;
     // Radios older than the calibration database version query hold version 0100.
-    m_identity.calDBVersion = calDB == QLatin1String("{C01}") ? QStringLiteral("0100") : calDB;
+    id.calDBVersion = calDB == QLatin1String("{C01}") ? QStringLiteral("0100") : calDB;
 
-    SendString(QStringLiteral("96"));
-    const QString firmware = GetPolledData();
+    const QString firmware = co_await query(QStringLiteral("96"));
     if (firmware == QLatin1String("ERROR"))
-        return false;
-    m_identity.firmwareVersion = firmware;
-    return true;
+        co_return false;
+    id.firmwareVersion = firmware;
+    // The radio on the port is known only once every part of its identity has arrived.
+    m_identity = id;
+    co_return true;
 }
 
 void SerialLink::CheckCalibrationLead()
@@ -553,16 +687,4 @@ void SerialLink::CheckCalibrationLead()
         m_messages.NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
                                          "must use the KOVA-SV-A07 calibration lead."),
                              Msg::OKOnly | Msg::Information);
-}
-
-void SerialLink::Delay(double seconds)
-{
-    QThread::msleep(static_cast<unsigned long>(seconds * 1000.0));
-}
-
-void SerialLink::DelayWithEvents(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000.0), &loop, &QEventLoop::quit);
-    loop.exec();
 }

@@ -1,41 +1,62 @@
 #pragma once
 // The serial link to one radio: the port (9600 8N1), the character waits with their
-// watchdog timers, test mode and the handshakes into either radio mode, the radio's error
-// replies and the test-mode identity query.  Owns the port, the two timers and the serial
-// trace; shares the link flags and the radio identity with the rest of the program.
+// watchdog, test mode and the handshakes into either radio mode, the radio's error replies
+// and the test-mode identity query.  Owns the port and the serial trace; shares the link
+// flags and the identity of the radio on the port with the rest of the program.
 //
-// A wait never spins: when no character is buffered it runs a nested event loop that
-// wakes on arriving data, on either timer, on cancel or when the port fails, so windows
-// keep painting and Cancel keeps working while the radio is quiet.
+// Every wait is a coroutine: it suspends until a character arrives, the watchdog of that
+// wait expires, the wait is cancelled or the port goes away, while the event loop that
+// started it carries on.  No wait runs an event loop of its own.  "A reply wait is in
+// progress" is the plain state isWaiting(); the procedure framework and the windows use
+// it to keep a second command off the line while one is outstanding.
 
 #include "LinkTypes.h"
-#include "RadioIdentity.h"
 #include "SerialTrace.h"
+#include "data/RadioIdentity.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QSerialPort>
+#include <QString>
 #include <QTimer>
+#include <chrono>
+#include <coroutine>
 #include <optional>
 
 class Messages;
-class QEventLoop;
+
+// Where a waiting coroutine of the link sleeps: resumed from the event loop by wake() or
+// when its time is up.  At most one coroutine sleeps here at a time.
+class WakeSource {
+public:
+    WakeSource();
+    void suspend(std::coroutine_handle<> handle, std::chrono::milliseconds timeout);
+    void wake();
+    bool isSuspended() const { return bool(m_handle); }
+
+private:
+    void resume();
+    std::coroutine_handle<> m_handle;
+    QTimer m_timer;
+    bool m_scheduled = false;
+};
 
 class SerialLink : public QObject {
     Q_OBJECT
 public:
-    SerialLink(Messages& messages, LinkState& state, RadioIdentity& identity,
+    SerialLink(Messages& messages, LinkState& state, RadioIdentity& portRadio,
                QObject* parent = nullptr);
     ~SerialLink() override;
 
     void setPort(const PortChoice& port) { m_port = port; }
     PortChoice port() const { return m_port; }
-    void setTimings(const LinkTimings& timings);
+    void setTimings(const LinkTimings& timings) { m_timings = timings; }
     LinkTimings timings() const { return m_timings; }
     void setTraceDirectory(const QString& dir) { m_trace.setDirectory(dir); }
 
     LinkState& state() { return m_state; }
+    // The radio on the port as its test mode or programming mode last reported it.
     RadioIdentity& identity() { return m_identity; }
     Messages& messages() { return m_messages; }
 
@@ -49,42 +70,64 @@ public:
     bool writeText(const QString& text);
     void FlushInput();
 
-    QString GetChar(const QString& expected);
-    bool WaitForChar(QChar expected);
-    bool WaitForTestCommandPrompt();
-    bool CheckTestModePrompt();
-    bool PutIntoTestMode();
-    void PutIntoProgMode();
-    QString GetPolledData();
-    QString GetDataFromComm();
-    bool SendSetupCommands();
-    bool SendShutDownCommands();
-    bool ProcessTestCommand130();
-    void ReadErrorReply(bool pauseFirst);
+    // The character waits.  Each is bounded by the watchdog (one period per call), ends at
+    // once on cancel or when the port goes away, and shows the product's messages.
+    QCoro::Task<QString> GetChar(QString expected);
+    QCoro::Task<bool> WaitForChar(QChar expected);
+    QCoro::Task<bool> WaitForTestCommandPrompt();
+    QCoro::Task<bool> CheckTestModePrompt();
+    QCoro::Task<bool> PutIntoTestMode();
+    // True when the radio answered the handshake and is now in programming mode.
+    QCoro::Task<bool> PutIntoProgMode();
+    QCoro::Task<QString> GetPolledData();
+    QCoro::Task<QString> GetDataFromComm();
+    QCoro::Task<bool> SendSetupCommands();
+    QCoro::Task<bool> SendShutDownCommands();
+    QCoro::Task<bool> ProcessTestCommand130();
+    QCoro::Task<> ReadErrorReply(bool pauseFirst);
     void ShowRadioError();
     void CheckCalibrationLead();
 
-    // Pauses without handling window events (the radio keeps sending meanwhile).
-    void Delay(double seconds);
-    // Pauses while handling window events.
-    void DelayWithEvents(double seconds);
+    // "send test command C": the line, then the wait for the "-" prompt.
+    QCoro::Task<bool> command(QString line);
+    // "read test command C": the line, then its reply ("ERROR" after a failure).
+    QCoro::Task<QString> query(QString line);
 
-    // True while a wait for the radio is in progress (its watchdog is running).
-    bool isWaiting() const { return m_timCommError.isActive(); }
-    // Sets the cancel flag and wakes a wait in progress.
+    // A last attempt after a failure: sends the command and waits up to timeout for its
+    // prompt, quietly and without touching the link flags.
+    QCoro::Task<bool> tryCommand(QString line, std::chrono::milliseconds timeout);
+
+    // Pauses without touching the port; the radio keeps sending meanwhile.
+    QCoro::Task<> Delay(std::chrono::milliseconds pause);
+
+    // True while a wait for the radio is in progress.
+    bool isWaiting() const { return m_waits > 0; }
+    // Sets the cancel flag and ends a wait in progress at once, without a message.
     void requestCancel();
+    // True once the port has gone away under a wait (lead pulled, adapter unplugged).
+    bool portLost() const { return m_portLost; }
 
     // The message for an error reply code, empty for codes that show none.
     static QString radioErrorMessage(const QString& code);
 
+signals:
+    void waitingChanged(bool waiting);
+
 private:
-    std::optional<char> readChar();
+    enum class Wake { Data, TimedOut, Stopped };
+    // Suspends until a character is buffered, the deadline passes or the wait must stop
+    // (communication failure, cancel, port gone).
+    QCoro::Task<Wake> awaitData(std::chrono::steady_clock::time_point deadline,
+                                bool stopOnCancel = true);
+    std::optional<char> takeChar();
     void ingest();
-    void wake();
-    void startCommError();
-    void stopCommError();
-    void onCommErrorTimeout();
+    void commErrorTimeout();
     void onPortError(QSerialPort::SerialPortError error);
+    void reportPortLost();
+    friend class WaitScope;
+    void beginWait();
+    void endWait();
+    std::chrono::steady_clock::time_point watchdog() const;
 
     Messages& m_messages;
     LinkState& m_state;
@@ -92,9 +135,22 @@ private:
     PortChoice m_port;
     LinkTimings m_timings;
     QSerialPort* m_serial = nullptr;
-    QTimer m_timCommError;
-    QTimer m_timInTestMode;
     QByteArray m_rx;
-    QPointer<QEventLoop> m_wait;
     SerialTrace m_trace;
+    WakeSource m_wake;
+    int m_waits = 0;
+    bool m_portLost = false;
+    QString m_portLostReason;
+};
+
+// Counts a wait in progress for as long as it lives.
+class WaitScope {
+public:
+    explicit WaitScope(SerialLink& link);
+    ~WaitScope();
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    SerialLink& m_link;
 };

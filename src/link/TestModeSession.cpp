@@ -2,32 +2,33 @@
 
 #include "SerialLink.h"
 
-bool enterTestMode(SerialLink& link)
+QCoro::Task<bool> enterTestMode(SerialLink& link)
 {
     link.state().commFailure = false;
+    link.state().cancel = false;
     if (!link.InitComms())
-        return false;
-    if (!link.CheckTestModePrompt() && !link.PutIntoTestMode()) {
+        co_return false;
+    if (!co_await link.CheckTestModePrompt() && !co_await link.PutIntoTestMode()) {
         link.CloseComms();
-        return false;
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
-bool startTestModeWithIdentity(SerialLink& link)
+QCoro::Task<bool> startTestModeWithIdentity(SerialLink& link)
 {
-    if (!enterTestMode(link))
-        return false;
-    if (!link.SendSetupCommands() || !link.ProcessTestCommand130()) {
+    if (!co_await enterTestMode(link))
+        co_return false;
+    if (!co_await link.SendSetupCommands() || !co_await link.ProcessTestCommand130()) {
         link.CloseComms();
-        return false;
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
-bool identifyRadio(SerialLink& link)
+QCoro::Task<bool> identifyRadio(SerialLink& link)
 {
-    if (!startTestModeWithIdentity(link))
-        return false;
-    return link.SendShutDownCommands();
+    if (!co_await startTestModeWithIdentity(link))
+        co_return false;
+    co_return co_await link.SendShutDownCommands();
 }

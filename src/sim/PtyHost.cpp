@@ -96,9 +96,17 @@ void PtyHost::send(const QByteArray& answer)
     const auto perChar = std::chrono::microseconds(10 * 1000000 / 9600);
     const auto start = clock::now();
     qsizetype sent = 0;
+    bool overlapped = false;
     while (sent < answer.size() && !m_stop) {
         const qsizetype chunk = m_realtime ? 1 : answer.size() - sent;
         if (m_realtime) {
+            // Anything from the PC before the last character of the answer has gone out
+            // was sent while the radio was still answering.
+            pollfd pfd{m_master, POLLIN, 0};
+            if (!overlapped && ::poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLIN)) {
+                overlapped = true;
+                ++m_overlaps;
+            }
             const auto due = start + perChar * (sent + 1); // a character takes its time on the line
             if (due > clock::now())
                 std::this_thread::sleep_until(due);

@@ -31,6 +31,9 @@ public:
     // Keeps the calibration memory in this file between runs (loaded by start()).
     void setStateFile(const QString& path) { m_stateFile = path; }
     QByteArray calibrationMemory() const;
+    // How many times the PC sent something while the radio was still answering (paced
+    // answers only): a program that keeps one command outstanding never does.
+    int overlaps() const { return m_overlaps; }
 
 private:
     void run();
@@ -46,4 +49,5 @@ private:
     QString m_error;
     QString m_stateFile;
     bool m_realtime = false;
+    std::atomic<int> m_overlaps{0};
 };

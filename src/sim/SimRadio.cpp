@@ -44,6 +44,8 @@ bool SimConfig::addFault(const QString& fault, QString* error)
         wrongSum = true;
     else if (kind == QLatin1String("forget") && parts.size() == 1)
         forgetWrites = true;
+    else if (kind == QLatin1String("unreadable") && parts.size() == 1)
+        unreadable = true;
     else {
         if (error)
             *error = QStringLiteral("unknown fault '%1'").arg(fault);
@@ -65,7 +67,8 @@ QString SimConfig::faultHelp()
         "stall:N         in programming mode, go quiet after sending N record lines\n"
         "badline:K       send the K-th line of the calibration item with a wrong check byte\n"
         "badsum          send the calibration item with a wrong 16-bit sum\n"
-        "forget          acknowledge record writes without storing them");
+        "forget          acknowledge record writes without storing them\n"
+        "unreadable      refuse to send the calibration item until it has been written");
 }
 
 SimRadio::SimRadio(SimConfig config) : m_config(std::move(config))
@@ -164,6 +167,8 @@ QByteArray SimRadio::handleProgLine(const QByteArray& line)
             return itemLines(item, serial);
         }
         if (item == (trunked ? CalibrationRecordTier2 : CalibrationRecord)) {
+            if (m_config.unreadable && m_writes == 0)
+                return "{C04}>"; // a memory the radio itself no longer recognises
             QByteArray bytes = m_calibration;
             if (m_config.wrongSum && bytes.size() >= 1)
                 bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) + 1);

@@ -54,6 +54,7 @@ struct SimConfig {
     int corruptLine = 0;            // 1-based calibration line sent with a wrong check byte
     bool wrongSum = false;          // the calibration item's 16-bit sum is off by one
     bool forgetWrites = false;      // acknowledges record writes without storing them
+    bool unreadable = false;        // the calibration item cannot be read until written
     QMap<QString, QString> errorReplies; // "^" or a command number -> "{X37}"
 
     // The radio-type byte the configuration stands for.

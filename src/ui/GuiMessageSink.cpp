@@ -34,6 +34,10 @@ int GuiMessageSink::show(const ShownMessage& message)
     case Msg::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Msg::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        break;
     default:
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -42,8 +46,10 @@ int GuiMessageSink::show(const ShownMessage& message)
     case QMessageBox::Cancel:
         return Msg::Cancel;
     case QMessageBox::Yes:
+    case QMessageBox::Save:
         return Msg::Yes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return Msg::No;
     default:
         return Msg::OK;

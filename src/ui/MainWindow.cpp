@@ -7,20 +7,21 @@
 #include "ReadSaveDialog.h"
 #include "ReadWriteRadioDialog.h"
 #include "SpecificationView.h"
-#include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Launcher.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
-#include "link/RadioRun.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "procedures/tuning/TuningForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -40,6 +41,8 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+using namespace std::chrono_literals;
 
 namespace {
 // The procedures Calibrate All runs, in order, with their conditions.
@@ -72,17 +75,19 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     buildStatusBar();
 
     m_navigator = new Navigator(this);
-    m_dock = new QDockWidget(KOV::NLSFmt("Procedures"), this);
+    m_dock = caption(new QDockWidget(this), QT_TRANSLATE_NOOP("KOV", "Procedures"));
     m_dock->setObjectName(QStringLiteral("dockNavigator"));
     m_dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     m_dock->setWidget(m_navigator);
     m_dock->setMinimumWidth(200);
     addDockWidget(Qt::LeftDockWidgetArea, m_dock);
-    connect(m_navigator, &Navigator::openRequested, this, &MainWindow::openProcedure);
+    connect(m_navigator, &Navigator::openRequested, this,
+            [this](const QString& key) { openProcedure(key); });
 
     m_work = new QStackedWidget(this);
     m_work->setObjectName(QStringLiteral("wrkArea"));
-    m_welcome = new QLabel(KOV::NLSFmt("Select a procedure in the list on the left."), m_work);
+    m_welcome = caption(new QLabel(m_work),
+                        QT_TRANSLATE_NOOP("KOV", "Select a procedure in the list on the left."));
     m_welcome->setAlignment(Qt::AlignCenter);
     m_welcome->setEnabled(false);
     m_work->addWidget(m_welcome);
@@ -97,14 +102,53 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
 }
 
+MainWindow::~MainWindow()
+{
+    delete m_help; // a window of its own, so that a procedure window does not block it
+}
+
+SpecificationView* MainWindow::specificationView() const
+{
+    return m_spec;
+}
+
+ProcedureForm* MainWindow::openForm() const
+{
+    return m_openForm;
+}
+
+template <typename T> T* MainWindow::caption(T* object, const char* key)
+{
+    m_captions.append({object, key});
+    setCaption(object, key);
+    return object;
+}
+
+void MainWindow::setCaption(QObject* object, const char* key)
+{
+    const QString text = KOV::NLSFmt(key);
+    if (auto* a = qobject_cast<QAction*>(object))
+        a->setText(text);
+    else if (auto* m = qobject_cast<QMenu*>(object))
+        m->setTitle(text);
+    else if (auto* l = qobject_cast<QLabel*>(object))
+        l->setText(text);
+    else if (auto* w = qobject_cast<QWidget*>(object))
+        w->setWindowTitle(text);
+}
+
 void MainWindow::createSpecificationView()
 {
     const bool shown = m_spec && m_work->currentWidget() == m_spec;
-    delete m_spec;
+    if (m_spec) {
+        // Replaced, not deleted: one of its handlers may be what asked for this.
+        m_work->removeWidget(m_spec);
+        m_spec->deleteLater();
+    }
     m_spec = new SpecificationView(m_ctx, m_work);
     m_work->addWidget(m_spec);
     connect(m_spec, &SpecificationView::readRadioRequested, this,
-            &MainWindow::readRadioFromSpecification);
+            [this] { readRadioFromSpecification(); });
     connect(m_spec, &SpecificationView::identifyRequested, this, [this] { identifyRadio(); });
     connect(m_spec, &SpecificationView::cancelled, this, [this] {
         setNodeImage(QStringLiteral("Specifications"), 2);
@@ -120,54 +164,67 @@ void MainWindow::createSpecificationView()
 
 void MainWindow::retranslateUi()
 {
-    const QList<QMenu*> menus = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
-    menuBar()->clear();
-    qDeleteAll(menus);
-    delete m_toolbar;
-    m_commands.clear();
-    buildMenus();
-    buildToolbar();
+    // Everything keeps its place; only the words change.
+    for (const auto& [object, key] : m_captions)
+        setCaption(object, key);
     applyCaption();
-    m_portPanel->setText(m_ctx.simulated ? KOV::NLSFmt("Simulated radio")
-                                         : KOV::NLSFmt("Port %0:s", {m_link.port().displayName}));
-    m_dock->setWindowTitle(KOV::NLSFmt("Procedures"));
-    m_welcome->setText(KOV::NLSFmt("Select a procedure in the list on the left."));
+    refreshPortPanel();
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
     createSpecificationView();
+    if (m_help) {
+        m_help->deleteLater(); // built again in the new language when next asked for
+        m_help = nullptr;
+    }
     SetStatusBar(QString());
 }
 
 void MainWindow::mnuPreferences_Click()
 {
     PreferencesDialog dialog(m_ctx, m_link, this);
-    connect(&dialog, &PreferencesDialog::languageChanged, this, [this] {
-        // A new language starts from the default data.
-        mnuNew_Click();
-        retranslateUi();
-    });
+    bool languageChanged = false;
+    connect(&dialog, &PreferencesDialog::languageChanged, this,
+            [&languageChanged] { languageChanged = true; });
     dialog.exec();
+    refreshPortPanel();
+    if (!languageChanged)
+        return;
+    // Carried out once the dialog that asked for it has gone: a new language starts from
+    // the default data, and every caption follows.
+    QTimer::singleShot(0, this, [this]() -> void {
+        [](MainWindow* w) -> QCoro::Task<> {
+            co_await w->mnuNew_Click();
+            w->retranslateUi();
+        }(this);
+    });
 }
 
 void MainWindow::buildMenus()
 {
-    auto add = [this](QMenu* menu, const char* caption, const char* name, auto slot,
-                      const QKeySequence& key = QKeySequence(), bool command = true) {
-        QAction* a = menu->addAction(KOV::NLSFmt(caption));
+    auto add = [this](QMenu* menu, const char* key, const char* name, auto slot,
+                      const QKeySequence& shortcut = QKeySequence(), bool command = true) {
+        QAction* a = caption(menu->addAction(QString()), key);
         a->setObjectName(QLatin1String(name));
-        if (!key.isEmpty())
-            a->setShortcut(key);
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
         connect(a, &QAction::triggered, this, slot);
         if (command)
             m_commands << a;
         return a;
     };
-    QMenu* file = menuBar()->addMenu(KOV::NLSFmt("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    add(file, QT_TRANSLATE_NOOP("KOV", "&New"), "mnuNew", &MainWindow::mnuNew_Click,
+    auto menu = [this](const char* key, const char* name) {
+        QMenu* m = caption(menuBar()->addMenu(QString()), key);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    QMenu* file = menu(QT_TRANSLATE_NOOP("KOV", "&File"), "mnuFile");
+    add(
+        file, QT_TRANSLATE_NOOP("KOV", "&New"), "mnuNew", [this] { mnuNew_Click(); },
         QKeySequence::New);
-    add(file, QT_TRANSLATE_NOOP("KOV", "&Open"), "mnuOpenWithComments", &MainWindow::mnuOpen_Click,
+    add(
+        file, QT_TRANSLATE_NOOP("KOV", "&Open"), "mnuOpenWithComments", [this] { mnuOpen_Click(); },
         QKeySequence::Open);
-    add(file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", &MainWindow::mnuSave_Click,
+    add(
+        file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", [this] { mnuSave_Click(); },
         QKeySequence::Save);
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings", [this] {
@@ -179,26 +236,26 @@ void MainWindow::buildMenus()
         QKeySequence::Print);
     file->addSeparator();
     m_modeAction = add(file, QT_TRANSLATE_NOOP("KOV", "Change to Customer &Mode"), "mnuMode",
-                       &MainWindow::mnuMode_Click);
+                       [this] { mnuMode_Click(); });
     add(file, QT_TRANSLATE_NOOP("KOV", "P&references"), "mnuPreferences",
         &MainWindow::mnuPreferences_Click);
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("KOV", "E&xit"), "mnuExit", &QWidget::close, QKeySequence::Quit,
         false);
 
-    QMenu* radio = menuBar()->addMenu(KOV::NLSFmt("&Radio"));
-    radio->setObjectName(QStringLiteral("mnuRadio"));
-    add(radio, QT_TRANSLATE_NOOP("KOV", "&Read"), "mnuReadRadio", &MainWindow::mnuReadRadio_Click,
+    QMenu* radio = menu(QT_TRANSLATE_NOOP("KOV", "&Radio"), "mnuRadio");
+    add(
+        radio, QT_TRANSLATE_NOOP("KOV", "&Read"), "mnuReadRadio", [this] { mnuReadRadio_Click(); },
         QKeySequence(Qt::CTRL | Qt::Key_R));
-    add(radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio",
-        &MainWindow::mnuProgramRadio_Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    add(
+        radio, QT_TRANSLATE_NOOP("KOV", "&Program"), "mnuProgramRadio",
+        [this] { mnuProgramRadio_Click(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     radio->addSeparator();
     add(
         radio, QT_TRANSLATE_NOOP("KOV", "&Identify Radio"), "mnuIdentifyRadio",
         [this] { identifyRadio(); }, QKeySequence(Qt::Key_F5));
 
-    QMenu* tools = menuBar()->addMenu(KOV::NLSFmt("&Tools"));
-    tools->setObjectName(QStringLiteral("mnuTools"));
+    QMenu* tools = menu(QT_TRANSLATE_NOOP("KOV", "&Tools"), "mnuTools");
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked",
         [this] { LaunchApplication(3); });
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional",
@@ -206,8 +263,7 @@ void MainWindow::buildMenus()
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Download"), "mnuLaunchDownload",
         [this] { LaunchApplication(1); });
 
-    QMenu* internet = menuBar()->addMenu(KOV::NLSFmt("&Internet"));
-    internet->setObjectName(QStringLiteral("mnuInternet"));
+    QMenu* internet = menu(QT_TRANSLATE_NOOP("KOV", "&Internet"), "mnuInternet");
     auto web = [this](const char* setting, const char* fallback) {
         return [this, setting, fallback] {
             QDesktopServices::openUrl(
@@ -223,8 +279,7 @@ void MainWindow::buildMenus()
     add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Support"), "mnuMervanSupport",
         web("WWWSupport", StringTable::WWWSupport));
 
-    QMenu* help = menuBar()->addMenu(KOV::NLSFmt("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    QMenu* help = menu(QT_TRANSLATE_NOOP("KOV", "&Help"), "mnuHelp");
     add(
         help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); },
         QKeySequence::HelpContents, false);
@@ -242,34 +297,33 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolbar()
 {
-    QToolBar* bar = addToolBar(KOV::NLSFmt("Toolbar"));
-    m_toolbar = bar;
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar = caption(addToolBar(QString()), QT_TRANSLATE_NOOP("KOV", "Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
         return QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback));
     };
-    auto add = [&](const char* key, const char* caption, const QIcon& i, auto slot) {
-        QAction* a = bar->addAction(i, KOV::NLSFmt(caption));
+    auto add = [&](const char* key, const char* text, const QIcon& i, auto slot) {
+        QAction* a = caption(m_toolbar->addAction(i, QString()), text);
         a->setObjectName(QStringLiteral("tbr") + QLatin1String(key));
         connect(a, &QAction::triggered, this, slot);
         m_commands << a;
     };
     add("Open", QT_TRANSLATE_NOOP("KOV", "Open"),
-        icon("document-open", QStyle::SP_DialogOpenButton), &MainWindow::mnuOpen_Click);
+        icon("document-open", QStyle::SP_DialogOpenButton), [this] { mnuOpen_Click(); });
     add("Save", QT_TRANSLATE_NOOP("KOV", "Save"),
-        icon("document-save", QStyle::SP_DialogSaveButton), &MainWindow::mnuSave_Click);
+        icon("document-save", QStyle::SP_DialogSaveButton), [this] { mnuSave_Click(); });
     add("Print", QT_TRANSLATE_NOOP("KOV", "Print"),
         icon("document-print", QStyle::SP_FileDialogDetailedView), [this] { printForm(nullptr); });
-    bar->addSeparator();
+    m_toolbar->addSeparator();
     add("Read", QT_TRANSLATE_NOOP("KOV", "Read"), icon("go-down", QStyle::SP_ArrowDown),
-        &MainWindow::mnuReadRadio_Click);
+        [this] { mnuReadRadio_Click(); });
     add("Program", QT_TRANSLATE_NOOP("KOV", "Program"), icon("go-up", QStyle::SP_ArrowUp),
-        &MainWindow::mnuProgramRadio_Click);
-    bar->addSeparator();
+        [this] { mnuProgramRadio_Click(); });
+    m_toolbar->addSeparator();
     add("CalibrateAll", QT_TRANSLATE_NOOP("KOV", "Calibrate All"),
-        icon("media-playback-start", QStyle::SP_MediaPlay), &MainWindow::calibrateAll);
+        icon("media-playback-start", QStyle::SP_MediaPlay), [this] { calibrateAll(); });
 }
 
 void MainWindow::buildStatusBar()
@@ -291,8 +345,16 @@ void MainWindow::buildStatusBar()
     m_portPanel = panel("lblPortPanel", false);
     m_min->hide();
     m_max->hide();
-    m_portPanel->setText(m_ctx.simulated ? KOV::NLSFmt("Simulated radio")
-                                         : KOV::NLSFmt("Port %0:s", {m_link.port().displayName}));
+    refreshPortPanel();
+}
+
+void MainWindow::refreshPortPanel()
+{
+    // Always the port in use, and "Simulated radio" only while it is the simulator's.
+    const bool simulated =
+        !m_ctx.simulatorDevice.isEmpty() && m_link.port().device == m_ctx.simulatorDevice;
+    m_portPanel->setText(simulated ? KOV::NLSFmt("Simulated radio")
+                                   : KOV::NLSFmt("Port %0:s", {m_link.port().displayName}));
 }
 
 void MainWindow::applyCaption()
@@ -316,6 +378,11 @@ void MainWindow::SetStatusBar(const QString& text, const QString& min, const QSt
     m_max->setText(KOV::NLSFmt("Max Value") + QStringLiteral(" : ") + max);
 }
 
+void MainWindow::setStatusLimits(const QString& min, const QString& max)
+{
+    SetStatusBar(QString(), min, max);
+}
+
 void MainWindow::DisableCommands()
 {
     for (QAction* a : m_commands)
@@ -328,7 +395,7 @@ void MainWindow::EnableCommands()
         a->setEnabled(true);
 }
 
-void MainWindow::startUp()
+QCoro::Task<> MainWindow::startUp()
 {
     DisableCommands();
     SetStatusBar(KOV::NLSFmt("Opening Default Data"));
@@ -336,16 +403,15 @@ void MainWindow::startUp()
     SetStatusBar(QString());
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
     // The default view opens once the tree is on screen.
-    QTimer::singleShot(10, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_navigator->selectKey(QStringLiteral("Specifications"));
-        openProcedure(QStringLiteral("Specifications"));
-        m_link.DelayWithEvents(0.5);
-        EnableCommands();
-        QApplication::restoreOverrideCursor();
-        // Which radio is on the bench, if any.
-        identifyRadio(true);
-    });
+    co_await QCoro::sleepFor(10ms);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_navigator->selectKey(QStringLiteral("Specifications"));
+    co_await openProcedure(QStringLiteral("Specifications"));
+    co_await QCoro::sleepFor(500ms);
+    EnableCommands();
+    QApplication::restoreOverrideCursor();
+    // Which radio is on the bench, if any.
+    co_await identifyRadio(true);
 }
 
 void MainWindow::showSpecification()
@@ -356,11 +422,12 @@ void MainWindow::showSpecification()
     m_spec->setFocus();
 }
 
-bool MainWindow::CloseProcedureWindow()
+QCoro::Task<bool> MainWindow::CloseProcedureWindow()
 {
-    if (m_openForm) {
-        m_openForm->pressOk();
-        return m_ctx.procedureClosed;
+    if (QPointer<ProcedureForm> form = m_openForm; form && !form->isFinished()) {
+        if (!co_await form->pressOk())
+            co_return false;
+        co_return true;
     }
     if (m_work->currentWidget() == m_spec) {
         setNodeImage(QStringLiteral("Specifications"), 2);
@@ -368,7 +435,7 @@ bool MainWindow::CloseProcedureWindow()
     }
     m_ctx.procedureClosed = true;
     m_ctx.activeForm = 1;
-    return true;
+    co_return true;
 }
 
 ProcedureForm* MainWindow::createProcedure(const QString& key)
@@ -378,39 +445,46 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
     return nullptr;
 }
 
-void MainWindow::openProcedure(const QString& key)
+QCoro::Task<> MainWindow::openProcedure(QString key)
 {
-    if (key.isEmpty() || !CloseProcedureWindow())
-        return;
+    if (key.isEmpty() || !co_await CloseProcedureWindow())
+        co_return;
     if (key == QLatin1String("Specifications")) {
         showSpecification();
-        return;
+        co_return;
     }
     ProcedureForm* form = createProcedure(key);
     if (!form) {
         m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This procedure is not available yet."),
                                  Msg::OKOnly | Msg::Information);
-        return;
+        co_return;
     }
-    if (const Navigator::Procedure* p = Navigator::procedure(key))
-        m_ctx.activeForm = p->number;
-    m_openForm = form;
-    form->runModal();
-    delete form;
+    co_await runProcedure(form);
 }
 
-std::function<bool(RadioRun::Operation)> MainWindow::readWriteWindow()
+QCoro::Task<> MainWindow::runProcedure(ProcedureForm* form)
+{
+    if (const Navigator::Procedure* p = Navigator::procedure(form->info().nodeKey))
+        m_ctx.activeForm = p->number;
+    m_openForm = form;
+    form->start();
+    co_await qCoro(form, &ProcedureForm::ended);
+    form->deleteLater();
+}
+
+RadioOperations::RunWindow MainWindow::readWriteWindow()
 {
     return [this](RadioRun::Operation op) { return runReadWriteWindow(op); };
 }
 
-bool MainWindow::runReadWriteWindow(int operation)
+QCoro::Task<bool> MainWindow::runReadWriteWindow(RadioRun::Operation operation)
 {
-    ReadWriteRadioDialog dialog(m_ctx, m_link, RadioRun::Operation(operation), this);
-    m_readWriteWindow = &dialog;
-    const bool ok = dialog.runModal();
+    auto* dialog = new ReadWriteRadioDialog(m_ctx, m_link, operation, this);
+    m_readWriteWindow = dialog;
+    const bool ok = co_await dialog->run();
     m_readWriteWindow = nullptr;
-    return ok;
+    dialog->deleteLater();
+    co_return ok;
 }
 
 void MainWindow::refreshAfterRead()
@@ -420,79 +494,111 @@ void MainWindow::refreshAfterRead()
     showSpecification();
 }
 
-void MainWindow::mnuReadRadio_Click()
+bool MainWindow::confirmDiscardChanges()
 {
-    if (!CloseProcedureWindow())
-        return;
+    if (!m_ctx.isDataModified())
+        return true;
+    const int answer = m_ctx.messages.NLSMsgBox(
+        KOV::NLSFmt("The calibration data has changed since it was last loaded or saved. Save "
+                    "it before you go on?"),
+        Msg::SaveDiscardCancel | Msg::Exclamation);
+    if (answer == Msg::Cancel)
+        return false;
+    return answer != Msg::Yes || mnuSave_Click();
+}
+
+QCoro::Task<> MainWindow::mnuReadRadio_Click()
+{
+    if (!co_await CloseProcedureWindow())
+        co_return;
+    // Changed data is offered for saving; otherwise the usual warning.
+    const bool asked = m_ctx.isDataModified();
+    if (!confirmDiscardChanges())
+        co_return;
     DisableCommands();
-    const bool loaded = RadioOperations(m_ctx).readRadio(readWriteWindow());
+    RadioOperations operations(m_ctx);
+    const bool loaded = asked ? co_await operations.readWithoutAsking(readWriteWindow())
+                              : co_await operations.readRadio(readWriteWindow());
     if (loaded)
         refreshAfterRead();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
     EnableCommands();
 }
 
-void MainWindow::readRadioFromSpecification()
+QCoro::Task<> MainWindow::readRadioFromSpecification()
 {
     // The view's own Read Radio asks nothing: the technician is looking at the radio.
+    if (!confirmDiscardChanges())
+        co_return;
     DisableCommands();
-    if (RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
+    if (co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
         refreshAfterRead();
     } else if (m_ctx.link.commFailure || m_ctx.link.cancel) {
         m_link.CloseComms();
         m_ctx.link.commFailure = false;
         m_ctx.link.cancel = false;
     }
-    m_spec->FillInTheData();
+    if (m_spec)
+        m_spec->FillInTheData();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
     EnableCommands();
 }
 
-void MainWindow::mnuProgramRadio_Click()
+QCoro::Task<> MainWindow::mnuProgramRadio_Click()
 {
-    if (!CloseProcedureWindow())
-        return;
+    if (!co_await CloseProcedureWindow())
+        co_return;
     DisableCommands();
     SetStatusBar(KOV::NLSFmt("Programming Items..."));
-    RadioOperations(m_ctx).programRadio(readWriteWindow());
+    co_await RadioOperations(m_ctx).programRadio(readWriteWindow());
     SetStatusBar(QString());
+    if (m_spec)
+        m_spec->FillInTheData();
     EnableCommands();
 }
 
-void MainWindow::mnuNew_Click()
+QCoro::Task<> MainWindow::mnuNew_Click()
 {
-    CloseProcedureWindow();
+    if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
+        co_return;
     SetStatusBar(KOV::NLSFmt("Opening File"));
     m_ctx.loadDefaultData();
+    if (m_spec)
+        m_spec->FillInTheData();
     SetStatusBar(KOV::NLSFmt("File Opened"));
 }
 
-void MainWindow::mnuOpen_Click()
+QCoro::Task<> MainWindow::mnuOpen_Click()
 {
-    if (!CloseProcedureWindow())
-        return;
+    if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
+        co_return;
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Open, this);
     connect(&dialog, &ReadSaveDialog::statusText, this,
             [this](const QString& t) { SetStatusBar(t); });
     connect(&dialog, &ReadSaveDialog::fileOpened, this, [this] {
+        m_ctx.markDataSaved();
         m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
-        m_spec->FillInTheData();
+        if (m_spec)
+            m_spec->FillInTheData();
     });
     dialog.exec();
 }
 
-void MainWindow::mnuSave_Click()
+bool MainWindow::mnuSave_Click()
 {
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Save, this);
     connect(&dialog, &ReadSaveDialog::statusText, this,
             [this](const QString& t) { SetStatusBar(t); });
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_ctx.markDataSaved();
+    return true;
 }
 
-void MainWindow::mnuMode_Click()
+QCoro::Task<> MainWindow::mnuMode_Click()
 {
-    if (!CloseProcedureWindow())
-        return;
+    if (!co_await CloseProcedureWindow())
+        co_return;
     DisableCommands();
     m_ctx.factoryMode = !m_ctx.factoryMode;
     applyCaption();
@@ -500,13 +606,18 @@ void MainWindow::mnuMode_Click()
     EnableCommands();
 }
 
-void MainWindow::calibrateAll()
+void MainWindow::setCalibrateAllPause(std::chrono::milliseconds pause)
 {
-    if (!CloseProcedureWindow())
-        return;
+    m_calibrateAllPause = pause;
+}
+
+QCoro::Task<> MainWindow::calibrateAll()
+{
+    if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
+        co_return;
     DisableCommands();
     m_ctx.link.commFailure = false;
-    if (RadioOperations(m_ctx).readWithoutAsking(readWriteWindow()))
+    if (co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow()))
         refreshAfterRead();
     for (const CalibrateAllStep& step : CalibrateAllOrder) {
         if (m_ctx.link.commFailure || m_ctx.closing)
@@ -517,10 +628,9 @@ void MainWindow::calibrateAll()
         ProcedureForm* form = createProcedure(QLatin1String(step.key));
         if (!form)
             continue; // procedures that are not built yet are left out
-        m_openForm = form;
-        form->runModal();
-        delete form;
-        m_link.DelayWithEvents(3.0);
+        co_await runProcedure(form);
+        // The technician's moment to change the bench over for the next procedure.
+        co_await QCoro::sleepFor(m_calibrateAllPause);
     }
     if (!m_ctx.link.commFailure && !m_ctx.closing)
         m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Calibrate All is finished."),
@@ -560,11 +670,11 @@ void MainWindow::mnuAbout_Click()
     about.exec();
 }
 
-bool MainWindow::identifyRadio(bool quiet)
+QCoro::Task<bool> MainWindow::identifyRadio(bool quiet)
 {
     // The answer shows in the Specifications view; only a procedure window must close.
-    if (m_openForm && !CloseProcedureWindow())
-        return false;
+    if (m_openForm && !co_await CloseProcedureWindow())
+        co_return false;
     DisableCommands();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetStatusBar(KOV::NLSFmt("Setting up Calibration Test  - Please wait"));
@@ -573,13 +683,14 @@ bool MainWindow::identifyRadio(bool quiet)
     MessageSink* sink = m_ctx.messages.sink();
     if (quiet)
         m_ctx.messages.setSink(&silent);
-    const bool ok = ::identifyRadio(m_link);
+    const bool ok = co_await ::identifyRadio(m_link);
     m_ctx.messages.setSink(sink);
     QApplication::restoreOverrideCursor();
     SetStatusBar(ok || quiet ? QString() : KOV::NLSFmt("Communication error."));
     EnableCommands();
-    m_spec->showRadioOnPort(ok, m_link.port().displayName);
-    return ok;
+    if (m_spec)
+        m_spec->showRadioOnPort(ok, m_link.port().displayName);
+    co_return ok;
 }
 
 void MainWindow::setNavigatorEnabled(bool enabled)
@@ -597,8 +708,10 @@ void MainWindow::showHelp(const QString& topic)
     const QString file = AppMakePath(
         {m_ctx.paths.helpDir(),
          AppGetHelpFileName(QLatin1String(uiLanguage(m_ctx.settings.uiLanguage()).name))});
+    // A window of its own, not a child of this one: a procedure window, modal to this
+    // window, must not block the help that explains it.
     if (!m_help)
-        m_help = new HelpWindow(this);
+        m_help = new HelpWindow(nullptr);
     if (!m_help->showTopic(file, topic))
         m_ctx.messages.NLSMsgBox(
             KOV::NLSFmt(
@@ -639,26 +752,54 @@ void MainWindow::LaunchApplication(int appType)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_ctx.messages.NLSMsgBox(KOV::NLSFmt("This will close the application. Any unsaved changes "
-                                             "will be lost. Are you sure you wish to exit?"),
-                                 Msg::OKCancel | Msg::Information,
-                                 KOV::NLSFmt("Exit Application")) != Msg::OK) {
-        event->ignore();
+    if (m_closeApproved) {
+        if (!isMinimized()) {
+            const QRect g = geometry();
+            m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()),
+                                                     pixelsToTwips(g.width()),
+                                                     pixelsToTwips(g.height())));
+        }
+        if (m_help)
+            m_help->close();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_exiting)
+        return;
+    // Changed calibration is offered for saving; otherwise the usual question.
+    if (m_ctx.isDataModified()) {
+        if (!confirmDiscardChanges())
+            return;
+    } else if (m_ctx.messages.NLSMsgBox(
+                   KOV::NLSFmt("This will close the application. Any unsaved changes will be "
+                               "lost. Are you sure you wish to exit?"),
+                   Msg::OKCancel | Msg::Information, KOV::NLSFmt("Exit Application")) != Msg::OK) {
         return;
     }
     // A radio being read or programmed must not be left half written.
-    if (m_readWriteWindow) {
-        event->ignore();
+    if (m_readWriteWindow)
+        return;
+    m_ctx.closing = true;
+    if (m_openForm && !m_openForm->isFinished()) {
+        // The radio goes back to receive (a transmitter is never left on) before the
+        // program ends.
+        exitSequence();
         return;
     }
-    if (m_openForm)
-        m_openForm->pressCancel();
-    m_ctx.closing = true;
-    if (!isMinimized()) {
-        const QRect g = geometry();
-        m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()),
-                                                 pixelsToTwips(g.width()),
-                                                 pixelsToTwips(g.height())));
-    }
+    m_closeApproved = true;
     event->accept();
+    closeEvent(event);
+}
+
+QCoro::Task<> MainWindow::exitSequence()
+{
+    m_exiting = true;
+    QPointer<ProcedureForm> form = m_openForm;
+    co_await form->pressCancel();
+    if (form && !form->isFinished())
+        co_await qCoro(form.data(), &ProcedureForm::ended);
+    m_exiting = false;
+    m_closeApproved = true;
+    close();
 }

@@ -1,34 +1,46 @@
 #pragma once
 // The frame window (frmMDI): menus, toolbar and status bar, the procedure navigator on the
 // left and the working area with the Specifications view; Customer and Factory Mode,
-// Calibrate All and the exit guard.  Procedure windows open over the working area.
+// Calibrate All and the exit guard.  Procedure windows open over the working area, modal
+// to this window only, so the help window stays usable beside them.
+//
+// Every command that talks to the radio is a coroutine: its handler starts it and returns,
+// and the window keeps one conversation with the radio at a time.
 
-#include "link/RadioRun.h"
+#include "context/RadioOperations.h"
 #include "procedures/framework/ProcedureHost.h"
 
+#include <QCoro/QCoroTask>
 #include <QMainWindow>
 #include <QPointer>
+#include <chrono>
 
 struct AppContext;
+class HelpWindow;
 class Navigator;
 class ProcedureForm;
 class SerialLink;
 class SpecificationView;
 class QAction;
 class QDialog;
+class QDockWidget;
 class QLabel;
 class QStackedWidget;
+class QToolBar;
 
 class MainWindow : public QMainWindow, public ProcedureHost {
     Q_OBJECT
 public:
     MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Loads the reference tables and Default.ocs, builds the navigator and opens the
     // Specifications view: run once the window is on screen.
-    void startUp();
+    QCoro::Task<> startUp();
     Navigator* navigator() const { return m_navigator; }
-    SpecificationView* specificationView() const { return m_spec; }
+    SpecificationView* specificationView() const;
+    // The procedure window that is open, if any.
+    ProcedureForm* openForm() const;
 
     // Status bar: the text, the loaded radio's model and database version, and the
     // Min Value and Max Value panels when min and max are given.
@@ -38,32 +50,39 @@ public:
     void EnableCommands();
     // Closes the open procedure window as its OK would (the Specifications view as its
     // Cancel); false when a window refused to close.
-    bool CloseProcedureWindow();
+    QCoro::Task<bool> CloseProcedureWindow();
 
-    // Menu and toolbar commands.
-    void mnuNew_Click();
-    void mnuOpen_Click();
-    void mnuSave_Click();
-    void mnuReadRadio_Click();
-    void mnuProgramRadio_Click();
-    void mnuMode_Click();
+    // Menu and toolbar commands; each returns when it has been carried out.
+    QCoro::Task<> mnuNew_Click();
+    QCoro::Task<> mnuOpen_Click();
+    // Saves through the save dialog; true when a file was written.
+    bool mnuSave_Click();
+    QCoro::Task<> mnuReadRadio_Click();
+    QCoro::Task<> mnuProgramRadio_Click();
+    QCoro::Task<> mnuMode_Click();
     void mnuAbout_Click();
     void mnuPreferences_Click();
+    QCoro::Task<> calibrateAll();
     // Starts another program of the suite, asking where it is when it cannot be found.
     void LaunchApplication(int appType);
-    // Builds every caption again in the language now installed.
+    // Sets every caption again in the language now installed, in place.
     void retranslateUi();
-    void calibrateAll();
     // Reads the identity of the radio on the port in test mode and shows it in the
     // Specifications view; quiet shows no message when no radio answers.  True on success.
-    bool identifyRadio(bool quiet = false);
-    // Opens the navigator's window for key (as a click, Enter or Space does).
-    void openProcedure(const QString& key);
+    QCoro::Task<bool> identifyRadio(bool quiet = false);
+    // Opens the navigator's window for key (as a click, Enter or Space does); returns when
+    // that window has closed.
+    QCoro::Task<> openProcedure(QString key);
     // The window to use for a procedure key; nullptr for procedures not built yet.
     ProcedureForm* createProcedure(const QString& key);
+    // Asks Save / Discard / Cancel when the working data has changed; true to go on.
+    bool confirmDiscardChanges();
+    // The technician's pause between two procedures of Calibrate All (3 s).
+    void setCalibrateAllPause(std::chrono::milliseconds pause);
 
     // ProcedureHost
     void setStatusText(const QString& text) override { SetStatusBar(text); }
+    void setStatusLimits(const QString& min, const QString& max) override;
     void setNavigatorEnabled(bool enabled) override;
     void setNodeImage(const QString& nodeKey, int image) override;
     void showHelp(const QString& topic) override;
@@ -80,29 +99,38 @@ private:
     void createSpecificationView();
     void applyCaption();
     void showSpecification();
-    void readRadioFromSpecification();
-    bool runReadWriteWindow(int operation);
-    // The read/program window as the radio operations run it.
-    std::function<bool(RadioRun::Operation)> readWriteWindow();
+    QCoro::Task<> readRadioFromSpecification();
+    QCoro::Task<bool> runReadWriteWindow(RadioRun::Operation operation);
+    QCoro::Task<> runProcedure(ProcedureForm* form);
+    QCoro::Task<> exitSequence();
+    RadioOperations::RunWindow readWriteWindow();
     void refreshAfterRead();
+    void refreshPortPanel();
+    // Remembers the translation key of a caption so that it follows a language change.
+    template <typename T> T* caption(T* object, const char* key);
+    void setCaption(QObject* object, const char* key);
 
     AppContext& m_ctx;
     SerialLink& m_link;
     Navigator* m_navigator = nullptr;
     QStackedWidget* m_work = nullptr;
-    class QDockWidget* m_dock = nullptr;
+    QDockWidget* m_dock = nullptr;
     QLabel* m_welcome = nullptr;
-    class QToolBar* m_toolbar = nullptr;
-    SpecificationView* m_spec = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QPointer<SpecificationView> m_spec;
     QPointer<ProcedureForm> m_openForm;
     QPointer<QDialog> m_readWriteWindow;
-    class HelpWindow* m_help = nullptr;
+    QPointer<HelpWindow> m_help;
     QAction* m_modeAction = nullptr;
     QList<QAction*> m_commands;
+    QList<QPair<QObject*, const char*>> m_captions;
     QLabel* m_status = nullptr;
     QLabel* m_model = nullptr;
     QLabel* m_dbVersion = nullptr;
     QLabel* m_min = nullptr;
     QLabel* m_max = nullptr;
     QLabel* m_portPanel = nullptr;
+    std::chrono::milliseconds m_calibrateAllPause{3000};
+    bool m_exiting = false;
+    bool m_closeApproved = false;
 };

@@ -1,6 +1,6 @@
 #include "PreferencesDialog.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/Nls.h"
 #include "link/SerialLink.h"

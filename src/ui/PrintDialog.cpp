@@ -1,6 +1,6 @@
 #include "PrintDialog.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"

@@ -1,6 +1,6 @@
 #include "ReadSaveDialog.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/Nls.h"
 #include "data/CalibrationFiles.h"
 
@@ -138,12 +138,18 @@ bool ReadSaveDialog::cmdOK_Click()
         if (!QFileInfo(path).isFile())
             return false;
         emit statusText(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
+        const QString previousFile = m_ctx.source.currentFile;
         m_ctx.source.currentFile = path;
-        if (files.MapDataFromFile(path))
+        if (files.MapDataFromFile(path)) {
             WriteCommentsToFile(m_ctx.source, m_comments->toPlainText(),
                                 m_radioInfo->toPlainText());
-        emit statusText(KOV::NLSFmt("Current File ") + name);
-        emit fileOpened();
+            emit statusText(KOV::NLSFmt("Current File ") + name);
+            emit fileOpened();
+        } else {
+            // The data loaded before stays, and so does its name.
+            m_ctx.source.currentFile = previousFile;
+            emit statusText(QString());
+        }
     } else {
         if (QFileInfo::exists(path) &&
             m_ctx.messages.NLSMsgBox(KOV::NLSFmt("File already exists. Overwrite?"),

@@ -1,10 +1,12 @@
 #include "ReadWriteRadioDialog.h"
 
-#include "app/AppContext.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
+#include "data/CalibrationFiles.h"
 #include "link/SerialLink.h"
 
 #include <QCloseEvent>
+#include <QCoro/QCoroTimer>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -33,7 +35,7 @@ ReadWriteRadioDialog::ReadWriteRadioDialog(AppContext& ctx, SerialLink& link,
     setObjectName(QStringLiteral("frmReadWriteRadio"));
     setWindowTitle(operation == RadioRun::Read ? KOV::NLSFmt("Reading Radio")
                                                : KOV::NLSFmt("Programming Radio"));
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
@@ -65,20 +67,27 @@ ReadWriteRadioDialog::ReadWriteRadioDialog(AppContext& ctx, SerialLink& link,
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool ReadWriteRadioDialog::runModal()
+QCoro::Task<bool> ReadWriteRadioDialog::run()
 {
+    show();
     // The run starts once the window is on screen (timActivateReadWriteRadio).
-    QTimer::singleShot(10, this, &ReadWriteRadioDialog::startRun);
-    exec();
-    return m_success;
-}
-
-void ReadWriteRadioDialog::startRun()
-{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    if (m_cancelled) {
+        m_ctx.link.cancel = true; // closed before the run began: nothing was done
+        co_return false;
+    }
     m_running = true;
-    m_success = RadioRun(m_ctx, m_link, *this).ReadWriteToRadio(m_operation);
+    RadioRun run(m_link, *this, m_ctx.paths.tempDataFile());
+    if (m_operation == RadioRun::Read) {
+        m_success = co_await run.read();
+    } else {
+        CalibrationFiles files = m_ctx.calibrationFiles();
+        m_success = co_await run.program({m_ctx.db, files, m_ctx.radio, m_ctx.bands},
+                                         m_ctx.backupDir(), RadioRun::WithoutBackup::Ask);
+    }
     m_running = false;
     done(m_success ? Accepted : Rejected);
+    co_return m_success;
 }
 
 void ReadWriteRadioDialog::reject()
@@ -88,6 +97,7 @@ void ReadWriteRadioDialog::reject()
         m_link.requestCancel();
         return; // the run closes the window when it has stopped
     }
+    m_cancelled = true;
     QDialog::reject();
 }
 

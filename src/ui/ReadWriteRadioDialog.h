@@ -5,6 +5,7 @@
 
 #include "link/RadioRun.h"
 
+#include <QCoro/QCoroTask>
 #include <QDialog>
 
 struct AppContext;
@@ -18,8 +19,8 @@ class ReadWriteRadioDialog : public QDialog, public RunObserver {
 public:
     ReadWriteRadioDialog(AppContext& ctx, SerialLink& link, RadioRun::Operation operation,
                          QWidget* parent = nullptr);
-    // Shows the window, runs and returns true only when the run ended normally.
-    bool runModal();
+    // Shows the window, runs and closes it; true only when the run ended normally.
+    QCoro::Task<bool> run();
 
     void setStatus(const QString& text) override;
     void setProgressMaximum(int maximum) override;
@@ -31,12 +32,12 @@ protected:
     void reject() override;
 
 private:
-    void startRun();
     AppContext& m_ctx;
     SerialLink& m_link;
     RadioRun::Operation m_operation;
     bool m_running = false;
     bool m_success = false;
+    bool m_cancelled = false;
     QList<QLabel*> m_values;
     QProgressBar* m_progress = nullptr;
     QStatusBar* m_status = nullptr;

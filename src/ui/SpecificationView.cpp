@@ -1,6 +1,6 @@
 #include "SpecificationView.h"
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
@@ -112,7 +112,8 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
 
 void SpecificationView::showRadioOnPort(bool ok, const QString& portName)
 {
-    const RadioIdentity& r = m_ctx.radio;
+    // The radio on the bench, whatever calibration is loaded: never mixed with the latter.
+    const RadioIdentity& r = m_ctx.portRadio;
     m_portStatus->setText(
         ok ? KOV::NLSFmt("Radio identified on port %0:s.", {portName})
            : KOV::NLSFmt("No radio answered on port %0:s. Check that the radio is switched "

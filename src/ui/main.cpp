@@ -3,7 +3,7 @@
 #include "GuiMessageSink.h"
 #include "MainWindow.h"
 #include "Splash.h"
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
@@ -79,12 +79,12 @@ int main(int argc, char** argv)
             return 1;
         }
         portChoice = PortChoice::fromDevice(simulator->devicePath());
-        ctx.simulated = true;
+        ctx.simulatorDevice = simulator->devicePath();
     } else if (parser.isSet(port)) {
         portChoice = PortChoice::fromDevice(parser.value(port));
     }
 
-    SerialLink link(ctx.messages, ctx.link, ctx.radio);
+    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
     link.setPort(portChoice);
     link.setTraceDirectory(ctx.paths.traceDir());
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     splash->finish(&window);
     splash.reset();
     // Load the data and read the radio once the window has been painted.
-    QTimer::singleShot(200, &window, &MainWindow::startUp);
+    QTimer::singleShot(200, &window, [&window] { window.startUp(); });
     const int rc = app.exec();
     link.CloseComms();
     ctx.exitCleanUp();

@@ -1,35 +1,107 @@
 #include "ProcedureForm.h"
 
 #include "ProcedureHost.h"
-#include "app/AppContext.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoro/QCoroSignal>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTextEdit>
-#include <QTimer>
 #include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+// Holds the window's one sequence for as long as it lives.
+class SequenceHold {
+public:
+    explicit SequenceHold(ProcedureForm& form) : m_form(form) {}
+    ~SequenceHold() { m_form.release(); }
+    SequenceHold(const SequenceHold&) = delete;
+    SequenceHold& operator=(const SequenceHold&) = delete;
+
+private:
+    ProcedureForm& m_form;
+};
+
+// ---------------------------------------------------------------------------------------
+// ReadingBox
+
+ReadingBox::ReadingBox(ProcedureForm* form, const QString& name, Validator validator,
+                       QWidget* parent)
+    : QLineEdit(parent), m_form(form), m_validator(std::move(validator))
+{
+    setObjectName(name);
+}
+
+void ReadingBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    m_remembered = text();
+    // Selected whole, so a new reading simply replaces the old one.
+    QTimer::singleShot(0, this, &QLineEdit::selectAll);
+    if (!m_form->m_refusing)
+        emit entered();
+}
+
+bool ReadingBox::commit()
+{
+    if (m_checking || !m_validator || m_validator(text()))
+        return true;
+    m_checking = true;
+    setText(m_remembered);
+    m_checking = false;
+    return false;
+}
+
+void ReadingBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_checking || m_form->m_refusing || m_form->isFinished())
+        return;
+    m_checking = true;
+    const bool ok = !m_validator || m_validator(text());
+    m_checking = false;
+    if (ok) {
+        m_form->setStatus(QString());
+        return;
+    }
+    // Refused: the old text comes back and the technician stays in the box.
+    setText(m_remembered);
+    m_form->m_refusing = this;
+    QTimer::singleShot(0, this, [this] {
+        setFocus();
+        selectAll();
+        m_form->m_refusing = nullptr;
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// ProcedureForm
 
 ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                              ProcedureInfo info, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_link(link), m_host(host), m_info(std::move(info))
 {
     setObjectName(m_info.formName);
-    setWindowTitle(KOV::NLSFmt(m_info.title));
-    setModal(true);
+    setWindowTitle(KOV::NLSFmt(m_info.windowTitle ? m_info.windowTitle : m_info.title));
+    setWindowModality(Qt::WindowModal);
 
     auto* layout = new QVBoxLayout(this);
     // Until setup has succeeded the working controls are out of reach.
     m_stack = new QStackedWidget(this);
-    auto* waiting = new QLabel(KOV::NLSFmt("Setting up Calibration Test  - Please wait"), m_stack);
+    auto* waiting = new QLabel(KOV::NLSFmt(m_info.setupStatus), m_stack);
     waiting->setAlignment(Qt::AlignCenter);
     waiting->setMinimumHeight(120);
     m_fraInside = new QGroupBox(KOV::NLSFmt(m_info.title), m_stack);
@@ -46,44 +118,56 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     m_instructions = new QTextEdit(instructionBox);
     m_instructions->setObjectName(QStringLiteral("txtInstructions"));
     m_instructions->setReadOnly(true);
-    m_instructions->setFixedHeight(m_instructions->fontMetrics().lineSpacing() * 4 + 12);
+    const int lines = m_info.allInstructionsAtOnce ? 8 : 4;
+    m_instructions->setFixedHeight(m_instructions->fontMetrics().lineSpacing() * lines + 12);
     il->addWidget(m_instructions);
-    auto* nav = new QHBoxLayout;
-    auto* prev = new QPushButton(KOV::NLSFmt("Previous Instruction"), instructionBox);
-    prev->setObjectName(QStringLiteral("cmdPrevious"));
-    auto* nextButton = new QPushButton(KOV::NLSFmt("Next Instruction"), instructionBox);
-    nextButton->setObjectName(QStringLiteral("cmdNext"));
-    connect(prev, &QPushButton::clicked, this, &ProcedureForm::previous);
-    connect(nextButton, &QPushButton::clicked, this, &ProcedureForm::next);
-    nav->addWidget(prev);
-    nav->addWidget(nextButton);
-    if (m_info.loopTarget > 0) {
-        m_loop = new QPushButton(
-            KOV::NLSFmt("Loop to Instruction %0:s", {QString::number(m_info.loopTarget)}),
-            instructionBox);
-        m_loop->setObjectName(QStringLiteral("cmdLoop"));
-        connect(m_loop, &QPushButton::clicked, this, &ProcedureForm::loop);
-        nav->addWidget(m_loop);
+    // Buttons take no focus from a click, so a typed reading is checked before they act.
+    auto button = [](QWidget* parent, const char* caption, const char* name) {
+        auto* b = new QPushButton(KOV::NLSFmt(caption), parent);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        return b;
+    };
+    if (!m_info.allInstructionsAtOnce) {
+        auto* nav = new QHBoxLayout;
+        QPushButton* prev =
+            button(instructionBox, QT_TRANSLATE_NOOP("KOV", "Previous Instruction"), "cmdPrevious");
+        QPushButton* nextButton =
+            button(instructionBox, QT_TRANSLATE_NOOP("KOV", "Next Instruction"), "cmdNext");
+        connect(prev, &QPushButton::clicked, this, &ProcedureForm::previous);
+        connect(nextButton, &QPushButton::clicked, this, &ProcedureForm::next);
+        nav->addWidget(prev);
+        nav->addWidget(nextButton);
+        if (m_info.loopTarget > 0) {
+            m_loop = new QPushButton(
+                KOV::NLSFmt("Loop to Instruction %0:s", {QString::number(m_info.loopTarget)}),
+                instructionBox);
+            m_loop->setObjectName(QStringLiteral("cmdLoop"));
+            m_loop->setAutoDefault(false);
+            m_loop->setFocusPolicy(Qt::TabFocus);
+            connect(m_loop, &QPushButton::clicked, this, &ProcedureForm::loop);
+            nav->addWidget(m_loop);
+        }
+        nav->addStretch(1);
+        il->addLayout(nav);
     }
-    nav->addStretch(1);
-    il->addLayout(nav);
     layout->addWidget(instructionBox);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* caption, const char* name) {
-        auto* b = new QPushButton(KOV::NLSFmt(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    QPushButton* ok = button(QT_TRANSLATE_NOOP("KOV", "&OK"), "cmdOk");
-    QPushButton* cancel = button(QT_TRANSLATE_NOOP("KOV", "&Cancel"), "cmdCancel");
-    QPushButton* print = button(QT_TRANSLATE_NOOP("KOV", "&Print"), "cmdPrint");
-    QPushButton* help = button(QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp");
-    connect(ok, &QPushButton::clicked, this, &ProcedureForm::pressOk);
-    connect(cancel, &QPushButton::clicked, this, &ProcedureForm::pressCancel);
-    connect(print, &QPushButton::clicked, this, [this] { m_host.printForm(this); });
+    QPushButton* ok = button(this, QT_TRANSLATE_NOOP("KOV", "&OK"), "cmdOk");
+    QPushButton* cancel = button(this, QT_TRANSLATE_NOOP("KOV", "&Cancel"), "cmdCancel");
+    QPushButton* print = button(this, QT_TRANSLATE_NOOP("KOV", "&Print"), "cmdPrint");
+    QPushButton* help = button(this, QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp");
+    connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { pressCancel(); });
+    connect(print, &QPushButton::clicked, this, [this] {
+        if (commitReadings())
+            m_host.printForm(this);
+    });
     connect(help, &QPushButton::clicked, this, [this] { m_host.showHelp(m_info.helpTopic); });
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] { m_host.showHelp(m_info.helpTopic); });
     buttons->addWidget(help);
     buttons->addWidget(print);
     buttons->addStretch(1);
@@ -91,111 +175,318 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    for (qsizetype i = 0; i < m_info.instructions.size(); ++i)
-        m_texts << KOV::NLSFmt(m_info.instructions[i],
-                               m_info.instructionArguments.value(int(i) + 1));
-    showInstruction(1);
+    rebuildInstructions();
+
+    m_poll.setSingleShot(true);
+    connect(&m_poll, &QTimer::timeout, this, &ProcedureForm::pollTick);
 }
 
-void ProcedureForm::runModal()
+ProcedureForm::~ProcedureForm() = default;
+
+void ProcedureForm::rebuildInstructions()
+{
+    m_texts.clear();
+    for (const Instruction& i : m_info.instructions) {
+        QString text = KOV::NLSFmt(i.text, i.arguments);
+        if (i.note)
+            text += QStringLiteral("\n\n") + KOV::NLSFmt(i.note, i.noteArguments);
+        m_texts << text;
+    }
+    if (m_info.allInstructionsAtOnce)
+        m_instructions->setPlainText(m_texts.join(QStringLiteral("\n\n")));
+    else
+        showInstruction(1);
+}
+
+void ProcedureForm::start()
 {
     // Placed just right of the navigator, below the top of the working area.
     if (QWidget* anchor = m_host.placementAnchor())
         move(anchor->mapToGlobal(QPoint(6, 6)));
-    QTimer::singleShot(10, this, &ProcedureForm::setupRoutine);
-    exec();
-    m_ctx.activeForm = 1;
+    // Nothing but the setup runs until it has ended.
+    m_sequence = Sequence::Setup;
+    show();
+    QTimer::singleShot(10, this, [this] { setupRoutine(); });
 }
 
-void ProcedureForm::setupRoutine()
+const RadioIdentity& ProcedureForm::radio() const
 {
-    m_busy = true;
+    return m_link.identity();
+}
+
+// ---------------------------------------------------------------------------------------
+// The one conversation at a time
+
+QCoro::Task<bool> ProcedureForm::acquire(Sequence kind)
+{
+    while (m_sequence != Sequence::None && !m_finished)
+        co_await qCoro(this, &ProcedureForm::sequenceEnded);
+    if (m_finished)
+        co_return false;
+    m_sequence = kind;
+    co_return true;
+}
+
+void ProcedureForm::release()
+{
+    m_sequence = Sequence::None;
+    if (m_finished) {
+        m_poll.stop();
+        emit sequenceEnded();
+        // Told once nothing of the window is on the stack any more.
+        QTimer::singleShot(0, this, &ProcedureForm::ended);
+        return;
+    }
+    // A slider moved while the line was busy goes to the radio first, at its latest value.
+    for (const auto& s : m_sliders) {
+        if (s->pending) {
+            s->pending = false;
+            if (s->slider->value() != s->lastSent ||
+                s->value->text() != QString::number(s->slider->value())) {
+                m_sequence = Sequence::Exchange;
+                sliderSequence(s.get());
+                return;
+            }
+        }
+    }
+    emit sequenceEnded();
+}
+
+QCoro::Task<> ProcedureForm::act(std::function<QCoro::Task<>()> action)
+{
+    if (!co_await acquire(Sequence::Exchange))
+        co_return;
+    SequenceHold hold(*this);
+    if (m_inTest)
+        co_await action();
+}
+
+QCoro::Task<> ProcedureForm::search(std::function<QCoro::Task<>()> action)
+{
+    if (!co_await acquire(Sequence::Search))
+        co_return;
+    SequenceHold hold(*this);
+    m_stopRequested = false;
+    if (m_inTest)
+        co_await action();
+}
+
+// ---------------------------------------------------------------------------------------
+// Setup, OK and Cancel
+
+QCoro::Task<> ProcedureForm::setupRoutine()
+{
+    SequenceHold hold(*this);
+    if (!checkBeforeContact()) {
+        m_host.setNavigatorEnabled(true);
+        closeForm();
+        co_return;
+    }
+    if (!m_info.usesRadio) {
+        // A data form: no test mode, no setup or shut-down commands, no status texts.
+        if (co_await setupProcedure() != Setup::Ready) {
+            closeForm();
+            co_return;
+        }
+        m_stack->setCurrentWidget(m_fraInside);
+        m_inTest = true;
+        co_return;
+    }
     m_host.setNavigatorEnabled(false);
     m_ctx.link.commFailure = false;
-    setStatus(KOV::NLSFmt("Setting up Calibration Test  - Please wait"));
-    if (!enterTestMode(m_link)) {
+    setStatus(KOV::NLSFmt(m_info.setupStatus));
+    if (!co_await enterTestMode(m_link)) {
         setStatus(QString());
         m_host.setNavigatorEnabled(true);
         closeForm();
-        return;
+        co_return;
     }
-    if (!m_link.SendSetupCommands() || !m_link.ProcessTestCommand130() || !setupProcedure()) {
+    m_testModeReached = true;
+    Setup result = Setup::Close;
+    const bool setupCommands = co_await m_link.SendSetupCommands();
+    if ((setupCommands || !m_info.setupMustSucceed) && !m_ctx.link.cancel &&
+        (!m_info.identifies || co_await m_link.ProcessTestCommand130()))
+        result = co_await setupProcedure();
+    if (m_finished)
+        co_return; // the procedure closed itself
+    if (m_ctx.link.cancel) {
+        // Cancelled while setting up: the wait ended at once; put the radio back as
+        // Cancel does.
+        m_ctx.link.cancel = false;
+        m_ctx.link.commFailure = false;
+        m_link.FlushInput();
+        result = Setup::Cancel;
+    }
+    if (result == Setup::Cancel) {
         m_host.setNavigatorEnabled(true);
-        if (!m_finished) {
-            m_link.CloseComms();
-            closeForm();
-        }
-        return;
+        co_await cancelSequence();
+        co_return;
+    }
+    if (result == Setup::Close) {
+        co_await failed();
+        co_return;
     }
     m_ctx.activeForm = m_info.activeFormNumber;
-    setStatus(KOV::NLSFmt("In Test Mode."));
+    setStatus(KOV::NLSFmt(m_info.inTestStatus));
     m_stack->setCurrentWidget(m_fraInside);
     m_inTest = true;
-    m_busy = false;
+    for (const auto& s : m_sliders)
+        s->lastSent = s->slider->value();
     m_host.setNavigatorEnabled(true);
+    if (m_pollAction)
+        m_poll.start();
 }
 
-bool ProcedureForm::shutDown()
+QCoro::Task<bool> ProcedureForm::shutDown()
 {
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-    return m_link.SendShutDownCommands();
+    const bool ok = co_await m_link.SendShutDownCommands();
+    if (ok)
+        m_transmitting = false;
+    co_return ok;
 }
 
-void ProcedureForm::pressOk()
+bool ProcedureForm::commitReadings()
 {
-    if (m_busy || m_finished)
-        return;
-    // A command still waits for the radio's prompt: answer OK once it has arrived.
-    if (replyWaitInProgress()) {
-        QTimer::singleShot(20, this, &ProcedureForm::pressOk);
-        return;
+    for (ReadingBox* box : m_readings)
+        if (box->hasFocus() && !box->commit())
+            return false;
+    return true;
+}
+
+QCoro::Task<bool> ProcedureForm::pressOk()
+{
+    // OK waits for setup to have finished: nothing has been adjusted before.
+    if (m_finished || m_sequence == Sequence::Setup)
+        co_return m_finished;
+    bool closed = false;
+    if (co_await acquire(Sequence::Closing)) {
+        SequenceHold hold(*this);
+        co_await okSequence(&closed);
     }
-    if (!m_inTest) {
-        pressCancel();
-        return;
-    }
-    if (!validateAdjustments()) {
+    co_return closed || m_finished;
+}
+
+QCoro::Task<> ProcedureForm::okSequence(bool* closed)
+{
+    if (!m_inTest)
+        co_return;
+    if (!commitReadings() || !validateAdjustments()) {
         // The window stays open, still in test mode; whoever asked it to close must know.
-        m_ctx.procedureClosed = false;
-        return;
+        if (tracksProcedureClosed())
+            m_ctx.procedureClosed = false;
+        co_return;
     }
-    m_busy = true;
+    if (!m_info.usesRadio) {
+        if (!co_await storeResults())
+            co_return;
+        markNode(1);
+        *closed = true;
+        closeForm();
+        co_return;
+    }
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-    // From here on the working data holds the new values, whatever happens next.
-    storeResults();
-    if (shutDown()) {
+    bool shutDownOk = false;
+    if (m_info.okOrder == ProcedureInfo::OkOrder::StoreThenShutDown) {
+        // From here on the working data holds the new values, whatever happens next.
+        if (!co_await storeResults()) {
+            if (tracksProcedureClosed())
+                m_ctx.procedureClosed = false;
+            co_return;
+        }
+        if (!co_await beforeShutDown()) {
+            setStatus(KOV::NLSFmt("Communication error."));
+            co_await failed();
+            *closed = true;
+            co_return;
+        }
+        shutDownOk = co_await shutDown();
+    } else {
+        // Nothing is stored unless the radio is safely back in receive.
+        shutDownOk = co_await shutDown();
+        if (shutDownOk)
+            co_await storeResults();
+    }
+    if (shutDownOk) {
         setStatus(QString());
         markNode(1);
     } else {
         setStatus(KOV::NLSFmt("Communication error."));
+        co_await failed();
     }
+    *closed = true;
     closeForm();
 }
 
-void ProcedureForm::pressCancel()
+QCoro::Task<> ProcedureForm::pressCancel()
 {
-    if (m_busy || m_finished)
-        return;
-    if (replyWaitInProgress()) {
-        QTimer::singleShot(20, this, &ProcedureForm::pressCancel);
-        return;
+    if (m_finished)
+        co_return;
+    // Cancel ends a setup or an automatic search at once, and otherwise waits its turn
+    // behind the exchange in progress.
+    requestCancel();
+    if (m_sequence == Sequence::Setup)
+        co_return; // the setup closes the window itself
+    if (co_await acquire(Sequence::Closing)) {
+        SequenceHold hold(*this);
+        co_await cancelSequence();
     }
-    m_busy = true;
-    const bool ok = shutDown() || cancelIgnoresShutDownResult();
+}
+
+void ProcedureForm::requestCancel()
+{
+    if (m_sequence == Sequence::Setup)
+        m_link.requestCancel();
+    else if (m_sequence == Sequence::Search)
+        m_stopRequested = true;
+}
+
+QCoro::Task<> ProcedureForm::cancelSequence()
+{
+    m_poll.stop();
+    if (!m_info.usesRadio) {
+        setStatus(QString());
+        markNode(2);
+        closeForm();
+        co_return;
+    }
+    const bool ok = co_await shutDown() || cancelIgnoresShutDownResult();
     if (ok) {
         setStatus(QString());
         markNode(2);
     } else {
         setStatus(KOV::NLSFmt("Communication error."));
+        co_await failed();
     }
+    closeForm();
+}
+
+QCoro::Task<> ProcedureForm::failed()
+{
+    m_poll.stop();
+    if (m_transmitting && !m_finished) {
+        // The transmitter must not be left on: one quiet attempt to put the radio back to
+        // receive, else the technician is told plainly.
+        m_transmitting = false;
+        if (!co_await m_link.tryCommand(QStringLiteral("32"), m_link.timings().commError))
+            message(KOV::NLSFmt("The radio did not answer while it was transmitting and may "
+                                "still be transmitting. Switch the radio off before you "
+                                "disconnect it."));
+    }
+    m_link.CloseComms();
+    m_host.setNavigatorEnabled(true);
     closeForm();
 }
 
 void ProcedureForm::closeForm()
 {
+    if (m_finished)
+        return;
     m_finished = true;
+    m_poll.stop();
     m_ctx.procedureClosed = true;
     m_inTest = false;
+    m_ctx.activeForm = 1;
     done(QDialog::Accepted);
 }
 
@@ -217,13 +508,16 @@ void ProcedureForm::keyPressEvent(QKeyEvent* event)
 void ProcedureForm::closeEvent(QCloseEvent* event)
 {
     if (!m_finished) {
-        // The window's close button discards, as Cancel does; refused while busy.
+        // The window's close button discards, as Cancel does.
         event->ignore();
         pressCancel();
         return;
     }
     QDialog::closeEvent(event);
 }
+
+// ---------------------------------------------------------------------------------------
+// Instructions
 
 void ProcedureForm::next()
 {
@@ -243,7 +537,7 @@ void ProcedureForm::loop()
 
 void ProcedureForm::showInstruction(int index)
 {
-    if (m_texts.isEmpty())
+    if (m_texts.isEmpty() || m_info.allInstructionsAtOnce)
         return;
     m_instruction = qBound(1, index, int(m_texts.size()));
     m_instructions->setPlainText(m_texts.at(m_instruction - 1));
@@ -256,98 +550,255 @@ void ProcedureForm::setInstructionText(const QString& text)
     m_instructions->setPlainText(text);
 }
 
-AdjustSlider ProcedureForm::addSlider(QWidget* parent, const QString& name, const QString& highName,
-                                      const QString& lowName, const QString& caption)
+// ---------------------------------------------------------------------------------------
+// Sliders
+
+AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
+                                       const QString& highName, const QString& lowName,
+                                       const QString& caption, SliderOptions options)
 {
-    AdjustSlider s;
+    auto owned = std::make_unique<AdjustSlider>();
+    AdjustSlider* s = owned.get();
+    m_sliders.push_back(std::move(owned));
+    s->options = options;
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QStringLiteral("fra") + name.mid(3));
     auto* row = new QHBoxLayout(box);
-    s.low = new QPushButton(QStringLiteral("−"), box);
-    s.low->setObjectName(lowName);
-    s.low->setAutoDefault(false);
-    s.low->setFixedWidth(32);
-    s.slider = new QSlider(Qt::Horizontal, box);
-    s.slider->setObjectName(name);
-    s.slider->setRange(0, 255);
-    s.slider->setPageStep(10);
-    s.slider->setSingleStep(1);
-    s.slider->setTickPosition(QSlider::NoTicks);
-    s.slider->setMinimumWidth(220);
-    s.high = new QPushButton(QStringLiteral("+"), box);
-    s.high->setObjectName(highName);
-    s.high->setAutoDefault(false);
-    s.high->setFixedWidth(32);
-    s.value = new QLabel(QStringLiteral("0"), box);
-    s.value->setObjectName(QStringLiteral("lbl") + name.mid(3));
-    s.value->setMinimumWidth(s.value->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    s.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(s.low);
-    row->addWidget(s.slider, 1);
-    row->addWidget(s.high);
-    row->addWidget(s.value);
-    s.box = box;
-    // The handler runs on the slider's own value: capture the widgets, not the struct.
-    QSlider* slider = s.slider;
-    QLabel* label = s.value;
-    QPushButton* high = s.high;
-    QPushButton* low = s.low;
-    connect(s.slider, &QSlider::valueChanged, this, [this, slider, label, high, low, box] {
-        if (m_settingValue)
-            return;
-        AdjustSlider self{slider, label, high, low, box};
-        sliderChanged(self);
-    });
-    connect(s.high, &QPushButton::clicked, this,
-            [slider] { slider->setValue(slider->value() + 1); });
-    connect(s.low, &QPushButton::clicked, this,
-            [slider] { slider->setValue(slider->value() - 1); });
+    s->low = new QPushButton(QStringLiteral("−"), box);
+    s->low->setObjectName(lowName);
+    s->low->setAutoDefault(false);
+    s->low->setFocusPolicy(Qt::TabFocus);
+    s->low->setFixedWidth(32);
+    s->slider = new QSlider(Qt::Horizontal, box);
+    s->slider->setObjectName(name);
+    s->slider->setRange(0, 255);
+    s->slider->setPageStep(10);
+    s->slider->setSingleStep(1);
+    s->slider->setTickPosition(QSlider::NoTicks);
+    s->slider->setMinimumWidth(220);
+    s->high = new QPushButton(QStringLiteral("+"), box);
+    s->high->setObjectName(highName);
+    s->high->setAutoDefault(false);
+    s->high->setFocusPolicy(Qt::TabFocus);
+    s->high->setFixedWidth(32);
+    s->value = new QLabel(QStringLiteral("0"), box);
+    s->value->setObjectName(QStringLiteral("lbl") + name.mid(3));
+    s->value->setMinimumWidth(s->value->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    s->value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(s->low);
+    row->addWidget(s->slider, 1);
+    row->addWidget(s->high);
+    row->addWidget(s->value);
+    s->box = box;
+    // Only what the technician does moves the radio: a drag, a click in the groove, a
+    // key or the wheel.  The handler runs after the mouse or key event has returned, so
+    // a click in the groove moves one page and no more.  Values and ranges set by the
+    // program send nothing.
+    connect(s->slider, &QAbstractSlider::actionTriggered, this,
+            [this, s] { QTimer::singleShot(0, this, [this, s] { userMovedSlider(s); }); });
+    connect(s->high, &QPushButton::clicked, this,
+            [this, s] { moveSlider(s, s->slider->value() + 1); });
+    connect(s->low, &QPushButton::clicked, this,
+            [this, s] { moveSlider(s, s->slider->value() - 1); });
     return s;
 }
 
-void ProcedureForm::setSliderValue(AdjustSlider& s, int value)
+void ProcedureForm::setSliderValue(AdjustSlider* s, int value, const QString& label)
 {
-    m_settingValue = true;
-    s.slider->setValue(value);
-    m_settingValue = false;
-    s.value->setText(QString::number(s.slider->value()));
+    s->slider->setValue(value);
+    s->value->setText(label.isEmpty() ? QString::number(s->slider->value()) : label);
 }
 
-void ProcedureForm::moveSlider(AdjustSlider& s, int value)
+void ProcedureForm::moveSlider(AdjustSlider* s, int value)
 {
-    setSliderValue(s, value);
-    sliderChanged(s);
+    if (m_finished)
+        return;
+    s->slider->setValue(value);
+    userMovedSlider(s);
 }
 
-bool ProcedureForm::sendTestCommand(const QString& line)
+void ProcedureForm::userMovedSlider(AdjustSlider* s)
 {
-    m_link.SendString(line);
-    return m_link.WaitForTestCommandPrompt();
+    if (!m_inTest || m_finished)
+        return;
+    if (s->options.checkCommFailure && m_ctx.link.commFailure)
+        return;
+    if (!s->options.labelOnlyWithSend)
+        s->value->setText(QString::number(s->slider->value()));
+    if (m_sequence != Sequence::None) {
+        // An exchange is waiting for the radio: this value goes once the line is free.
+        s->pending = true;
+        return;
+    }
+    m_sequence = Sequence::Exchange;
+    sliderSequence(s);
 }
 
-QString ProcedureForm::readTestCommand(const QString& line)
+QCoro::Task<> ProcedureForm::sliderSequence(AdjustSlider* s)
 {
-    m_link.SendString(line);
-    return m_link.GetPolledData();
+    SequenceHold hold(*this);
+    const int value = s->slider->value();
+    s->value->setText(QString::number(value));
+    if (!co_await sliderExchange(*s, value)) {
+        co_await failed();
+        co_return;
+    }
+    s->lastSent = value;
 }
 
-bool ProcedureForm::loadSynthesizer(int k)
+// ---------------------------------------------------------------------------------------
+// Options, buttons, typed readings and polling
+
+OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name, int first, int count,
+                                       std::function<QCoro::Task<bool>(int)> select)
 {
-    const BandData& band = m_ctx.bands.band(m_ctx.radio.band);
+    auto owned = std::make_unique<OptionGroup>();
+    OptionGroup* group = owned.get();
+    m_optionGroups.push_back(std::move(owned));
+    group->first = first;
+    group->select = std::move(select);
+    auto* buttons = new QButtonGroup(this);
+    for (int i = 0; i < count; ++i) {
+        auto* option = new QRadioButton(parent);
+        option->setObjectName(name + QString::number(first + i));
+        option->setFocusPolicy(Qt::TabFocus);
+        buttons->addButton(option, first + i);
+        group->buttons << option;
+    }
+    connect(buttons, &QButtonGroup::idClicked, this, [this, group](int id) { choose(group, id); });
+    return group;
+}
+
+void ProcedureForm::setOption(OptionGroup* group, int id)
+{
+    group->chosen = id;
+    if (QRadioButton* b = group->button(id))
+        b->setChecked(true);
+}
+
+QCoro::Task<> ProcedureForm::choose(OptionGroup* group, int id)
+{
+    co_await act([this, group, id]() -> QCoro::Task<> {
+        if (id == group->chosen)
+            co_return;
+        const int before = group->chosen;
+        if (co_await group->select(id))
+            setOption(group, id);
+        else if (!m_finished && before >= 0)
+            setOption(group, before);
+    });
+    // A choice that never ran (the window closed first) leaves the chosen option shown.
+    if (!m_finished && group->chosen >= 0)
+        setOption(group, group->chosen);
+}
+
+QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name,
+                                            const QString& caption,
+                                            std::function<QCoro::Task<>()> action, bool isSearch)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    auto shared = std::make_shared<std::function<QCoro::Task<>()>>(std::move(action));
+    connect(b, &QPushButton::clicked, this, [this, shared, isSearch] {
+        if (isSearch)
+            search(*shared);
+        else
+            act(*shared);
+    });
+    return b;
+}
+
+ReadingBox* ProcedureForm::addReadingBox(QWidget* parent, const QString& name,
+                                         ReadingBox::Validator check)
+{
+    auto* box = new ReadingBox(this, name, std::move(check), parent);
+    m_readings << box;
+    return box;
+}
+
+void ProcedureForm::onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action)
+{
+    auto shared = std::make_shared<std::function<QCoro::Task<bool>()>>(std::move(action));
+    connect(box, &ReadingBox::entered, this, [this, shared] {
+        act([this, shared]() -> QCoro::Task<> {
+            if (!co_await (*shared)())
+                co_await failed();
+        });
+    });
+}
+
+void ProcedureForm::startPolling(std::chrono::milliseconds interval,
+                                 std::function<QCoro::Task<bool>()> poll)
+{
+    m_pollAction = std::move(poll);
+    m_poll.setInterval(interval);
+    if (m_inTest)
+        m_poll.start();
+}
+
+void ProcedureForm::pollTick()
+{
+    if (!m_inTest || m_finished || !m_pollAction)
+        return;
+    if (m_sequence != Sequence::None) {
+        m_poll.start(); // the line is busy; look again later
+        return;
+    }
+    act([this]() -> QCoro::Task<> {
+        // The next reading comes one interval after this one was shown.
+        if (co_await m_pollAction() && !m_finished)
+            m_poll.start();
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// The radio and the rest of the program
+
+QCoro::Task<bool> ProcedureForm::send(QString line)
+{
+    const bool ok = co_await m_link.command(line);
+    // The transmitter is on from "33" until the radio is back in receive ("32").
+    if (ok && line == QLatin1String("33"))
+        m_transmitting = true;
+    if (ok && line == QLatin1String("32"))
+        m_transmitting = false;
+    co_return ok;
+}
+
+QCoro::Task<QString> ProcedureForm::read(QString line)
+{
+    co_return co_await m_link.query(line);
+}
+
+QCoro::Task<bool> ProcedureForm::loadSynthesizer(int k)
+{
+    const BandData& band = m_ctx.bands.band(radio().band);
     const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
     const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
-    return sendTestCommand(QStringLiteral("101 %1 1 %2 1 0")
-                               .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
+    co_return co_await send(QStringLiteral("101 %1 1 %2 1 0")
+                                .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
 }
 
-bool ProcedureForm::replyWaitInProgress() const
+QString ProcedureForm::field(const QString& name) const
 {
-    return m_link.isWaiting();
+    return m_ctx.db.ReadFieldFromAppsDB(name);
+}
+
+void ProcedureForm::writeField(const QString& name, const QString& value)
+{
+    m_ctx.db.WriteFieldToAppsDB(name, value);
 }
 
 void ProcedureForm::setStatus(const QString& text)
 {
     m_host.setStatusText(text);
+}
+
+void ProcedureForm::setStatusLimits(const QString& min, const QString& max)
+{
+    m_host.setStatusLimits(min, max);
 }
 
 void ProcedureForm::markNode(int image)

@@ -3,43 +3,134 @@
 // test mode and configures it (setup), lets the technician adjust values with sliders
 // that the radio applies at once, and on OK turns them into calibration fields and takes
 // the radio out of its test configuration.  A procedure adds its own controls, its setup
-// commands, its slider handlers and its arithmetic by overriding the hooks below.
+// commands, its slider exchange and its arithmetic by overriding the hooks below.
+//
+// The window holds one conversation with the radio at a time.  Setup, every slider
+// exchange, every button and option, OK and Cancel run as a "sequence" (a coroutine); a
+// technician's action that arrives while one runs is decided here, never in a form:
+// a slider only updates its label and is sent once the line is free (the latest value
+// only), buttons and options wait their turn, Cancel and closing stop a setup or an
+// automatic search at once, OK is ignored until setup has finished.
 
+#include <QCoro/QCoroTask>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMap>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 struct AppContext;
+struct RadioIdentity;
 class ProcedureHost;
 class SerialLink;
+class QAbstractButton;
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QSlider;
 class QStackedWidget;
 class QTextEdit;
+class ProcedureForm;
+
+// One numbered instruction: its text and, where the procedure adds one, a note shown
+// after a blank line; each is translated on its own and filled with its arguments.
+struct Instruction {
+    const char* text;
+    QStringList arguments = {};
+    const char* note = nullptr;
+    QStringList noteArguments = {};
+};
 
 // What the framework needs to know of a procedure.
 struct ProcedureInfo {
-    QString formName;                            // object name, e.g. "frmTuning"
-    QString nodeKey;                             // navigator key, e.g. "FrontEndTuning"
-    int activeFormNumber;                        // 2..17
-    const char* title;                           // caption of fraInside (translation key)
-    QList<const char*> instructions;             // translation keys
-    QMap<int, QStringList> instructionArguments; // placeholders of instruction n
-    int loopTarget = 0;                          // 0: no Loop button
-    QList<int> loopEnabledAt;                    // instructions at which Loop is enabled
+    QString formName;            // object name, e.g. "frmTuning"
+    QString nodeKey;             // navigator key, e.g. "FrontEndTuning"
+    int activeFormNumber = 1;    // 2..17
+    const char* title = nullptr; // caption of fraInside (translation key)
+    QList<Instruction> instructions;
+    int loopTarget = 0;       // 0: no Loop button
+    QList<int> loopEnabledAt; // instructions at which Loop is enabled
     QString helpTopic;
+    const char* windowTitle = nullptr; // the window's caption when it differs from title
+
+    // How the procedure meets the radio.
+    bool usesRadio = true;        // false: a data form that never talks to the radio
+    bool identifies = true;       // the identity query after the setup commands
+    bool setupMustSucceed = true; // false: the setup commands' result is not checked
+    const char* setupStatus = "Setting up Calibration Test  - Please wait";
+    const char* inTestStatus = "In Test Mode.";
+    // Store the results, then shut the radio down (the usual order), or shut down first
+    // and store only when that succeeded.
+    enum class OkOrder { StoreThenShutDown, ShutDownThenStore };
+    OkOrder okOrder = OkOrder::StoreThenShutDown;
+    // Every instruction at once, without Next and Previous.
+    bool allInstructionsAtOnce = false;
 };
 
-// A slider with its value label and step buttons.
+// How a slider reacts when the technician moves it.
+struct SliderOptions {
+    bool labelOnlyWithSend = false; // the label follows only when the value is sent
+    bool checkCommFailure = true;   // nothing at all while the link has failed
+};
+
+// A slider with its value label and step buttons.  The label may show a text other than
+// the slider's value (a stored volume of 37.5 on a slider at 38) until the slider moves.
 struct AdjustSlider {
     QSlider* slider = nullptr;
     QLabel* value = nullptr;
     QPushButton* high = nullptr;
     QPushButton* low = nullptr;
-    QWidget* box = nullptr; // frame holding them
+    QGroupBox* box = nullptr;
+    SliderOptions options;
+    bool pending = false; // moved while the line was busy: send once it is free
+    int lastSent = -1;    // the value the radio holds
+};
+
+// Option buttons (test frequencies, test deviations, numbered from first) of which one is
+// chosen; choosing another runs select(k) as the window's next sequence, and a refused
+// choice puts the previous option back.
+struct OptionGroup {
+    QList<QRadioButton*> buttons;
+    int first = 0;
+    int chosen = -1;
+    std::function<QCoro::Task<bool>(int)> select;
+    QRadioButton* button(int id) const { return buttons.value(id - first); }
+};
+
+// A text box for a reading the technician types (a measured deviation, a voltage, a
+// percentage).  Entering it selects its text and remembers it (and may retune the
+// radio); leaving it validates, and a refused entry gets its old text back and keeps the
+// focus.
+class ReadingBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using Validator = std::function<bool(const QString& text)>; // shows its own message
+    ReadingBox(ProcedureForm* form, const QString& name, Validator validator,
+               QWidget* parent = nullptr);
+    // Checks the text as leaving the box does; false (old text back, focus kept) when
+    // it is refused.
+    bool commit();
+    QString remembered() const { return m_remembered; }
+
+signals:
+    void entered();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    ProcedureForm* m_form;
+    Validator m_validator;
+    QString m_remembered;
+    bool m_checking = false;
 };
 
 class ProcedureForm : public QDialog {
@@ -47,70 +138,140 @@ class ProcedureForm : public QDialog {
 public:
     ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, ProcedureInfo info,
                   QWidget* parent = nullptr);
-    // Shows the window, runs the setup once it is on screen and returns when it closes.
-    void runModal();
+    ~ProcedureForm() override;
+
+    // Shows the window (modal to the main window) and runs its setup once it is on screen;
+    // returns at once.  ended() is emitted when it has closed and nothing of it runs.
+    void start();
     const ProcedureInfo& info() const { return m_info; }
     int currentInstruction() const { return m_instruction; }
     bool isInTest() const { return m_inTest; }
+    bool isFinished() const { return m_finished; }
+    // True while a sequence (setup, an exchange, a search, OK or Cancel) runs.
+    bool isBusy() const { return m_sequence != Sequence::None; }
 
     // OK and Cancel as the buttons do; the navigator and Calibrate All use them too.
-    void pressOk();
-    void pressCancel();
+    // pressOk is true when the window closed.
+    QCoro::Task<bool> pressOk();
+    QCoro::Task<> pressCancel();
     void next();
     void previous();
     void loop();
+    // Moves a slider as the technician would (drag or step button).
+    void moveSlider(AdjustSlider* s, int value);
+
+signals:
+    void ended();
+    void sequenceEnded();
 
 protected:
-    // Procedure checks, test commands and slider loading after the common setup; false
-    // closes the window (the hook has done what its procedure needs before closing).
-    virtual bool setupProcedure() = 0;
+    // --- hooks of a procedure ---
+    // Runs before any contact with the radio; false closes the window (having shown why).
+    virtual bool checkBeforeContact() { return true; }
+    enum class Setup { Ready, Close, Cancel };
+    // The procedure's commands, checks and slider loading after the common setup.
+    // Close: the window closes (the hook has shown any message); Cancel: the Cancel path
+    // runs (shut-down sequence, node unticked).
+    virtual QCoro::Task<Setup> setupProcedure() = 0;
     // Checks the adjustments before OK; shows its own message and returns false to stay.
     virtual bool validateAdjustments() { return true; }
-    // Computes and writes the calibration fields on OK.
-    virtual void storeResults() {}
-    // A slider was moved (by the user, or by the form through moveSlider()).
-    virtual void sliderChanged(AdjustSlider& /*slider*/) {}
+    // Computes and writes the calibration fields on OK; false keeps the window open.
+    virtual QCoro::Task<bool> storeResults() { co_return true; }
+    // A command between storing and the shut-down; false closes the window without the
+    // shut-down sequence.
+    virtual QCoro::Task<bool> beforeShutDown() { co_return true; }
+    // Sends a slider's value (and reads back what it needs); false closes the window.
+    virtual QCoro::Task<bool> sliderExchange(AdjustSlider& /*slider*/, int /*value*/)
+    {
+        co_return true;
+    }
     // Whether Cancel takes the success branch even when the shut-down fails.
     virtual bool cancelIgnoresShutDownResult() const { return false; }
+    // Whether OK and Cancel change the procedure-closed flag (the forms that can refuse OK).
+    virtual bool tracksProcedureClosed() const { return false; }
 
+    // --- what a procedure builds with ---
     // The area of fraInside where the procedure puts its controls.
     QWidget* inside() const { return m_insideArea; }
-    AdjustSlider addSlider(QWidget* parent, const QString& name, const QString& highName,
-                           const QString& lowName, const QString& caption);
-    // Sets a slider's value without sending anything.
-    void setSliderValue(AdjustSlider& s, int value);
-    // Sets the value and runs the slider's handler, as a user movement would.
-    void moveSlider(AdjustSlider& s, int value);
+    AdjustSlider* addSlider(QWidget* parent, const QString& name, const QString& highName,
+                            const QString& lowName, const QString& caption,
+                            SliderOptions options = {});
+    // Sets a slider's value (and its label) without sending anything; range changes of
+    // a slider send nothing either.
+    void setSliderValue(AdjustSlider* s, int value, const QString& label = QString());
+    // Option buttons named name + number, numbered from first; see OptionGroup.
+    OptionGroup* addOptions(QWidget* parent, const QString& name, int first, int count,
+                            std::function<QCoro::Task<bool>(int)> select);
+    // Marks option id chosen without running anything (setup).
+    void setOption(OptionGroup* group, int id);
+    // Chooses option id as a click does; returns when it has been carried out.
+    QCoro::Task<> choose(OptionGroup* group, int id);
+    // A button whose click runs action as the window's next sequence (as an automatic
+    // search that Cancel stops, when isSearch).
+    QPushButton* addActionButton(QWidget* parent, const QString& name, const QString& caption,
+                                 std::function<QCoro::Task<>()> action, bool isSearch = false);
+    ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Validator check);
+    // Runs the action when the box is entered (a retune to the box's test frequency).
+    void onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action);
+
+    // Runs action as the window's next sequence (after the one in progress).
+    QCoro::Task<> act(std::function<QCoro::Task<>()> action);
+    // An automatic search: Cancel and closing stop it between two exchanges.
+    QCoro::Task<> search(std::function<QCoro::Task<>()> action);
+    bool stopRequested() const { return m_stopRequested; }
+
+    // Reads test command line every interval while the window is in test, from the end of
+    // setup until the window closes; reading returns false to stop.
+    void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll);
 
     // send test command C: false when the radio did not acknowledge.
-    bool sendTestCommand(const QString& line);
+    QCoro::Task<bool> send(QString line);
     // read test command C: the reply, or "ERROR".
-    QString readTestCommand(const QString& line);
+    QCoro::Task<QString> read(QString line);
     // Loads the synthesizer for band test frequency k (transmit and receive).
-    bool loadSynthesizer(int k);
-    // True while a reply from the radio is awaited.
-    bool replyWaitInProgress() const;
+    QCoro::Task<bool> loadSynthesizer(int k);
+    // The calibration field's value, "X" when it is not defined.
+    QString field(const QString& name) const;
+    void writeField(const QString& name, const QString& value);
 
-    // Closes at once, without the shut-down sequence (after a failure).
+    // Closes at once, without the shut-down sequence (after a failure).  While the radio
+    // transmits it is first taken back to receive when the link allows, or the technician
+    // is told that it may still transmit.
+    QCoro::Task<> failed();
     void closeForm();
     void setStatus(const QString& text);
+    void setStatusLimits(const QString& min, const QString& max);
     void showInstruction(int index);
     void setInstructionText(const QString& text);
     void markNode(int image);
     void message(const QString& text);
+    // The radio on the port, as the identity query of this setup found it.
+    const RadioIdentity& radio() const;
 
     AppContext& m_ctx;
     SerialLink& m_link;
     ProcedureHost& m_host;
 
-protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    void setupRoutine();
-    bool shutDown();
+    enum class Sequence { None, Setup, Exchange, Search, Closing };
+    friend class ReadingBox;
+    friend class SequenceHold;
+    QCoro::Task<bool> acquire(Sequence kind);
+    void release();
+    QCoro::Task<> setupRoutine();
+    QCoro::Task<> okSequence(bool* closed);
+    QCoro::Task<> cancelSequence();
+    QCoro::Task<bool> shutDown();
+    QCoro::Task<> sliderSequence(AdjustSlider* s);
+    void userMovedSlider(AdjustSlider* s);
+    void requestCancel();
+    void rebuildInstructions();
+    bool commitReadings();
+    void pollTick();
 
     ProcedureInfo m_info;
     QStackedWidget* m_stack = nullptr;
@@ -119,9 +280,17 @@ private:
     QTextEdit* m_instructions = nullptr;
     QPushButton* m_loop = nullptr;
     QList<QString> m_texts;
+    std::vector<std::unique_ptr<AdjustSlider>> m_sliders;
+    std::vector<std::unique_ptr<OptionGroup>> m_optionGroups;
+    QList<ReadingBox*> m_readings;
+    QTimer m_poll;
+    std::function<QCoro::Task<bool>()> m_pollAction;
     int m_instruction = 1;
     bool m_inTest = false;
-    bool m_busy = false;
+    bool m_testModeReached = false;
     bool m_finished = false;
-    bool m_settingValue = false;
+    bool m_stopRequested = false;
+    bool m_transmitting = false;
+    Sequence m_sequence = Sequence::None;
+    ReadingBox* m_refusing = nullptr;
 };

@@ -11,6 +11,8 @@ class ProcedureHost {
 public:
     virtual ~ProcedureHost() = default;
     virtual void setStatusText(const QString& text) = 0;
+    // The Min Value and Max Value panels of the status bar (hidden when both are empty).
+    virtual void setStatusLimits(const QString& min, const QString& max) = 0;
     virtual void setNavigatorEnabled(bool enabled) = 0;
     // Image 1: calibrated (tick), 2: not calibrated (empty box).
     virtual void setNodeImage(const QString& nodeKey, int image) = 0;

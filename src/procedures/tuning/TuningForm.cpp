@@ -2,10 +2,10 @@
 
 #include "RssiChart.h"
 #include "TuningMath.h"
-#include "app/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
 #include "link/SerialLink.h"
 #include "procedures/framework/ProcedureHost.h"
 
@@ -22,41 +22,43 @@
 
 ProcedureInfo TuningForm::procedureInfo()
 {
-    return {QStringLiteral("frmTuning"),
-            QStringLiteral("FrontEndTuning"),
-            7,
-            QT_TRANSLATE_NOOP("KOV", "Front End Tuning"),
-            {QT_TRANSLATE_NOOP("KOV",
-                               "1. Ensure the calibration test unit's external PTT is set to Rx."),
-             QT_TRANSLATE_NOOP("KOV",
-                               "2. Connect the radio's antenna connector to the RF signal output."),
-             QT_TRANSLATE_NOOP(
-                 "KOV", "3. Set the RF signal power to -100 dBm, the Test Deviation indicated on "
-                        "the form and the modulate a 1 kHz signal."),
-             QT_TRANSLATE_NOOP(
-                 "KOV", "4. For all radios except the Nerra %0:s, ensure that the radio’s volume "
-                        "control is set approximately half way."),
-             QT_TRANSLATE_NOOP("KOV",
-                               "5. Set the RF signal frequency to the frequency indicated by the "
-                               "currently  selected Test Frequency."),
-             QT_TRANSLATE_NOOP(
-                 "KOV", "6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI "
-                        "indicated on the form is at its highest value. You can also adjust all "
-                        "RSSI levels automatically by selecting the AutoTune button."),
-             QT_TRANSLATE_NOOP(
-                 "KOV", "7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider "
-                        "until each RSSI value is three settings less than the value of Maximum "
-                        "RSSI. This step is not necessary if you selected the AutoTune button in "
-                        "step 6."),
-             QT_TRANSLATE_NOOP(
-                 "KOV", "8. Repeat steps 5 to 7 for each Test Frequency indicated on the form."),
-             QT_TRANSLATE_NOOP(
-                 "KOV", "9. Select OK to exit and accept the calibrated information, or Cancel to "
-                        "exit without saving the calibrated information.")},
-            {{4, {AppGetRadioModel(3)}}},
-            5,
-            {6, 7, 8},
-            QStringLiteral("FrontEndTuning")};
+    ProcedureInfo info;
+    info.formName = QStringLiteral("frmTuning");
+    info.nodeKey = QStringLiteral("FrontEndTuning");
+    info.activeFormNumber = 7;
+    info.title = QT_TRANSLATE_NOOP("KOV", "Front End Tuning");
+    info.instructions = {
+        {QT_TRANSLATE_NOOP("KOV",
+                           "1. Ensure the calibration test unit's external PTT is set to Rx.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "2. Connect the radio's antenna connector to the RF signal output.")},
+        {QT_TRANSLATE_NOOP(
+            "KOV", "3. Set the RF signal power to -100 dBm, the Test Deviation indicated on "
+                   "the form and the modulate a 1 kHz signal.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "4. For all radios except the Nerra %0:s, ensure that the radio’s "
+                           "volume control is set approximately half way."),
+         {AppGetRadioModel(3)}},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "5. Set the RF signal frequency to the frequency indicated by the "
+                           "currently  selected Test Frequency.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI "
+                           "indicated on the form is at its highest value. You can also adjust all "
+                           "RSSI levels automatically by selecting the AutoTune button.")},
+        {QT_TRANSLATE_NOOP(
+            "KOV", "7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider "
+                   "until each RSSI value is three settings less than the value of Maximum "
+                   "RSSI. This step is not necessary if you selected the AutoTune button in "
+                   "step 6.")},
+        {QT_TRANSLATE_NOOP(
+            "KOV", "8. Repeat steps 5 to 7 for each Test Frequency indicated on the form.")},
+        {QT_TRANSLATE_NOOP("KOV", "9. Select OK to exit and accept the calibrated information, or "
+                                  "Cancel to exit without saving the calibrated information.")}};
+    info.loopTarget = 5;
+    info.loopEnabledAt = {6, 7, 8};
+    info.helpTopic = QStringLiteral("FrontEndTuning");
+    return info;
 }
 
 TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent)
@@ -68,16 +70,11 @@ TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, Q
 
     auto* frequencies = new QGroupBox(KOV::NLSFmt("Test Frequency"), inside());
     auto* fl = new QHBoxLayout(frequencies);
-    auto* group = new QButtonGroup(this);
-    for (int k = 1; k <= 4; ++k) {
-        auto* option = new QRadioButton(frequencies);
-        option->setObjectName(QStringLiteral("optTestFrequency%1").arg(k));
-        group->addButton(option, k);
+    m_frequencies = addOptions(frequencies, QStringLiteral("optTestFrequency"), 1, 4,
+                               [this](int k) { return changeTestFrequency(k); });
+    for (QRadioButton* option : m_frequencies->buttons)
         fl->addWidget(option);
-        m_options << option;
-        connect(option, &QRadioButton::clicked, this, [this, k] { selectTestFrequency(k); });
-    }
-    m_options.first()->setChecked(true);
+    setOption(m_frequencies, 1);
     left->addWidget(frequencies);
 
     auto* deviation = new QHBoxLayout;
@@ -100,9 +97,9 @@ TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, Q
     m_lower = addSlider(inside(), QStringLiteral("sldLowerEndRSSIFinder"),
                         QStringLiteral("cmdLowerRSSIHigh"), QStringLiteral("cmdLowerRSSILow"),
                         KOV::NLSFmt("Lower End RSSI Finder"));
-    left->addWidget(m_max.box);
-    left->addWidget(m_upper.box);
-    left->addWidget(m_lower.box);
+    left->addWidget(m_max->box);
+    left->addWidget(m_upper->box);
+    left->addWidget(m_lower->box);
 
     auto* readings = new QGroupBox(KOV::NLSFmt("RSSI"), inside());
     auto* rl = new QFormLayout(readings);
@@ -118,10 +115,9 @@ TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, Q
     m_lowerReading = reading(QT_TRANSLATE_NOOP("KOV", "Lower RSSI"), "lblLowerRSSIInfo");
     auto* readingRow = new QHBoxLayout;
     readingRow->addWidget(readings, 1);
-    m_autoTune = new QPushButton(KOV::NLSFmt("&Auto-Tune"), inside());
-    m_autoTune->setObjectName(QStringLiteral("cmdAutoTune"));
-    m_autoTune->setAutoDefault(false);
-    connect(m_autoTune, &QPushButton::clicked, this, &TuningForm::autoTune);
+    m_autoTune = addActionButton(
+        inside(), QStringLiteral("cmdAutoTune"), KOV::NLSFmt("&Auto-Tune"),
+        [this] { return runAutoTune(); }, true);
     readingRow->addWidget(m_autoTune, 0, Qt::AlignBottom);
     left->addLayout(readingRow);
 
@@ -131,107 +127,82 @@ TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, Q
 
 QLabel* TuningForm::readingFor(const AdjustSlider& slider) const
 {
-    if (slider.slider == m_upper.slider)
+    if (slider.slider == m_upper->slider)
         return m_upperReading;
-    if (slider.slider == m_lower.slider)
+    if (slider.slider == m_lower->slider)
         return m_lowerReading;
     return m_maxReading;
 }
 
-bool TuningForm::setupProcedure()
+QCoro::Task<ProcedureForm::Setup> TuningForm::setupProcedure()
 {
-    const QString band = m_ctx.radio.band;
+    const QString band = radio().band;
     if (band == QLatin1String("K") || band == QLatin1String("J")) {
+        // The highest bands have a fixed front end: nothing to tune.
         message(KOV::NLSFmt("There is no Front End Tuning Test for a %0:s band radio.", {band}));
-        setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-        m_link.SendShutDownCommands();
-        setStatus(QString());
-        m_host.setNavigatorEnabled(true);
-        markNode(2);
-        m_ctx.procedureClosed = true;
-        closeForm();
-        return false;
+        co_return Setup::Cancel;
     }
-    m_testDeviation->setText(m_ctx.radio.hardwareBandwidth == 2
-                                 ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
-                                       QLatin1Char(' ') + KOV::NLSFmt("kHz")
-                                 : QStringLiteral("3") + nativeDecimalSymbol() +
-                                       QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
+    const bool narrow = radio().hardwareBandwidth == 2;
+    m_testDeviation->setText(narrow ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
+                                          QLatin1Char(' ') + KOV::NLSFmt("kHz")
+                                    : QStringLiteral("3") + nativeDecimalSymbol() +
+                                          QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
 
-    const QString c1 = m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq1"));
-    const bool narrow = m_ctx.radio.hardwareBandwidth == 2;
-    if (!sendTestCommand(QStringLiteral("32")) || !loadSynthesizer(1) ||
-        !sendTestCommand(QStringLiteral("115 ") +
-                         m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOCoarse"))) ||
-        !sendTestCommand(QStringLiteral("116 ") +
-                         m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("TCXOFine"))) ||
-        !sendTestCommand(narrow ? QStringLiteral("86") : QStringLiteral("84")) ||
-        !sendTestCommand(QStringLiteral("110 80")) || !sendTestCommand(QStringLiteral("21")) ||
-        !sendTestCommand(QStringLiteral("117 ") + c1))
-        return false;
-    const QString rssi = readTestCommand(QStringLiteral("63"));
+    const QString c1 = field(QStringLiteral("C_TestFreq1"));
+    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(1) ||
+        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
+        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await send(narrow ? QStringLiteral("86") : QStringLiteral("84")) ||
+        !co_await send(QStringLiteral("110 80")) || !co_await send(QStringLiteral("21")) ||
+        !co_await send(QStringLiteral("117 ") + c1))
+        co_return Setup::Close;
+    const QString rssi = co_await read(QStringLiteral("63"));
     if (rssi == QLatin1String("ERROR"))
-        return false;
+        co_return Setup::Close;
     for (QLabel* l : {m_maxReading, m_upperReading, m_lowerReading})
         l->setText(rssi);
-    for (AdjustSlider* s : {&m_max, &m_upper, &m_lower})
-        setSliderValue(*s, c1.toInt());
+    for (AdjustSlider* s : {m_max, m_upper, m_lower})
+        setSliderValue(s, c1.toInt());
     m_chart->addReading(c1.toInt(), rssi.toInt());
 
     const BandData& data = m_ctx.bands.band(band);
     for (int k = 1; k <= 4; ++k)
-        m_options[k - 1]->setText(ConvertDecimalNumberToNative(QString::number(data.rxFreq[k])) +
-                                  QStringLiteral(" MHz"));
+        m_frequencies->button(k)->setText(
+            ConvertDecimalNumberToNative(QString::number(data.rxFreq[k])) + QStringLiteral(" MHz"));
 
     const int fifth = Tuning::fifthFrequencyValue(
-        m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq3")).toInt(),
-        m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("M1_TestFreq3")).toInt(),
-        m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("M2_TestFreq3")).toInt(), data.txFreq[3],
-        data.txFreq[4]);
+        field(QStringLiteral("C_TestFreq3")).toInt(), field(QStringLiteral("M1_TestFreq3")).toInt(),
+        field(QStringLiteral("M2_TestFreq3")).toInt(), data.txFreq[3], data.txFreq[4]);
     m_fifthFrequency = QString::number(fifth);
-    m_ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq4"), m_fifthFrequency);
-    return true;
+    writeField(QStringLiteral("C_TestFreq4"), m_fifthFrequency);
+    co_return Setup::Ready;
 }
 
-std::optional<QString> TuningForm::exchange(QLabel* reading, int setting)
+QCoro::Task<std::optional<int>> TuningForm::exchange(QLabel* reading, int setting)
 {
-    if (!sendTestCommand(QStringLiteral("117 ") + QString::number(setting)))
-        return std::nullopt;
-    const QString rssi = readTestCommand(QStringLiteral("63"));
+    if (!co_await send(QStringLiteral("117 ") + QString::number(setting)))
+        co_return std::nullopt;
+    const QString rssi = co_await read(QStringLiteral("63"));
     if (rssi == QLatin1String("ERROR"))
-        return std::nullopt;
+        co_return std::nullopt;
     reading->setText(rssi);
     bool ok = false;
     const int value = rssi.toInt(&ok);
     if (ok)
         m_chart->addReading(setting, value);
-    return rssi;
+    co_return ok ? value : 0;
 }
 
-bool TuningForm::applySetting(QLabel* reading, int setting)
+QCoro::Task<bool> TuningForm::sliderExchange(AdjustSlider& slider, int value)
 {
-    if (exchange(reading, setting))
-        return true;
-    closeForm();
-    return false;
-}
-
-void TuningForm::sliderChanged(AdjustSlider& slider)
-{
-    if (m_ctx.link.commFailure)
-        return;
-    slider.value->setText(QString::number(slider.slider->value()));
-    // While an earlier command still waits for the radio, only the label follows the drag.
-    if (replyWaitInProgress())
-        return;
-    applySetting(readingFor(slider), slider.slider->value());
+    co_return (co_await exchange(readingFor(slider), value)).has_value();
 }
 
 bool TuningForm::validateAdjustments()
 {
     auto reading = [](QLabel* l) { return parseStoredDecimal(l->text()); };
     const Tuning::SliderProblem problem = Tuning::validateSliders(
-        m_max.slider->value(), m_upper.slider->value(), m_lower.slider->value(),
+        m_max->slider->value(), m_upper->slider->value(), m_lower->slider->value(),
         reading(m_maxReading), reading(m_upperReading), reading(m_lowerReading));
     if (problem == Tuning::SliderProblem::None)
         return true;
@@ -241,116 +212,129 @@ bool TuningForm::validateAdjustments()
 
 void TuningForm::storeTestPoint()
 {
-    m_t[m_testPoint] = Tuning::tunedValue(m_lower.slider->value(), m_upper.slider->value());
+    m_t[m_testPoint] = Tuning::tunedValue(m_lower->slider->value(), m_upper->slider->value());
 }
 
-void TuningForm::selectTestFrequency(int k)
+QCoro::Task<> TuningForm::selectTestFrequency(int k)
 {
-    if (k == m_testPoint || !isInTest()) {
-        m_options[m_testPoint - 1]->setChecked(true);
-        return;
-    }
-    if (!validateAdjustments()) {
-        m_options[m_testPoint - 1]->setChecked(true);
-        return;
-    }
+    return choose(m_frequencies, k);
+}
+
+QCoro::Task<bool> TuningForm::changeTestFrequency(int k)
+{
+    if (!validateAdjustments())
+        co_return false; // the test point and the radio stay as they were
     storeTestPoint();
     m_testPoint = k;
-    m_options[k - 1]->setChecked(true);
     const int start =
-        k <= 3 ? m_ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq%1").arg(k)).toInt()
-               : m_fifthFrequency.toInt();
-    if (!loadSynthesizer(k)) {
-        closeForm();
-        return;
+        k <= 3 ? field(QStringLiteral("C_TestFreq%1").arg(k)).toInt() : m_fifthFrequency.toInt();
+    if (!co_await loadSynthesizer(k)) {
+        co_await failed();
+        co_return false;
     }
     m_chart->clear();
-    for (AdjustSlider* s : {&m_max, &m_upper, &m_lower}) {
-        setSliderValue(*s, start);
-        if (!applySetting(readingFor(*s), start))
-            return;
+    for (AdjustSlider* s : {m_max, m_upper, m_lower}) {
+        setSliderValue(s, start);
+        if (!co_await exchange(readingFor(*s), start)) {
+            co_await failed();
+            co_return false;
+        }
+        s->lastSent = start;
     }
+    co_return true;
 }
 
-void TuningForm::autoTuneFailed()
+QCoro::Task<> TuningForm::autoTune()
 {
-    setEnabled(true);
-    QApplication::restoreOverrideCursor();
-    setStatus(KOV::NLSFmt("Communication error."));
-    closeForm();
+    return search([this] { return runAutoTune(); });
 }
 
-void TuningForm::autoTune()
+QCoro::Task<> TuningForm::runAutoTune()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setInstructionText(KOV::NLSFmt("Attempting to Auto Tune. Please wait..."));
-    setEnabled(false);
+    inside()->setEnabled(false);
     m_chart->clear();
 
+    // How the search ends when it cannot go on: the radio stopped answering, or the
+    // technician cancelled.
+    enum class End { Done, Failed, Stopped };
+    End end = End::Done;
     // One exchange of the search: the setting on a slider, sent, its RSSI read back.
-    auto probe = [this](AdjustSlider& slider, QLabel* reading, int s) -> std::optional<int> {
+    auto probe = [&](AdjustSlider* slider, QLabel* reading,
+                     int s) -> QCoro::Task<std::optional<int>> {
+        if (stopRequested()) {
+            end = End::Stopped;
+            co_return std::nullopt;
+        }
         setSliderValue(slider, s);
-        const auto rssi = exchange(reading, s);
-        return rssi ? std::optional<int>(rssi->toInt()) : std::nullopt;
+        const auto r = co_await exchange(reading, s);
+        if (!r)
+            end = End::Failed;
+        else
+            slider->lastSent = s;
+        co_return r;
     };
 
     QList<QPair<int, int>> table;
-    int p = m_max.slider->value();
-    for (int i = 1; i <= 25; ++i) {
-        const auto r = probe(m_max, m_maxReading, 10 * i);
-        if (!r)
-            return autoTuneFailed();
-        table.append({10 * i, *r});
-    }
-    if (const auto best = Tuning::peak(table))
-        p = best->first;
-    table.clear();
-    for (int i = 1; i <= 20; ++i) {
-        const int s = p - 10 + i;
-        if (s < 0 || s > 255)
-            continue; // the slider's limits bound the search
-        const auto r = probe(m_max, m_maxReading, s);
-        if (!r)
-            return autoTuneFailed();
-        table.append({s, *r});
-    }
+    int p = m_max->slider->value();
     int peakReading = 0;
-    if (const auto best = Tuning::peak(table)) {
-        p = best->first;
-        peakReading = best->second;
+    for (int i = 1; i <= 25 && end == End::Done; ++i) {
+        if (const auto r = co_await probe(m_max, m_maxReading, 10 * i))
+            table.append({10 * i, *r});
     }
-    setSliderValue(m_max, p);
-    m_maxReading->setText(QString::number(peakReading));
-    m_chart->markPeak(p, peakReading);
-
+    if (end == End::Done) {
+        if (const auto best = Tuning::peak(table))
+            p = best->first;
+        table.clear();
+        for (int i = 1; i <= 20 && end == End::Done; ++i) {
+            const int s = p - 10 + i;
+            if (s < 0 || s > 255)
+                continue; // the slider's limits bound the search
+            if (const auto r = co_await probe(m_max, m_maxReading, s))
+                table.append({s, *r});
+        }
+    }
+    if (end == End::Done) {
+        if (const auto best = Tuning::peak(table)) {
+            p = best->first;
+            peakReading = best->second;
+        }
+        setSliderValue(m_max, p);
+        m_maxReading->setText(QString::number(peakReading));
+        m_chart->markPeak(p, peakReading);
+    }
     int upper = p, lower = p;
-    for (int i = 1; i <= 40 && p + i <= 255; ++i) {
-        const auto r = probe(m_upper, m_upperReading, p + i);
-        if (!r)
-            return autoTuneFailed();
+    for (int i = 1; i <= 40 && p + i <= 255 && end == End::Done; ++i) {
+        const auto r = co_await probe(m_upper, m_upperReading, p + i);
         upper = p + i;
-        if (*r == peakReading - 3)
+        if (r && *r == peakReading - 3)
             break;
     }
-    for (int i = 1; i <= 40 && p - i >= 0; ++i) {
-        const auto r = probe(m_lower, m_lowerReading, p - i);
-        if (!r)
-            return autoTuneFailed();
+    for (int i = 1; i <= 40 && p - i >= 0 && end == End::Done; ++i) {
+        const auto r = co_await probe(m_lower, m_lowerReading, p - i);
         lower = p - i;
-        if (*r == peakReading - 3)
+        if (r && *r == peakReading - 3)
             break;
     }
-    m_chart->markThreeBelow(lower, upper, peakReading - 3);
-    showInstruction(currentInstruction());
+    inside()->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    showInstruction(currentInstruction());
+    if (end == End::Failed) {
+        setStatus(KOV::NLSFmt("Communication error."));
+        co_await failed();
+        co_return;
+    }
+    if (end == End::Stopped)
+        co_return;
+    m_chart->markThreeBelow(lower, upper, peakReading - 3);
     message(KOV::NLSFmt("Auto Tune successful."));
-    setEnabled(true);
 }
 
-void TuningForm::storeResults()
+QCoro::Task<bool> TuningForm::storeResults()
 {
     storeTestPoint();
-    const BandData& band = m_ctx.bands.band(m_ctx.radio.band);
+    const BandData& band = m_ctx.bands.band(radio().band);
     std::array<double, 5> rx{};
     std::copy(band.rxFreq.begin(), band.rxFreq.end(), rx.begin());
     const Tuning::Result r = Tuning::finalResult(m_t, rx);
@@ -358,7 +342,7 @@ void TuningForm::storeResults()
         const QString n = QString::number(i);
         m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_TestFreq") + n,
                                           QStringLiteral("M2_TestFreq") + n, r.gradients[i]);
-        m_ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq") + n,
-                                    QString::number(r.constants[i]));
+        writeField(QStringLiteral("C_TestFreq") + n, QString::number(r.constants[i]));
     }
+    co_return true;
 }

@@ -9,7 +9,6 @@
 #include <optional>
 
 class QLabel;
-class QRadioButton;
 class RssiChart;
 
 class TuningForm : public ProcedureForm {
@@ -19,34 +18,36 @@ public:
     static ProcedureInfo procedureInfo();
 
     // Auto-Tune: the coarse and fine search for the peak and the three-below settings.
-    void autoTune();
+    QCoro::Task<> autoTune();
     // Selects test frequency k (1..4) as the option buttons do.
-    void selectTestFrequency(int k);
+    QCoro::Task<> selectTestFrequency(int k);
     int currentTestPoint() const { return m_testPoint; }
 
 protected:
-    bool setupProcedure() override;
+    QCoro::Task<Setup> setupProcedure() override;
     bool validateAdjustments() override;
-    void storeResults() override;
-    void sliderChanged(AdjustSlider& slider) override;
+    QCoro::Task<bool> storeResults() override;
+    QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
     bool cancelIgnoresShutDownResult() const override { return true; }
+    bool tracksProcedureClosed() const override { return true; }
 
 private:
     // Sends the setting and reads the RSSI into the reading label and the chart; nullopt
     // when the radio did not acknowledge or answered ERROR.
-    std::optional<QString> exchange(QLabel* reading, int setting);
-    // exchange(), closing the form on failure.
-    bool applySetting(QLabel* reading, int setting);
+    QCoro::Task<std::optional<int>> exchange(QLabel* reading, int setting);
+    QCoro::Task<bool> changeTestFrequency(int k);
+    QCoro::Task<> runAutoTune();
     QLabel* readingFor(const AdjustSlider& slider) const;
     void storeTestPoint();
-    void autoTuneFailed();
 
-    AdjustSlider m_max, m_upper, m_lower;
+    AdjustSlider* m_max = nullptr;
+    AdjustSlider* m_upper = nullptr;
+    AdjustSlider* m_lower = nullptr;
     QLabel* m_maxReading = nullptr;
     QLabel* m_upperReading = nullptr;
     QLabel* m_lowerReading = nullptr;
     QLabel* m_testDeviation = nullptr;
-    QList<QRadioButton*> m_options;
+    OptionGroup* m_frequencies = nullptr;
     QPushButton* m_autoTune = nullptr;
     RssiChart* m_chart = nullptr;
     std::array<int, 5> m_t{};

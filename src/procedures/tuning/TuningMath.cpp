@@ -1,15 +1,14 @@
 #include "TuningMath.h"
 
+#include "procedures/common/CalibrationMath.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace Tuning {
 
-long roundHalfEven(double v)
-{
-    return long(std::nearbyint(v)); // the default rounding mode rounds halves to even
-}
+using Calibration::roundHalfEven;
 
 int tunedValue(int lower, int upper)
 {
@@ -25,16 +24,13 @@ int extrapolateLowest(int t1, int t2, double f0, double f1, double f2)
 
 long gradient(int tFrom, int tTo, double fFrom, double fTo)
 {
-    return roundHalfEven((tTo - tFrom) / (fTo - fFrom) * 256.0);
+    return Calibration::gradient(tFrom, tTo, fFrom, fTo);
 }
 
 int fifthFrequencyValue(int c3, int m1, int m2, double tx3, double tx4)
 {
-    long g = long(m1) * 256 + m2;
-    if (g > 32767)
-        g -= 65536;
-    const long v = roundHalfEven(c3 + (tx4 - tx3) * double(g) / 256.0);
-    return v < 0 || v > 255 ? 127 : int(v);
+    return Calibration::extrapolateFifthWithinSlider(c3, Calibration::signedGradient(m1, m2), tx3,
+                                                     tx4);
 }
 
 SliderProblem validateSliders(int maxValue, int upperValue, int lowerValue,

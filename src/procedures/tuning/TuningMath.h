@@ -13,9 +13,6 @@
 
 namespace Tuning {
 
-// Nearest whole number, halves to the even neighbour.
-long roundHalfEven(double v);
-
 // The tuned setting of a test point: midpoint of the lower and upper three-below settings.
 int tunedValue(int lower, int upper);
 

@@ -1,8 +1,9 @@
 #include "AppContext.h"
 
-#include "AppServices.h"
-#include "Nls.h"
+#include "app/AppServices.h"
+#include "app/Nls.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -68,7 +69,46 @@ bool AppContext::loadDefaultData()
         return false;
     source.currentStatus =
         QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
+    source.currentFile.clear();
+    markDataSaved();
     return true;
+}
+
+QString AppContext::backupDir() const
+{
+    return paths.userFile(QStringLiteral("backups"));
+}
+
+QByteArray AppContext::dataFingerprint()
+{
+    // What the technician could lose: the identity and every calibration field, except
+    // those the program derives again whenever it writes a file or a radio.
+    static const QStringList derived = {
+        QStringLiteral("MSBChecksum"), QStringLiteral("LSBChecksum"),
+        QStringLiteral("M1_DSP_LLE_Threshold"), QStringLiteral("M2_DSP_LLE_Threshold"),
+        QStringLiteral("txtRadioModel")};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& v :
+         {radio.identCode, radio.dbVersion, radio.hardwareVersion, radio.calDBVersion,
+          radio.firmwareVersion, radio.serialNumber, radio.band})
+        hash.addData((v + QLatin1Char('\n')).toUtf8());
+    for (const auto& [name, value] : db.allFields()) {
+        if (derived.contains(name, Qt::CaseInsensitive) ||
+            name.contains(QLatin1String("CalibFreq"), Qt::CaseInsensitive))
+            continue;
+        hash.addData((name.toLower() + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8());
+    }
+    return hash.result();
+}
+
+void AppContext::markDataSaved()
+{
+    m_savedFingerprint = dataFingerprint();
+}
+
+bool AppContext::isDataModified()
+{
+    return db.isOpen() && dataFingerprint() != m_savedFingerprint;
 }
 
 void AppContext::exitCleanUp()

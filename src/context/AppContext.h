@@ -1,18 +1,19 @@
 #pragma once
 // The process-wide state of one running program, each piece with one owner: the message
-// layer, the settings, the file locations, the link flags and the radio identity, and the
-// development flag.  The programs create one and hand references to the layers.
+// layer, the settings, the file locations, the link flags, the identity of the loaded
+// calibration and that of the radio on the port, and the development flag.  It sits above
+// the layers it wires together; the programs create one and hand references down.
 
-#include "AppPaths.h"
-#include "AppSettings.h"
-#include "Messages.h"
-#include "Translations.h"
+#include "app/AppPaths.h"
+#include "app/AppSettings.h"
+#include "app/Messages.h"
+#include "app/Translations.h"
 #include "data/BandTables.h"
 #include "data/CalibrationFiles.h"
 #include "data/DataSource.h"
+#include "data/RadioIdentity.h"
 #include "data/WorkingDatabase.h"
 #include "link/LinkTypes.h"
-#include "link/RadioIdentity.h"
 
 struct AppContext {
     explicit AppContext(AppPaths p) : paths(std::move(p)), translations(paths.translationsDir()) {}
@@ -21,12 +22,13 @@ struct AppContext {
     AppPaths paths;
     Translations translations;
     LinkState link;
-    RadioIdentity radio;
+    RadioIdentity radio;     // the radio (or file) whose calibration is loaded
+    RadioIdentity portRadio; // the radio on the port, as it last answered
     WorkingDatabase db{&messages};
     DataSource source;
     BandTables bands;
     bool development = false;
-    bool simulated = false;
+    QString simulatorDevice; // the built-in simulated radio's port, when it runs
     bool databaseCompacted = false;
     bool factoryMode = true;     // the program starts in Factory Mode
     int activeForm = 1;          // number of the procedure window in use; 1 = none
@@ -48,6 +50,17 @@ struct AppContext {
     CalibrationFiles calibrationFiles();
     // Compacts the database, once per run.
     void exitCleanUp();
+    // Where the calibration of a radio is kept before it is programmed.
+    QString backupDir() const;
+
+    // The working data as last loaded or saved: New, Open, Read and Exit ask before
+    // discarding calibration that differs from it.
+    void markDataSaved();
+    bool isDataModified();
+
+private:
+    QByteArray dataFingerprint();
+    QByteArray m_savedFingerprint;
 };
 
 // True when the command-line arguments, trimmed and upper-cased, are "DEVELOPMENT".
