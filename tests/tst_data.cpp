@@ -23,6 +23,8 @@ private slots:
     void layoutCoversTheItem();
     void roundTrip_data();
     void roundTrip();
+    void fractionsAreRoundedIntoTheItem_data();
+    void fractionsAreRoundedIntoTheItem();
     void fileLayout();
     void item0Forms_data();
     void item0Forms();
@@ -329,6 +331,52 @@ void TestData::roundTrip()
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(b.readAll(), a.readAll());
     }
+}
+
+void TestData::fractionsAreRoundedIntoTheItem_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("102.5 to even") << "H"
+                                   << "CalculatedMaxVolume"
+                                   << "102.5" << 102;
+    QTest::newRow("103.5 to even") << "H"
+                                   << "CalculatedMaxVolume"
+                                   << "103.5" << 104;
+    QTest::newRow("band H constant") << "H"
+                                     << "C_TestFreq1"
+                                     << "100.5" << 100;
+    // Band B adds 5 to the rounded tuning constant, not to the text.
+    QTest::newRow("band B constant") << "B"
+                                     << "C_TestFreq1"
+                                     << "100.5" << 105;
+    QTest::newRow("band B constant rounding up") << "B"
+                                                 << "C_TestFreq1"
+                                                 << "101.5" << 107;
+}
+
+void TestData::fractionsAreRoundedIntoTheItem()
+{
+    QFETCH(QString, band);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    DataFixture f;
+    f.radio.calDBVersion = QStringLiteral("0103");
+    f.radio.band = band;
+    int position = -1;
+    for (const ItemField& i : calibrationItemLayout(103)) {
+        f.db.WriteFieldToAppsDB(i.name, i.name == field ? value : QStringLiteral("1"));
+        if (i.name == field)
+            position = i.byte;
+    }
+    clsItem item(&f.messages);
+    item.InitialiseItem(clsItem::CalibrationItem, f.radio.calDBVersion);
+    item.CreateItem();
+    QVERIFY(f.fieldMap().ItemCalData(item, true));
+    QVERIFY2(f.texts().isEmpty(), qPrintable(f.texts().join(QLatin1Char('|'))));
+    QTEST(item.GetByte(true, position, 0, 8).toInt(), "byte");
 }
 
 void TestData::fileLayout()

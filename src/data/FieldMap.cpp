@@ -136,10 +136,9 @@ bool FieldMap::ItemCalData(clsItem& item, bool toItem)
                 computeLowLevelExpansionThreshold(m_db, m_radio.band);
             QString value = m_db.ReadFieldFromAppsDB(f.name);
             if (bandB && isTestFreqConstant(f.name)) {
-                bool ok = false;
-                const int v = value.toInt(&ok);
-                if (ok)
-                    value = QString::number(v + 5);
+                // The tuned value, rounded as SetByte rounds it, plus 5.
+                if (const auto v = wholeNumberFromDecimalText(value))
+                    value = QString::number(*v + 5);
             }
             item.SetByte(value, true, f.byte, 0, 8);
         } else {
