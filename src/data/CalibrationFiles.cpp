@@ -11,6 +11,7 @@
 #include "clsItem.h"
 #include "link/RadioIdentity.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -77,7 +78,9 @@ bool CalibrationFiles::MapDataToFile(const QString& path)
 {
     QString error;
     if (!writeFileAtomically(path, fileText(), &error)) {
-        m_messages.AppReportError({75, error}, QStringLiteral("MapDataToFile"));
+        m_messages.AppReportError(
+            {75, QDir::toNativeSeparators(path) + QStringLiteral(": ") + error},
+            QStringLiteral("MapDataToFile"));
         return false;
     }
     return true;
