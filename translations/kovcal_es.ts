@@ -1727,5 +1727,17 @@
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
         <translation>Ninguna radio respondió en el puerto %0:s. Compruebe que la radio está encendida y conectada y, a continuación, pulse Identificar radio.</translation>
     </message>
+    <message>
+        <source>%0:s must be one of %1:s, not %2:s.</source>
+        <translation>%0:s debe ser uno de estos valores: %1:s, no %2:s.</translation>
+    </message>
+    <message>
+        <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
+        <translation>La calibración está incompleta. Campos sin valor (%0:s): %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
+        <translation>%0:s debe ser un número de %1:s a %2:s, no %3:s.</translation>
+    </message>
 </context>
 </TS>

@@ -1727,5 +1727,17 @@
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
         <translation>Aucune radio n&apos;a répondu sur le port %0:s. Vérifiez que la radio est allumée et connectée, puis appuyez sur Identifier la radio.</translation>
     </message>
+    <message>
+        <source>%0:s must be one of %1:s, not %2:s.</source>
+        <translation>%0:s doit valoir l&apos;une des valeurs %1:s, et non %2:s.</translation>
+    </message>
+    <message>
+        <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
+        <translation>L&apos;étalonnage est incomplet. Champs sans valeur (%0:s) : %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
+        <translation>%0:s doit être un nombre de %1:s à %2:s, et non %3:s.</translation>
+    </message>
 </context>
 </TS>

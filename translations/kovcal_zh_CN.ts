@@ -1727,5 +1727,17 @@
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
         <translation>端口 %0:s 上没有电台应答。请检查电台已开机并已连接，然后按“识别电台”。</translation>
     </message>
+    <message>
+        <source>%0:s must be one of %1:s, not %2:s.</source>
+        <translation>%0:s 必须是 %1:s 之一，而不是 %2:s。</translation>
+    </message>
+    <message>
+        <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
+        <translation>校准数据不完整。没有值的字段（%0:s）：%1:s</translation>
+    </message>
+    <message>
+        <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
+        <translation>%0:s 必须是 %1:s 到 %2:s 之间的数字，而不是 %3:s。</translation>
+    </message>
 </context>
 </TS>

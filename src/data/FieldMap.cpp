@@ -35,6 +35,29 @@ int calDBVersionNumber(const QString& calDBVersion)
     return ok ? v : 0;
 }
 
+bool isComputedCalibrationField(const QString& field, const RadioIdentity& radio)
+{
+    return field == QLatin1String("MSBChecksum") || field == QLatin1String("LSBChecksum") ||
+           field == QLatin1String("M1_DSP_LLE_Threshold") ||
+           field == QLatin1String("M2_DSP_LLE_Threshold") ||
+           (OffsetFields.contains(field) && !isBandB(radio));
+}
+
+QStringList missingCalibrationFields(WorkingDatabase& db, const RadioIdentity& radio)
+{
+    QStringList missing;
+    if (clsItem::calibrationItemSize(radio.calDBVersion) == 0)
+        return missing;
+    for (const ItemField& f : calibrationItemLayout(calDBVersionNumber(radio.calDBVersion))) {
+        if (isComputedCalibrationField(f.name, radio))
+            continue;
+        const QString value = db.ReadFieldFromAppsDB(f.name).trimmed();
+        if (value.isEmpty() || value == QLatin1String("X"))
+            missing << f.name;
+    }
+    return missing;
+}
+
 QList<ItemField> calibrationItemLayout(int version)
 {
     QList<ItemField> f;
