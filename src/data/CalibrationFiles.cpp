@@ -77,10 +77,10 @@ QByteArray CalibrationFiles::fileText()
 
 QString CalibrationFiles::calibrationProblem()
 {
-    if (clsItem::calibrationItemSize(m_radio.calDBVersion) == 0)
-        return KOV::NLSFmt("%0:s must be one of %1:s, not %2:s.",
-                           {QStringLiteral("CalDBVersion"),
-                            QStringLiteral("0100, 0101, 0102, 0103"), m_radio.calDBVersion});
+    if (const QString version =
+            identityValueProblem(QStringLiteral("CalDBVersion"), m_radio.calDBVersion);
+        !version.isEmpty())
+        return version;
     const QStringList missing = missingCalibrationFields(m_db, m_radio);
     if (!missing.isEmpty()) {
         constexpr int shown = 5;

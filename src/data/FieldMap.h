@@ -25,6 +25,10 @@ QList<ItemField> calibrationItemLayout(int version);
 // The calibration database version as a number ("0101" -> 101; 0 when not a number).
 int calDBVersionNumber(const QString& calDBVersion);
 
+// The band letter a product code gives when item 0 is read: its 5th character "A".."K";
+// "H" for "Y" and "Z" (the two halves of band H) and for anything else.
+QString bandOfProductCode(const QString& code);
+
 // True for the fields that ItemCalData works out itself when it builds the item: the two
 // checksum bytes, the low level expansion threshold (from ActualMaxVolume) and, for every
 // band but B, the six 2.5 kHz offset bytes (always 0).
