@@ -1,8 +1,14 @@
-// Calibration files on a disk that fills up, and the open and save dialog.
+// Calibration files on a disk that fills up, and the open and save dialog on a new
+// account.
 
+#include "app/AppContext.h"
 #include "app/SafeFile.h"
+#include "ui/ReadSaveDialog.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -138,6 +144,37 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The desktop program's working data, on an account whose home has no documents folder.
+struct NewAccount {
+    NewAccount()
+        : oldHome(qgetenv("HOME")), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"),
+                                                 user.filePath(QStringLiteral("data"))))
+    {
+        qputenv("HOME", home.path().toUtf8());
+        ctx.messages.setSink(&recorder);
+        if (!ctx.openDatabase())
+            qFatal("no working database");
+        ctx.loadReferenceData();
+        ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"), QString());
+    }
+    ~NewAccount() { qputenv("HOME", oldHome); }
+    QString documents() const { return QDir(home.path()).filePath(QStringLiteral("Documents")); }
+
+    QByteArray oldHome;
+    QTemporaryDir home;
+    QTemporaryDir user;
+    RecordingMessageSink recorder;
+    AppContext ctx;
+};
+
+QStringList texts(const QSignalSpy& spy)
+{
+    QStringList out;
+    for (const QList<QVariant>& signal : spy)
+        out << signal.first().toString();
+    return out;
+}
+
 void addDiskKinds()
 {
     QTest::addColumn<int>("kind");
@@ -149,11 +186,24 @@ void addDiskKinds()
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void atomicWriteOnAFullDisk_data() { addDiskKinds(); }
     void atomicWriteOnAFullDisk();
     void kovcalEditOnAFullDisk_data() { addDiskKinds(); }
     void kovcalEditOnAFullDisk();
+    void firstSaveOnANewAccount();
+    void failedSaveSaysWhyAndClearsTheStatus_data();
+    void failedSaveSaysWhyAndClearsTheStatus();
+
+private:
+    QTemporaryDir m_config;
 };
+
+void TestFiles::initTestCase()
+{
+    // Settings of this test alone: the last folder of the dialog decides where it starts.
+    qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+}
 
 void TestFiles::atomicWriteOnAFullDisk()
 {
@@ -219,5 +269,77 @@ void TestFiles::kovcalEditOnAFullDisk()
     QCOMPARE(disk.files(), QStringList{QStringLiteral("out.ocs")});
 }
 
-QTEST_GUILESS_MAIN(TestFiles)
+void TestFiles::firstSaveOnANewAccount()
+{
+    NewAccount a;
+    QVERIFY(!QFileInfo::exists(a.documents()));
+    const QString folder = QDir(a.documents()).filePath(QStringLiteral("KOV Calibration"));
+    {
+        ReadSaveDialog save(a.ctx, ReadSaveDialog::Save);
+        QSignalSpy status(&save, &ReadSaveDialog::statusText);
+        QCOMPARE(save.folder(), folder);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(save.fileNameBox()->text(), QStringLiteral("Unknown.ocs"));
+        QVERIFY(save.cmdOK_Click());
+        QCOMPARE(a.recorder.texts(), QStringList{});
+        QCOMPARE(texts(status), (QStringList{"Saving Data...", "Data Saved to Unknown.ocs"}));
+    }
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Unknown.ocs"))));
+    // The open dialog starts where the file went and lists it.
+    ReadSaveDialog open(a.ctx, ReadSaveDialog::Open);
+    QCOMPARE(open.folder(), folder);
+    auto* list = open.findChild<QListWidget*>(QStringLiteral("File1"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Unknown.ocs"));
+}
+
+void TestFiles::failedSaveSaysWhyAndClearsTheStatus_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("folder gone") << "folder gone";
+    QTest::newRow("full disk") << "full disk";
+    QTest::newRow("incomplete calibration") << "incomplete calibration";
+}
+
+void TestFiles::failedSaveSaysWhyAndClearsTheStatus()
+{
+    QFETCH(QString, problem);
+    NewAccount a;
+    FullDisk disk(FullDisk::SmallTmpfs, 0);
+    QString folder = a.documents();
+    QString message;
+    if (problem == QLatin1String("folder gone")) {
+        folder = QDir(a.home.path()).filePath(QStringLiteral("gone"));
+        message = QStringLiteral("Error: 75 %1/cal.ocs: %2 [MapDataToFile]")
+                      .arg(folder, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    } else if (problem == QLatin1String("full disk")) {
+        if (const QString why = disk.prepare(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY(disk.fill());
+        folder = disk.folder();
+        message =
+            QStringLiteral("Error: 75 %1/cal.ocs: %2 [MapDataToFile]").arg(folder, disk.reason());
+    } else {
+        // A working database without calibration fields.
+        QVERIFY(a.ctx.db.open(a.ctx.paths.AppGetSchema(), a.ctx.settings.databaseKey()));
+        message = QStringLiteral("The calibration is incomplete. Fields without a value (123): "
+                                 "M1_CalibFreq0, M2_CalibFreq0, M3_CalibFreq0, M1_CalibFreq1, "
+                                 "M2_CalibFreq1, ...");
+    }
+
+    ReadSaveDialog save(a.ctx, ReadSaveDialog::Save);
+    QSignalSpy status(&save, &ReadSaveDialog::statusText);
+    save.setFolder(folder);
+    save.fileNameBox()->setText(QStringLiteral("cal.ocs"));
+    QVERIFY(!save.cmdOK_Click());
+    disk.release();
+    QCOMPARE(a.recorder.texts(), QStringList{message});
+    QCOMPARE(texts(status), (QStringList{"Saving Data...", ""}));
+    QVERIFY(save.result() != QDialog::Accepted);
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("cal.ocs"))));
+    QVERIFY(a.ctx.source.currentFile.isEmpty());
+}
+
+QTEST_MAIN(TestFiles)
 #include "tst_files.moc"
