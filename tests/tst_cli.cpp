@@ -21,6 +21,8 @@ private slots:
     void silentRadioFails();
     void badUsage();
     void editThenDump();
+    void editAndNewWriteOnlyWhatLoadsBack_data();
+    void editAndNewWriteOnlyWhatLoadsBack();
     void readEditProgramRead();
 
 private:
@@ -172,6 +174,136 @@ void TestCli::editThenDump()
         kovcal({QStringLiteral("dump"), m_dir.filePath(QStringLiteral("missing.ocs"))}).exitCode,
         1);
     QCOMPARE(kovcal({QStringLiteral("edit"), copy, QStringLiteral("novalue")}).exitCode, 1);
+}
+
+void TestCli::editAndNewWriteOnlyWhatLoadsBack_data()
+{
+    // In the arguments IN is the shipped Default.ocs (calibration database version 0103,
+    // band H), CUT the same file without its calibration lines, OUT the file written.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");      // empty: written, with exit 0 and no message
+    QTest::addColumn<QStringList>("dumped"); // lines that dump then prints
+    const QStringList edit{"edit", "IN", "-o", "OUT"};
+    auto refused = [](const char* name, const QStringList& args, const char* error) {
+        QTest::newRow(name) << args << QString::fromUtf8(error) << QStringList{};
+    };
+    auto written = [](const char* name, const QStringList& args, const QStringList& dumped) {
+        QTest::newRow(name) << args << QString() << dumped;
+    };
+    written("fraction to the even 102", edit + QStringList{"CalculatedMaxVolume=102.5"},
+            {"CalculatedMaxVolume=102"});
+    written("fraction to the even 104", edit + QStringList{"CalculatedMaxVolume=103.5"},
+            {"CalculatedMaxVolume=104"});
+    refused("byte over 255", edit + QStringList{"TCXOFine=256"},
+            "TCXOFine must be a number from 0 to 255, not 256.");
+    refused("fraction rounding over 255", edit + QStringList{"TCXOFine=255.5"},
+            "TCXOFine must be a number from 0 to 255, not 255.5.");
+    refused("not a number", edit + QStringList{"TCXOFine=fine"},
+            "TCXOFine must be a number from 0 to 255, not fine.");
+    written("largest serial number", edit + QStringList{"RadioSerialNumber=26777215"},
+            {"RadioSerialNumber=26777215"});
+    refused("serial number over 24 bits", edit + QStringList{"RadioSerialNumber=55500011"},
+            "RadioSerialNumber must be a number from 10000000 to 26777215, not 55500011.");
+    refused("serial number of 7 digits", edit + QStringList{"RadioSerialNumber=9999999"},
+            "RadioSerialNumber must be a number from 10000000 to 26777215, not 9999999.");
+    refused("misspelt field", edit + QStringList{"TXCOFine=5"},
+            "TXCOFine is not a calibration field of calibration database version 0103.");
+    written("field name in any case", edit + QStringList{"tcxofine=5"}, {"TCXOFine=5"});
+    refused("field of a later version",
+            edit + QStringList{"CalDBVersion=0101", "ActualMaxVolume=5"},
+            "ActualMaxVolume is not a calibration field of calibration database version 0101.");
+    written("older version", edit + QStringList{"CalDBVersion=0101"}, {"CalDBVersion=0101"});
+    refused("newer version", edit + QStringList{"CalDBVersion=0199"},
+            "CalDBVersion must be one of 0100, 0101, 0102, 0103, not 0199.");
+    refused("version without leading zero", edit + QStringList{"CalDBVersion=103"},
+            "CalDBVersion must be one of 0100, 0101, 0102, 0103, not 103.");
+    refused("checksum", edit + QStringList{"MSBChecksum=1"},
+            "MSBChecksum is worked out when the calibration is written and cannot be set.");
+    refused("offset of band H", edit + QStringList{"M1_TxFrequency25Offset=3"},
+            "M1_TxFrequency25Offset is worked out when the calibration is written and cannot "
+            "be set.");
+    // The lines dump prints can be given back: they change nothing.
+    written("restating what is held",
+            edit + QStringList{"M1_TxFrequency25Offset=0", "txtRadioModel=NR40H0410", "RadioBand=H",
+                               "RadioIdentCode=NR40H0410"},
+            {"M1_TxFrequency25Offset=0"});
+    refused("empty product code", edit + QStringList{"RadioIdentCode="},
+            "RadioIdentCode must be 9 characters, the 5th a band letter (A to K, Y or Z) and the "
+            "7th and 8th a model code, not .");
+    refused("no band letter", edit + QStringList{"RadioIdentCode=NR40Q0410"},
+            "RadioIdentCode must be 9 characters, the 5th a band letter (A to K, Y or Z) and the "
+            "7th and 8th a model code, not NR40Q0410.");
+    refused("unknown model code", edit + QStringList{"RadioIdentCode=NR40H0990"},
+            "RadioIdentCode must be 9 characters, the 5th a band letter (A to K, Y or Z) and the "
+            "7th and 8th a model code, not NR40H0990.");
+    // A band B file keeps its tuning constants: +5 into the byte, -5 out of it.
+    written("band B product code", edit + QStringList{"RadioIdentCode=NR40B0410"},
+            {"RadioIdentCode=NR40B0410", "RadioBand=B", "C_TestFreq0=110"});
+    written("high half of band H", edit + QStringList{"RadioIdentCode=NR40Y0410"},
+            {"RadioIdentCode=NR40H041L", "RadioBand=H"});
+    refused("band against the product code", edit + QStringList{"RadioBand=B"},
+            "RadioBand follows from RadioIdentCode and must be H, not B.");
+    refused("band B constant over 250",
+            edit + QStringList{"RadioIdentCode=NR40B0410", "C_TestFreq1=251"},
+            "C_TestFreq1 must be a number from -5 to 250, not 251.");
+    written("8-character firmware", edit + QStringList{"RadioFirmwareVersion=03100001"},
+            {"RadioFirmwareVersion=03100001"});
+    refused("5-character firmware", edit + QStringList{"RadioFirmwareVersion=03101"},
+            "RadioFirmwareVersion must be Unknown or have 4 or 8 characters, not 03101.");
+    refused("3-character hardware version", edit + QStringList{"RadioHardwareVersion=010"},
+            "RadioHardwareVersion must have 4 characters, not 010.");
+    refused("one bad value stops all", edit + QStringList{"TCXOFine=77", "TCXOCoarse=300"},
+            "TCXOCoarse must be a number from 0 to 255, not 300.");
+    refused("truncated file", QStringList{"edit", "CUT", "-o", "OUT"},
+            "The calibration is incomplete. Fields without a value (123): M1_CalibFreq0, "
+            "M2_CalibFreq0, M3_CalibFreq0, M1_CalibFreq1, M2_CalibFreq1, ...");
+    refused("new without a product code", QStringList{"new", "OUT"},
+            "RadioIdentCode must be 9 characters, the 5th a band letter (A to K, Y or Z) and the "
+            "7th and 8th a model code, not .");
+    refused("new without calibration fields", QStringList{"new", "OUT", "RadioIdentCode=NR40H0410"},
+            "The calibration is incomplete. Fields without a value (123): M1_CalibFreq0, "
+            "M2_CalibFreq0, M3_CalibFreq0, M1_CalibFreq1, M2_CalibFreq1, ...");
+}
+
+void TestCli::editAndNewWriteOnlyWhatLoadsBack()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    QFETCH(QStringList, dumped);
+    const QString shipped =
+        qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs");
+    QFile in(shipped);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray text = in.readAll();
+    const QString cut = m_dir.filePath(QStringLiteral("cut.ocs"));
+    QFile cutFile(cut);
+    QVERIFY(cutFile.open(QIODevice::WriteOnly));
+    cutFile.write(text.left(text.indexOf("\r\n2C") + 2));
+    cutFile.close();
+    const QString out = m_dir.filePath(QStringLiteral("out.ocs"));
+    const QByteArray old("***\r\nthe old calibration\r\n");
+    QFile outFile(out);
+    QVERIFY(outFile.open(QIODevice::WriteOnly) && outFile.write(old) == old.size());
+    outFile.close();
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), shipped);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^CUT$")), cut);
+    args.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), out);
+
+    const Result r = kovcal(args);
+    if (!error.isEmpty()) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(error), qPrintable(r.err));
+        QVERIFY(outFile.open(QIODevice::ReadOnly));
+        QCOMPARE(outFile.readAll(), old);
+        return;
+    }
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const Result d = kovcal({QStringLiteral("dump"), out});
+    QCOMPARE(d.exitCode, 0);
+    const QStringList lines = d.out.split(QLatin1Char('\n'));
+    for (const QString& line : dumped)
+        QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" in\n") + d.out));
 }
 
 void TestCli::readEditProgramRead()

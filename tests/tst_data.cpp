@@ -23,7 +23,12 @@ private slots:
     void layoutCoversTheItem();
     void roundTrip_data();
     void roundTrip();
+    void fractionsAreRoundedIntoTheItem_data();
+    void fractionsAreRoundedIntoTheItem();
     void fileLayout();
+    void onlyAWholeCalibrationIsWritten_data();
+    void onlyAWholeCalibrationIsWritten();
+    void truncatedFileIsNotSaved();
     void item0Forms_data();
     void item0Forms();
     void item0BandHalves();
@@ -331,12 +336,60 @@ void TestData::roundTrip()
     }
 }
 
+void TestData::fractionsAreRoundedIntoTheItem_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("byte");
+    QTest::newRow("102.5 to even") << "H"
+                                   << "CalculatedMaxVolume"
+                                   << "102.5" << 102;
+    QTest::newRow("103.5 to even") << "H"
+                                   << "CalculatedMaxVolume"
+                                   << "103.5" << 104;
+    QTest::newRow("band H constant") << "H"
+                                     << "C_TestFreq1"
+                                     << "100.5" << 100;
+    // Band B adds 5 to the rounded tuning constant, not to the text.
+    QTest::newRow("band B constant") << "B"
+                                     << "C_TestFreq1"
+                                     << "100.5" << 105;
+    QTest::newRow("band B constant rounding up") << "B"
+                                                 << "C_TestFreq1"
+                                                 << "101.5" << 107;
+}
+
+void TestData::fractionsAreRoundedIntoTheItem()
+{
+    QFETCH(QString, band);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    DataFixture f;
+    f.radio.calDBVersion = QStringLiteral("0103");
+    f.radio.band = band;
+    int position = -1;
+    for (const ItemField& i : calibrationItemLayout(103)) {
+        f.db.WriteFieldToAppsDB(i.name, i.name == field ? value : QStringLiteral("1"));
+        if (i.name == field)
+            position = i.byte;
+    }
+    clsItem item(&f.messages);
+    item.InitialiseItem(clsItem::CalibrationItem, f.radio.calDBVersion);
+    item.CreateItem();
+    QVERIFY(f.fieldMap().ItemCalData(item, true));
+    QVERIFY2(f.texts().isEmpty(), qPrintable(f.texts().join(QLatin1Char('|'))));
+    QTEST(item.GetByte(true, position, 0, 8).toInt(), "byte");
+}
+
 void TestData::fileLayout()
 {
     DataFixture f;
     f.radio.calDBVersion = QStringLiteral("0100");
     f.radio.identCode = QStringLiteral("NR40H0410");
     f.radio.firmwareVersion = QStringLiteral("0310");
+    for (const ItemField& i : calibrationItemLayout(100))
+        f.db.WriteFieldToAppsDB(i.name, QStringLiteral("1"));
     f.source.fileRadioInfo =
         radioInformationText(f.radio, QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
     QVERIFY(f.files.MapDataToFile(f.file(QStringLiteral("v100.ocs"))));
@@ -353,6 +406,140 @@ void TestData::fileLayout()
     for (int i = 12; i < 17; ++i)
         QVERIFY(lines[i].startsWith(
             QStringLiteral("2C%1").arg(i - 12, 2, 10, QLatin1Char('0')).toLatin1()));
+}
+
+void TestData::onlyAWholeCalibrationIsWritten_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QStringList>("changes"); // NAME=VALUE, an empty value: not written
+    QTest::addColumn<QString>("message");     // empty: the file is written
+    QTest::newRow("every field, band H") << "0103"
+                                         << "H" << QStringList{} << "";
+    // The checksum, the low level expansion threshold and the offsets of a band other
+    // than B are worked out when the item is built.
+    QTest::newRow("computed fields not needed")
+        << "0102"
+        << "H"
+        << QStringList{"MSBChecksum=",          "LSBChecksum=",           "M1_DSP_LLE_Threshold=",
+                       "M2_DSP_LLE_Threshold=", "C_TxFrequency25Offset=", "M1_RxFrequency25Offset="}
+        << "";
+    QTest::newRow("one field missing") << "0101"
+                                       << "H" << QStringList{"TCXOFine="}
+                                       << "The calibration is incomplete. Fields without a "
+                                          "value (1): TCXOFine";
+    QTest::newRow("a blank value") << "0100"
+                                   << "H" << QStringList{"lblL2_RSSI= "}
+                                   << "The calibration is incomplete. Fields without a "
+                                      "value (1): lblL2_RSSI";
+    QTest::newRow("band B needs its offsets")
+        << "0101"
+        << "B" << QStringList{"C_TxFrequency25Offset=", "ActualMaxVolume="}
+        << "The calibration is incomplete. Fields without a value (1): C_TxFrequency25Offset";
+    QTest::newRow("the maximum volume from 0102 on")
+        << "0102"
+        << "H" << QStringList{"ActualMaxVolume="}
+        << "The calibration is incomplete. Fields without a value (1): ActualMaxVolume";
+    QTest::newRow("many missing")
+        << "0103"
+        << "H" << QStringList{"C_HighPower0=", "C_HighPower1=", "C_MidPower3=",  "LowBattRx=",
+                              "HighBattRx=",   "DBLowPowerPA=", "DBHighPowerPA="}
+        << "The calibration is incomplete. Fields without a value (7): C_HighPower0, "
+           "C_HighPower1, C_MidPower3, LowBattRx, HighBattRx, ...";
+    QTest::newRow("not a byte") << "0103"
+                                << "H" << QStringList{"TCXOCoarse=256", "TCXOFine=-1"}
+                                << "TCXOCoarse must be a number from 0 to 255, not 256.\n"
+                                   "TCXOFine must be a number from 0 to 255, not -1.";
+    // A band B tuning constant is stored 5 below its byte.
+    QTest::newRow("band B constant from -5 to 250")
+        << "0100"
+        << "B" << QStringList{"C_TestFreq3=250.5", "C_TestFreq1=-5", "C_TestFreq0=-4.5"} << "";
+    QTest::newRow("band B constant over 250")
+        << "0100"
+        << "B" << QStringList{"C_TestFreq1=-5.5", "C_TestFreq2=251"}
+        << "C_TestFreq1 must be a number from -5 to 250, not -5.5.\n"
+           "C_TestFreq2 must be a number from -5 to 250, not 251.";
+    QTest::newRow("band H constant up to 255") << "0100"
+                                               << "H" << QStringList{"C_TestFreq2=255"} << "";
+    QTest::newRow("not a number") << "0103"
+                                  << "H" << QStringList{"LowBattOff=high"}
+                                  << "LowBattOff must be a number from 0 to 255, not high.";
+    QTest::newRow("version without an item")
+        << "0099"
+        << "H" << QStringList{} << "CalDBVersion must be one of 0100, 0101, 0102, 0103, not 0099.";
+}
+
+void TestData::onlyAWholeCalibrationIsWritten()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, band);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, message);
+    DataFixture f;
+    f.radio.calDBVersion = version;
+    f.radio.band = band;
+    f.radio.identCode = QStringLiteral("NR40") + band + QStringLiteral("0410");
+    QMap<QString, QString> fields;
+    for (const ItemField& i : calibrationItemLayout(103))
+        fields.insert(i.name, QStringLiteral("7"));
+    for (const QString& c : changes) {
+        const QString name = c.section(QLatin1Char('='), 0, 0);
+        const QString value = c.section(QLatin1Char('='), 1);
+        if (value.isEmpty())
+            fields.remove(name);
+        else
+            fields.insert(name, value);
+    }
+    QVERIFY(f.db.begin());
+    for (auto i = fields.cbegin(); i != fields.cend(); ++i)
+        f.db.WriteFieldToAppsDB(i.key(), i.value());
+    QVERIFY(f.db.commit());
+    QCOMPARE(f.files.calibrationProblem(), message);
+
+    const QString path = f.file(QStringLiteral("cal.ocs"));
+    const QByteArray old("***\r\nthe old calibration\r\n");
+    QFile oldFile(path);
+    QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
+    oldFile.close();
+    QCOMPARE(f.files.MapDataToFile(path), message.isEmpty());
+    QCOMPARE(f.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
+    QCOMPARE(oldFile.readAll() == old, !message.isEmpty());
+}
+
+void TestData::truncatedFileIsNotSaved()
+{
+    // A file cut after item 0 loads (it defines the identity), but cannot be saved: in
+    // an empty working database not one calibration field has a value.
+    DataFixture f;
+    QFile shipped(shippedFile("Default.ocs"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray text = shipped.readAll();
+    const qsizetype itemLines = text.indexOf("\r\n2C");
+    QVERIFY(itemLines > 0);
+    const QString truncated = f.file(QStringLiteral("truncated.ocs"));
+    QFile cut(truncated);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(text.left(itemLines + 2));
+    cut.close();
+    QVERIFY(f.files.MapDataFromFile(truncated));
+    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103"));
+    QCOMPARE(missingCalibrationFields(f.db, f.radio).size(), 123); // 134 bytes less computed
+    QCOMPARE(missingCalibrationFields(f.db, f.radio).mid(0, 4),
+             (QStringList{"M1_CalibFreq0", "M2_CalibFreq0", "M3_CalibFreq0", "M1_CalibFreq1"}));
+
+    const QString out = f.file(QStringLiteral("out.ocs"));
+    QVERIFY(!f.files.MapDataToFile(out));
+    QCOMPARE(f.texts(), QStringList{QStringLiteral(
+                            "The calibration is incomplete. Fields without a value (123): "
+                            "M1_CalibFreq0, M2_CalibFreq0, M3_CalibFreq0, M1_CalibFreq1, "
+                            "M2_CalibFreq1, ...")});
+    QVERIFY(!QFileInfo::exists(out));
+
+    // The whole calibration, loaded over it, can.
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    QVERIFY(missingCalibrationFields(f.db, f.radio).isEmpty());
+    QVERIFY(f.files.MapDataToFile(out));
 }
 
 void TestData::item0Forms_data()
@@ -440,11 +627,25 @@ void TestData::item0Corrupt()
 
 void TestData::newerDatabaseChangesNothing()
 {
+    // A calibration file whose item 0 says "0104".
     DataFixture f;
-    f.radio.calDBVersion = QStringLiteral("0104");
-    f.radio.identCode = QStringLiteral("NR40H0410");
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
     const QString path = f.file(QStringLiteral("newer.ocs"));
     QVERIFY(f.files.MapDataToFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray& line : lines) {
+        if (!line.startsWith("0000"))
+            continue;
+        QString data = RecordLine::parse(QString::fromLatin1(line.trimmed()))->data;
+        data.replace(2 * 17, 8, QString::fromLatin1(QByteArray("0104").toHex().toUpper()));
+        line = RecordLine::format(0, data).first().toLatin1() + '\r';
+    }
+    file.resize(0);
+    file.seek(0);
+    file.write(lines.join('\n'));
+    file.close();
 
     DataFixture g;
     QVERIFY(g.files.MapDataFromFile(shippedFile("Default.ocs")));

@@ -15,6 +15,7 @@ private slots:
     void getByte();
     void setByte_data();
     void setByte();
+    void setByteReadsDecimalsWithAPoint();
     void hexStringToInteger();
     void unknownItemNumber();
     void checksum_data();
@@ -108,6 +109,28 @@ void TestItem::setByte_data()
     QTest::newRow("not a number") << QStringList{"X"} << 0 << 0 << 8 << "00000000"
                                   << QStringList{QStringLiteral(
                                          "An error occurred in the SetByte Sub of clsItem.")};
+    const QStringList setByteError{
+        QStringLiteral("An error occurred in the SetByte Sub of clsItem.")};
+    // Fractions are rounded to the nearest whole number, halves to the even neighbour;
+    // whatever is refused leaves the byte as it was.
+    QTest::newRow("102.5 to 102") << QStringList{"102.5"} << 0 << 0 << 8 << "66000000" << none;
+    QTest::newRow("103.5 to 104") << QStringList{"103.5"} << 0 << 0 << 8 << "68000000" << none;
+    QTest::newRow("254.6 to 255") << QStringList{" 254.6 "} << 0 << 0 << 8 << "FF000000" << none;
+    QTest::newRow("-0.5 to 0") << QStringList{"-0.5"} << 2 << 0 << 8 << "00000000" << none;
+    QTest::newRow("255.5 rounds past 255")
+        << QStringList{"255.5"} << 0 << 0 << 8 << "00000000" << setByteError;
+    QTest::newRow("negative") << QStringList{"-1"} << 0 << 0 << 8 << "00000000" << setByteError;
+    QTest::newRow("number and text")
+        << QStringList{"12abc"} << 0 << 0 << 8 << "00000000" << setByteError;
+    QTest::newRow("comma decimal")
+        << QStringList{"12,5"} << 0 << 0 << 8 << "00000000" << setByteError;
+    QTest::newRow("empty") << QStringList{""} << 0 << 0 << 8 << "00000000" << setByteError;
+    QTest::newRow("2.5 in 2 bits") << QStringList{"2.5"} << 0 << 0 << 2 << "02000000" << none;
+    QTest::newRow("3.5 rounds past 2 bits")
+        << QStringList{"3.5"} << 0 << 0 << 2 << "00000000"
+        << QStringList{QStringLiteral("Data will not fit in bits allocated. [Item.SetByte]")};
+    QTest::newRow("fraction onto a byte that overflows")
+        << QStringList{"200", "55.5"} << 0 << 0 << 8 << "C8000000" << setByteError;
     QTest::newRow("sum above 255")
         << QStringList{"200", "100"} << 0 << 0 << 8 << "C8000000"
         << QStringList{QStringLiteral("An error occurred in the SetByte Sub of clsItem.")};
@@ -127,6 +150,19 @@ void TestItem::setByte()
         item.SetByte(v, true, byte, bit, width);
     QTEST(item.strItem(), "data");
     QTEST(recorder.texts(), "messages");
+}
+
+void TestItem::setByteReadsDecimalsWithAPoint()
+{
+    // The working data keeps decimals with "." whatever the user's locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    clsItem item;
+    item.setStrItem(QStringLiteral("0000"));
+    const bool written = item.SetByte(QStringLiteral("12.5"), true, 1, 0, 8);
+    QLocale::setDefault(before);
+    QVERIFY(written);
+    QCOMPARE(item.strItem(), QStringLiteral("000C"));
 }
 
 void TestItem::hexStringToInteger()

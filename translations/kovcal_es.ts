@@ -1727,5 +1727,41 @@
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
         <translation>Ninguna radio respondió en el puerto %0:s. Compruebe que la radio está encendida y conectada y, a continuación, pulse Identificar radio.</translation>
     </message>
+    <message>
+        <source>%0:s must be one of %1:s, not %2:s.</source>
+        <translation>%0:s debe ser uno de estos valores: %1:s, no %2:s.</translation>
+    </message>
+    <message>
+        <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
+        <translation>La calibración está incompleta. Campos sin valor (%0:s): %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
+        <translation>%0:s debe ser un número de %1:s a %2:s, no %3:s.</translation>
+    </message>
+    <message>
+        <source>%0:s follows from %1:s and must be %2:s, not %3:s.</source>
+        <translation>%0:s se deduce de %1:s y debe ser %2:s, no %3:s.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a calibration field of calibration database version %1:s.</source>
+        <translation>%0:s no es un campo de calibración de la versión %1:s de la base de datos de calibración.</translation>
+    </message>
+    <message>
+        <source>%0:s is worked out when the calibration is written and cannot be set.</source>
+        <translation>%0:s se calcula al escribir la calibración y no se puede establecer.</translation>
+    </message>
+    <message>
+        <source>%0:s must be 9 characters, the 5th a band letter (A to K, Y or Z) and the 7th and 8th a model code, not %1:s.</source>
+        <translation>%0:s debe tener 9 caracteres, el 5.º una letra de banda (A a K, Y o Z) y el 7.º y el 8.º un código de modelo, no %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s must be Unknown or have 4 or 8 characters, not %1:s.</source>
+        <translation>%0:s debe ser Unknown o tener 4 u 8 caracteres, no %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s must have 4 characters, not %1:s.</source>
+        <translation>%0:s debe tener 4 caracteres, no %1:s.</translation>
+    </message>
 </context>
 </TS>

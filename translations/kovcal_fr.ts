@@ -1727,5 +1727,41 @@
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
         <translation>Aucune radio n&apos;a répondu sur le port %0:s. Vérifiez que la radio est allumée et connectée, puis appuyez sur Identifier la radio.</translation>
     </message>
+    <message>
+        <source>%0:s must be one of %1:s, not %2:s.</source>
+        <translation>%0:s doit valoir l&apos;une des valeurs %1:s, et non %2:s.</translation>
+    </message>
+    <message>
+        <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
+        <translation>L&apos;étalonnage est incomplet. Champs sans valeur (%0:s) : %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
+        <translation>%0:s doit être un nombre de %1:s à %2:s, et non %3:s.</translation>
+    </message>
+    <message>
+        <source>%0:s follows from %1:s and must be %2:s, not %3:s.</source>
+        <translation>%0:s découle de %1:s et doit valoir %2:s, et non %3:s.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a calibration field of calibration database version %1:s.</source>
+        <translation>%0:s n&apos;est pas un champ d&apos;étalonnage de la version %1:s de la base de données d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>%0:s is worked out when the calibration is written and cannot be set.</source>
+        <translation>%0:s est calculé à l&apos;écriture de l&apos;étalonnage et ne peut pas être défini.</translation>
+    </message>
+    <message>
+        <source>%0:s must be 9 characters, the 5th a band letter (A to K, Y or Z) and the 7th and 8th a model code, not %1:s.</source>
+        <translation>%0:s doit comporter 9 caractères, le 5e étant une lettre de bande (A à K, Y ou Z) et les 7e et 8e un code de modèle, et non %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s must be Unknown or have 4 or 8 characters, not %1:s.</source>
+        <translation>%0:s doit valoir Unknown ou comporter 4 ou 8 caractères, et non %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s must have 4 characters, not %1:s.</source>
+        <translation>%0:s doit comporter 4 caractères, et non %1:s.</translation>
+    </message>
 </context>
 </TS>

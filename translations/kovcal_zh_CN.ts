@@ -1727,5 +1727,41 @@
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
         <translation>端口 %0:s 上没有电台应答。请检查电台已开机并已连接，然后按“识别电台”。</translation>
     </message>
+    <message>
+        <source>%0:s must be one of %1:s, not %2:s.</source>
+        <translation>%0:s 必须是 %1:s 之一，而不是 %2:s。</translation>
+    </message>
+    <message>
+        <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
+        <translation>校准数据不完整。没有值的字段（%0:s）：%1:s</translation>
+    </message>
+    <message>
+        <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
+        <translation>%0:s 必须是 %1:s 到 %2:s 之间的数字，而不是 %3:s。</translation>
+    </message>
+    <message>
+        <source>%0:s follows from %1:s and must be %2:s, not %3:s.</source>
+        <translation>%0:s 由 %1:s 决定，必须是 %2:s，而不是 %3:s。</translation>
+    </message>
+    <message>
+        <source>%0:s is not a calibration field of calibration database version %1:s.</source>
+        <translation>%0:s 不是校准数据库版本 %1:s 的校准字段。</translation>
+    </message>
+    <message>
+        <source>%0:s is worked out when the calibration is written and cannot be set.</source>
+        <translation>%0:s 在写入校准数据时计算得出，不能设置。</translation>
+    </message>
+    <message>
+        <source>%0:s must be 9 characters, the 5th a band letter (A to K, Y or Z) and the 7th and 8th a model code, not %1:s.</source>
+        <translation>%0:s 必须是 9 个字符，第 5 个为频段字母（A 到 K、Y 或 Z），第 7、8 个为型号代码，而不是 %1:s。</translation>
+    </message>
+    <message>
+        <source>%0:s must be Unknown or have 4 or 8 characters, not %1:s.</source>
+        <translation>%0:s 必须是 Unknown 或 4 个或 8 个字符，而不是 %1:s。</translation>
+    </message>
+    <message>
+        <source>%0:s must have 4 characters, not %1:s.</source>
+        <translation>%0:s 必须是 4 个字符，而不是 %1:s。</translation>
+    </message>
 </context>
 </TS>

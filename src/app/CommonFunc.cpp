@@ -138,6 +138,23 @@ std::optional<double> parseUserNumber(const QString& text)
     return v;
 }
 
+double roundHalfToEven(double v)
+{
+    if (std::fabs(v - std::trunc(v)) == 0.5)
+        return 2.0 * std::round(v / 2.0); // the even neighbour of a half
+    return std::round(v);
+}
+
+std::optional<qint64> wholeNumberFromDecimalText(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok); // always "." whatever the locale
+    // Far beyond any setting, and beyond what a whole number holds exactly.
+    if (!ok || !std::isfinite(v) || std::fabs(v) > 1e15)
+        return std::nullopt;
+    return qint64(roundHalfToEven(v));
+}
+
 bool ValidateRange(Messages& messages, const QString& value, double minimum, double maximum,
                    std::optional<double> multiple)
 {

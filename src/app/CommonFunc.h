@@ -33,6 +33,13 @@ QString BandDescription(const QString& bandLetter);
 // Parses a number typed by the user, accepting the locale's decimal symbol or ".".
 std::optional<double> parseUserNumber(const QString& text);
 
+// Nearest whole number, halves to the even neighbour (102.5 -> 102, 103.5 -> 104), the
+// rounding a calibration value gets wherever it becomes a whole setting.
+double roundHalfToEven(double v);
+// A number kept as decimal text ("." whatever the locale, as the working data holds it)
+// rounded with roundHalfToEven; nullopt when the text is not a number.
+std::optional<qint64> wholeNumberFromDecimalText(const QString& text);
+
 bool ValidateRange(Messages& messages, const QString& value, double minimum, double maximum,
                    std::optional<double> multiple = std::nullopt);
 bool ValidateCharacters(Messages& messages, const QString& text, const QString& validSet);

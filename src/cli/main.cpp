@@ -9,7 +9,9 @@
 #include "data/CalibrationFiles.h"
 #include "data/CalibrationReport.h"
 #include "data/DataSource.h"
+#include "data/FieldChecks.h"
 #include "data/FieldMap.h"
+#include "data/RecordLines.h"
 #include "data/WorkingDatabase.h"
 #include "diagnostics/TestCommandCatalogue.h"
 #include "link/RadioRun.h"
@@ -22,7 +24,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 const char* const Usage =
@@ -38,7 +42,8 @@ const char* const Usage =
     "                             load FILE, change fields (or identity values such as\n"
     "                             CalDBVersion), save to OUT (default FILE); an argument\n"
     "                             @LIST reads NAME=VALUE lines from the file LIST\n"
-    "  new OUT [NAME=VALUE...]    write a calibration file from empty working data\n"
+    "  new OUT [NAME=VALUE...]    write a calibration file from empty working data:\n"
+    "                             RadioIdentCode and every calibration field must be given\n"
     "  report FILE [-o OUT]       the calibration report of FILE as text\n"
     "  read --port DEV -o FILE [--comment TEXT]\n"
     "                             read the radio and save its calibration to FILE\n"
@@ -51,7 +56,13 @@ const char* const Usage =
     "Without --port the port configured in the desktop program is used.\n"
     "dump, edit, new and report work on a private copy of the shipped database; questions are\n"
     "answered No unless --yes is given.\n"
-    "Exit status: 0 on success, 1 when the radio or the port failed, 2 on bad usage.\n";
+    "edit and new check every NAME=VALUE before anything is written: a name that is not a\n"
+    "calibration field of the file's calibration database version, a value out of its range,\n"
+    "an identity the file could not be loaded with, or a calibration with fields left\n"
+    "without a value is refused and the file is not written.  A fraction is rounded to the\n"
+    "nearest whole number, halves to even.\n"
+    "Exit status: 0 on success, 1 when the radio, the port, a file or a value failed, 2 on bad\n"
+    "usage.\n";
 
 int usage(const QString& problem = QString())
 {
@@ -269,10 +280,16 @@ int dump(AppContext& ctx, const QString& file)
     return 0;
 }
 
-// Applies NAME=VALUE assignments (and @LIST files of them); false on a bad argument.
-bool assign(AppContext& ctx, const QStringList& assignments)
+struct Assignment {
+    QString name;
+    QString value;
+};
+
+// Reads NAME=VALUE arguments, and @LIST files of such lines, in order; false on a bad
+// argument.
+bool readAssignments(const QStringList& arguments, QList<Assignment>* out)
 {
-    for (const QString& a : assignments) {
+    for (const QString& a : arguments) {
         if (a.startsWith(QLatin1Char('@'))) {
             QFile list(a.mid(1));
             if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -285,7 +302,7 @@ bool assign(AppContext& ctx, const QStringList& assignments)
                 if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
                     lines << line;
             }
-            if (!assign(ctx, lines))
+            if (!readAssignments(lines, out))
                 return false;
             continue;
         }
@@ -294,13 +311,97 @@ bool assign(AppContext& ctx, const QStringList& assignments)
             std::fprintf(stderr, "kovcal: expected NAME=VALUE, got '%s'\n", qPrintable(a));
             return false;
         }
-        const QString name = a.left(eq).trimmed();
-        const QString value = a.mid(eq + 1).trimmed();
-        if (QString* v = identityValue(ctx.radio, name))
-            *v = value;
-        else if (!ctx.db.WriteFieldToAppsDB(name, value))
+        out->append({a.left(eq).trimmed(), a.mid(eq + 1).trimmed()});
+    }
+    return true;
+}
+
+bool refuse(const QString& problem)
+{
+    std::fprintf(stderr, "kovcal: %s\n", problem.toLocal8Bit().constData());
+    return false;
+}
+
+// Applies NAME=VALUE assignments (and @LIST files of them) to the working data; false,
+// with the problem on stderr, on a bad argument.  Every value is checked before the file
+// is written, so that what is written loads back as it was given: a name must be an
+// identity value or a calibration field of the calibration database version, and a value
+// must fit.  A line that restates what the working data holds changes nothing and is
+// accepted, so that the lines dump prints can be given back.
+bool assign(AppContext& ctx, const QStringList& arguments)
+{
+    QList<Assignment> assignments;
+    if (!readAssignments(arguments, &assignments))
+        return false;
+
+    // The identity first: the calibration database version decides which fields exist,
+    // and the band how a tuning constant goes into its byte.
+    RadioIdentity radio = ctx.radio;
+    const QString band = QStringLiteral("RadioBand");
+    std::optional<QString> bandGiven;
+    bool codeChanged = false;
+    for (const Assignment& a : assignments) {
+        if (a.name == band) {
+            bandGiven = a.value;
+            continue;
+        }
+        QString* value = identityValue(radio, a.name);
+        if (!value || *value == a.value)
+            continue;
+        if (const QString problem = identityValueProblem(a.name, a.value); !problem.isEmpty())
+            return refuse(problem);
+        *value = a.value;
+        codeChanged = codeChanged || a.name == QLatin1String("RadioIdentCode");
+    }
+    // What loading the file will make of it.
+    if (codeChanged) {
+        radio.band = bandOfProductCode(radio.identCode);
+        const ModelInfo model = decodeModelCode(radio.identCode.mid(6, 2), nullptr);
+        radio.model = model.model;
+        radio.tier = model.tier;
+    }
+    radio.hwMajor = radio.hardwareVersion.left(2).toInt();
+    radio.hwMinor = ConHexByteToInt(radio.hardwareVersion.right(2)).value_or(0);
+    // Without these item 0 does not load at all.
+    for (const char* name : {"RadioIdentCode", "CalDBVersion"}) {
+        const QString n = QLatin1String(name);
+        if (const QString problem = identityValueProblem(n, *identityValue(radio, n));
+            !problem.isEmpty())
+            return refuse(problem);
+    }
+    if (bandGiven && *bandGiven != radio.band)
+        return refuse(
+            KOV::NLSFmt("%0:s follows from %1:s and must be %2:s, not %3:s.",
+                        {band, QStringLiteral("RadioIdentCode"), radio.band, *bandGiven}));
+
+    const QList<ItemField> layout = calibrationItemLayout(calDBVersionNumber(radio.calDBVersion));
+    for (const Assignment& a : assignments) {
+        if (a.name == band || identityValue(radio, a.name))
+            continue;
+        const QString held = ctx.db.ReadFieldFromAppsDB(a.name);
+        if (held != QLatin1String("X") && held == a.value)
+            continue;
+        // Field names are matched without regard to case, as the working data does.
+        const auto field = std::find_if(layout.cbegin(), layout.cend(), [&a](const ItemField& f) {
+            return f.name.compare(a.name, Qt::CaseInsensitive) == 0;
+        });
+        if (field == layout.cend())
+            return refuse(
+                KOV::NLSFmt("%0:s is not a calibration field of calibration database version %1:s.",
+                            {a.name, radio.calDBVersion}));
+        if (isComputedCalibrationField(field->name, radio))
+            return refuse(
+                KOV::NLSFmt("%0:s is worked out when the calibration is written and cannot be set.",
+                            {field->name}));
+        if (const QString problem = calibrationValueProblem(field->name, a.value, radio);
+            !problem.isEmpty())
+            return refuse(problem);
+        // Only the private working data changes: nothing is written to a file until every
+        // assignment has passed.
+        if (!ctx.db.WriteFieldToAppsDB(field->name, a.value))
             return false;
     }
+    ctx.radio = radio;
     return true;
 }
 
@@ -319,6 +420,8 @@ int create(AppContext& ctx, const QString& out, const QStringList& assignments)
 {
     ctx.radio.calDBVersion = QStringLiteral("0103");
     ctx.radio.tier = 1;
+    ctx.radio.firmwareVersion = QStringLiteral("Unknown");
+    ctx.radio.serialNumber = QStringLiteral("Unknown");
     if (!assign(ctx, assignments))
         return 1;
     return ctx.calibrationFiles().MapDataToFile(out) ? 0 : 1;

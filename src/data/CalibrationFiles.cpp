@@ -1,6 +1,7 @@
 #include "CalibrationFiles.h"
 
 #include "DataSource.h"
+#include "FieldChecks.h"
 #include "FieldMap.h"
 #include "RecordLines.h"
 #include "WorkingDatabase.h"
@@ -11,6 +12,7 @@
 #include "clsItem.h"
 #include "data/RadioIdentity.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -73,11 +75,45 @@ QByteArray CalibrationFiles::fileText()
     return out;
 }
 
+QString CalibrationFiles::calibrationProblem()
+{
+    if (const QString version =
+            identityValueProblem(QStringLiteral("CalDBVersion"), m_radio.calDBVersion);
+        !version.isEmpty())
+        return version;
+    const QStringList missing = missingCalibrationFields(m_db, m_radio);
+    if (!missing.isEmpty()) {
+        constexpr int shown = 5;
+        QString names = missing.mid(0, shown).join(QStringLiteral(", "));
+        if (missing.size() > shown)
+            names += QStringLiteral(", ...");
+        return KOV::NLSFmt("The calibration is incomplete. Fields without a value (%0:s): %1:s",
+                           {QString::number(missing.size()), names});
+    }
+    QStringList problems;
+    for (const ItemField& f : calibrationItemLayout(calDBVersionNumber(m_radio.calDBVersion))) {
+        if (isComputedCalibrationField(f.name, m_radio))
+            continue;
+        const QString problem =
+            calibrationValueProblem(f.name, m_db.ReadFieldFromAppsDB(f.name), m_radio);
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems.join(QLatin1Char('\n'));
+}
+
 bool CalibrationFiles::MapDataToFile(const QString& path)
 {
+    // Nothing is written unless every byte of the calibration is known.
+    if (const QString problem = calibrationProblem(); !problem.isEmpty()) {
+        m_messages.NLSMsgBox(problem, Msg::OKOnly | Msg::Critical);
+        return false;
+    }
     QString error;
     if (!writeFileAtomically(path, fileText(), &error)) {
-        m_messages.AppReportError({75, error}, QStringLiteral("MapDataToFile"));
+        m_messages.AppReportError(
+            {75, QDir::toNativeSeparators(path) + QStringLiteral(": ") + error},
+            QStringLiteral("MapDataToFile"));
         return false;
     }
     return true;

@@ -22,8 +22,14 @@ public:
     {
     }
 
+    // Why the working data cannot be written as a calibration, as the message to show: a
+    // calibration database version without a calibration item, fields without a value
+    // (missingCalibrationFields) or a value that does not fit its byte.  Empty when it can.
+    QString calibrationProblem();
     // Writes the working data to path (atomically: the old file stays until the new one
-    // is complete).  False, with the error reported, when the file cannot be written.
+    // is complete).  False, with the problem reported and nothing written, when the
+    // working data is not a whole calibration (calibrationProblem) or the file cannot be
+    // written.
     bool MapDataToFile(const QString& path);
     // Loads path into the working data.  A load that fails changes nothing: neither the
     // calibration fields nor the identity of the radio.

@@ -35,6 +35,35 @@ int calDBVersionNumber(const QString& calDBVersion)
     return ok ? v : 0;
 }
 
+QString bandOfProductCode(const QString& code)
+{
+    const QChar c = code.size() > 4 ? code.at(4) : QChar();
+    return c >= QLatin1Char('A') && c <= QLatin1Char('K') ? QString(c) : QStringLiteral("H");
+}
+
+bool isComputedCalibrationField(const QString& field, const RadioIdentity& radio)
+{
+    return field == QLatin1String("MSBChecksum") || field == QLatin1String("LSBChecksum") ||
+           field == QLatin1String("M1_DSP_LLE_Threshold") ||
+           field == QLatin1String("M2_DSP_LLE_Threshold") ||
+           (OffsetFields.contains(field) && !isBandB(radio));
+}
+
+QStringList missingCalibrationFields(WorkingDatabase& db, const RadioIdentity& radio)
+{
+    QStringList missing;
+    if (clsItem::calibrationItemSize(radio.calDBVersion) == 0)
+        return missing;
+    for (const ItemField& f : calibrationItemLayout(calDBVersionNumber(radio.calDBVersion))) {
+        if (isComputedCalibrationField(f.name, radio))
+            continue;
+        const QString value = db.ReadFieldFromAppsDB(f.name).trimmed();
+        if (value.isEmpty() || value == QLatin1String("X"))
+            missing << f.name;
+    }
+    return missing;
+}
+
 QList<ItemField> calibrationItemLayout(int version)
 {
     QList<ItemField> f;
@@ -136,10 +165,9 @@ bool FieldMap::ItemCalData(clsItem& item, bool toItem)
                 computeLowLevelExpansionThreshold(m_db, m_radio.band);
             QString value = m_db.ReadFieldFromAppsDB(f.name);
             if (bandB && isTestFreqConstant(f.name)) {
-                bool ok = false;
-                const int v = value.toInt(&ok);
-                if (ok)
-                    value = QString::number(v + 5);
+                // The tuned value, rounded as SetByte rounds it, plus 5.
+                if (const auto v = wholeNumberFromDecimalText(value))
+                    value = QString::number(*v + 5);
             }
             item.SetByte(value, true, f.byte, 0, 8);
         } else {
@@ -235,17 +263,11 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
     // band H and are kept as "H" with the half in character 9.
     const QChar bandChar = m_radio.identCode.size() > 4 ? m_radio.identCode.at(4) : QChar();
     QString code = m_radio.identCode.leftJustified(9, QLatin1Char(' '));
-    if (bandChar >= QLatin1Char('A') && bandChar <= QLatin1Char('K')) {
-        m_radio.band = bandChar;
-    } else if (bandChar == QLatin1Char('Y')) {
-        m_radio.band = QStringLiteral("H");
+    m_radio.band = bandOfProductCode(m_radio.identCode);
+    if (bandChar == QLatin1Char('Y'))
         code[8] = QLatin1Char('L');
-    } else if (bandChar == QLatin1Char('Z')) {
-        m_radio.band = QStringLiteral("H");
+    else if (bandChar == QLatin1Char('Z'))
         code[8] = QLatin1Char('H');
-    } else {
-        m_radio.band = QStringLiteral("H");
-    }
     if (m_radio.band == QLatin1String("A"))
         m_messages.NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
                                          "must use the KOVA-SV-A07 calibration lead."),

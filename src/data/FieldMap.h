@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class clsItem;
 class Messages;
@@ -23,6 +24,21 @@ QList<ItemField> calibrationItemLayout(int version);
 
 // The calibration database version as a number ("0101" -> 101; 0 when not a number).
 int calDBVersionNumber(const QString& calDBVersion);
+
+// The band letter a product code gives when item 0 is read: its 5th character "A".."K";
+// "H" for "Y" and "Z" (the two halves of band H) and for anything else.
+QString bandOfProductCode(const QString& code);
+
+// True for the fields that ItemCalData works out itself when it builds the item: the two
+// checksum bytes, the low level expansion threshold (from ActualMaxVolume) and, for every
+// band but B, the six 2.5 kHz offset bytes (always 0).
+bool isComputedCalibrationField(const QString& field, const RadioIdentity& radio);
+
+// The calibration fields of the radio's calibration database version that the working
+// data does not define (never written, or empty), in item order; the computed fields
+// above are left out.  Empty for a version without a calibration item (see
+// CalibrationFiles::calibrationProblem, which checks the version too).
+QStringList missingCalibrationFields(WorkingDatabase& db, const RadioIdentity& radio);
 
 class FieldMap {
 public:

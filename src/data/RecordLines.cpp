@@ -62,7 +62,8 @@ bool RecordLine::verify(const QString& line)
     return checksum(line.left(6 + 2 * p->length)) == p->checksum;
 }
 
-ModelInfo decodeModelCode(const QString& code, Messages* messages)
+namespace {
+std::optional<ModelInfo> lookUpModelCode(const QString& code)
 {
     static const struct {
         const char* code;
@@ -75,7 +76,20 @@ ModelInfo decodeModelCode(const QString& code, Messages* messages)
     };
     for (const auto& row : table)
         if (code.compare(QLatin1String(row.code), Qt::CaseInsensitive) == 0)
-            return {row.model, row.tier};
+            return ModelInfo{row.model, row.tier};
+    return std::nullopt;
+}
+} // namespace
+
+bool isKnownModelCode(const QString& code)
+{
+    return lookUpModelCode(code).has_value();
+}
+
+ModelInfo decodeModelCode(const QString& code, Messages* messages)
+{
+    if (const auto known = lookUpModelCode(code))
+        return *known;
     if (messages)
         messages->NLSMsgBox(
             KOV::NLSFmt("Radio Model is invalid, will be set to '%0:s'.", {AppGetRadioModel(1)}),

@@ -44,6 +44,8 @@ struct ModelInfo {
 };
 // Unknown codes show "Radio Model is invalid, ..." (when messages is given) and give 1, 1.
 ModelInfo decodeModelCode(const QString& code, Messages* messages);
+// True when the code is in the model table.
+bool isKnownModelCode(const QString& code);
 
 // Identity texts of record zero (the identity item as the radio sends it).
 struct RecordZero {

@@ -1,5 +1,6 @@
 #include "clsItem.h"
 
+#include "app/CommonFunc.h"
 #include "app/Messages.h"
 #include "app/Nls.h"
 
@@ -75,12 +76,14 @@ bool clsItem::SetByte(const QString& value, bool isNumber, int bytePos, int bitP
 {
     int v = 0;
     if (isNumber) {
-        bool ok = false;
-        v = value.trimmed().toInt(&ok);
-        if (!ok || v < 0 || v > 255) {
+        // Procedures compute some values with fractions (the maximum volume is a reading
+        // times 2.5); the byte holds the nearest whole number.
+        const auto whole = wholeNumberFromDecimalText(value);
+        if (!whole || *whole < 0 || *whole > 255) {
             report(QT_TRANSLATE_NOOP("KOV", "An error occurred in the SetByte Sub of clsItem."));
             return false;
         }
+        v = int(*whole);
     } else {
         v = value.isEmpty() ? 0 : value.at(0).unicode();
         if (v > 255) {

@@ -25,7 +25,9 @@ public:
     // Reads a bit field (lowest bit bitPos, mask aligned to bit 0; mask 8 = whole byte):
     // as decimal text, or as the one character with that code.  Empty after an error.
     QString GetByte(bool asNumber, int bytePos, int bitPos, int mask) const;
-    // Adds value << bitPos into the byte; the field's bits must still be zero.
+    // Adds value << bitPos into the byte; the field's bits must still be zero.  A number
+    // with a fraction is rounded to the nearest whole number, halves to even; a value that
+    // is not a number or does not fit is reported and nothing is written.
     bool SetByte(const QString& value, bool isNumber, int bytePos, int bitPos, int width);
     // Two upper-case hexadecimal digits to 0..255; other characters count 0.
     int HexStringToInteger(const QString& text) const;

@@ -19,6 +19,20 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+namespace {
+// Where calibration files go until the user picks a folder: a folder of their own among
+// the user's documents, made when missing so that the first save on a new account has
+// somewhere to go.  The home folder when even that cannot be made.
+QString defaultFolder()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    const QString folder = QDir(documents).filePath(QStringLiteral("KOV Calibration"));
+    return QDir().mkpath(folder) ? folder : QDir::homePath();
+}
+} // namespace
+
 ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_mode(mode)
 {
@@ -84,7 +98,7 @@ ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     QString start =
         m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
     if (start.isEmpty() || !QFileInfo(start).isDir())
-        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        start = defaultFolder();
     if (mode == Save) {
         m_fileName->setText(m_ctx.source.currentFile.isEmpty()
                                 ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
@@ -157,8 +171,10 @@ bool ReadSaveDialog::cmdOK_Click()
             return false;
         emit statusText(KOV::NLSFmt("Saving Data..."));
         WriteCommentsToFile(m_ctx.source, m_comments->toPlainText(), m_radioInfo->toPlainText());
-        if (!files.MapDataToFile(path))
+        if (!files.MapDataToFile(path)) {
+            emit statusText(QString()); // the reason has been shown; the dialog stays open
             return false;
+        }
         m_ctx.source.currentFile = path;
         emit statusText(KOV::NLSFmt("Data Saved to ") + name);
     }

@@ -19,7 +19,8 @@ public:
     void setFolder(const QString& folder);
     QString folder() const { return m_folder; }
     void selectFile(const QString& name);
-    // The OK button: opens or saves; false when the dialog stays open.
+    // The OK button: opens or saves; false when the dialog stays open.  A save that fails
+    // has shown why and clears the status text.
     bool cmdOK_Click();
 
     QLineEdit* fileNameBox() const { return m_fileName; }
