@@ -1,7 +1,7 @@
 // Calibration files on a disk that fills up, and the open and save dialog on a new
 // account.
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/SafeFile.h"
 #include "ui/ReadSaveDialog.h"
 

@@ -34,7 +34,13 @@ bool RadioOperations::loadReadData()
 
 bool RadioOperations::workingDataComplete()
 {
-    return true;
+    // Refused before the radio is contacted: a program run would otherwise invent what the
+    // working data lacks.
+    const QString problem = m_ctx.calibrationFiles().calibrationProblem();
+    if (problem.isEmpty())
+        return true;
+    m_ctx.messages.NLSMsgBox(problem, Msg::OKOnly | Msg::Critical);
+    return false;
 }
 
 QCoro::Task<bool> RadioOperations::programRadio(RunWindow runWindow)

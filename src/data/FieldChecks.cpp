@@ -4,7 +4,7 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "clsItem.h"
-#include "link/RadioIdentity.h"
+#include "data/RadioIdentity.h"
 
 namespace {
 // Characters that go into item 0 one byte each and read back the same.
