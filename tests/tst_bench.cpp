@@ -5,12 +5,12 @@
 
 #include "benchsupport.h"
 #include "datasupport.h"
+#include "sim/PtyHost.h"
 
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
 #include <mutex>
-#include <termios.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(SimConfig)
@@ -39,6 +39,7 @@ private slots:
     void calibratedPowerCommands();
     void closedLoop_data();
     void closedLoop();
+    void hostReportsBenchChanges();
 
 private:
     BandTables m_tables;
@@ -707,6 +708,49 @@ void TestBench::closedLoop()
             QStringLiteral("35"), QStringLiteral("33"), QStringLiteral("31")});
     QVERIFY(std::abs(b.now().powerW / targets[0] - 1) <= 0.02);
     QCOMPARE(b.send(QStringLiteral("64")), QString::number(t.fields[QStringLiteral("lblL1_RSSI")]));
+}
+
+void TestBench::hostReportsBenchChanges()
+{
+    PtyHost host;
+    std::atomic<int> calls{0};
+    std::mutex seenLock;
+    BenchReadings seen;
+    host.setBenchObserver([&](const BenchReadings& r) {
+        std::lock_guard<std::mutex> lock(seenLock);
+        seen = r;
+        ++calls;
+    });
+    QVERIFY(host.start());
+    const quint64 before = host.benchChanges();
+    BenchControls c = host.benchControls();
+    QCOMPARE(c.supplyVolts, 7.5);
+    c.supplyVolts = 6.0;
+    host.setBenchControls(c);
+    QCOMPARE(host.benchChanges(), before + 1);
+    QCOMPARE(host.benchReadings().battery, 180);
+    QCOMPARE(calls.load(), 1);
+    {
+        std::lock_guard<std::mutex> lock(seenLock);
+        QCOMPARE(seen.battery, 180);
+    }
+    // Setting the same again changes nothing.
+    host.setBenchControls(c);
+    QCOMPARE(host.benchChanges(), before + 1);
+
+    // Commands on the serial port change the readings too.
+    const int fd = ::open(host.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    QVERIFY(::write(fd, "^%33\r", 5) == 5);
+    QTRY_VERIFY(host.benchReadings().transmitting);
+    QTRY_COMPARE(calls.load(), 2);
+    {
+        std::lock_guard<std::mutex> lock(seenLock);
+        QVERIFY(seen.transmitting);
+        QVERIFY(seen.carrierHz.has_value());
+    }
+    QVERIFY(host.radio().testState().transmitting);
+    ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestBench)
