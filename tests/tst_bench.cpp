@@ -7,10 +7,12 @@
 #include "datasupport.h"
 #include "sim/PtyHost.h"
 
+#include <QProcess>
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
 #include <mutex>
+#include <termios.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(SimConfig)
@@ -40,6 +42,7 @@ private slots:
     void closedLoop_data();
     void closedLoop();
     void hostReportsBenchChanges();
+    void kovsimBench();
 
 private:
     BandTables m_tables;
@@ -751,6 +754,53 @@ void TestBench::hostReportsBenchChanges()
     }
     QVERIFY(host.radio().testState().transmitting);
     ::close(fd);
+}
+
+void TestBench::kovsimBench()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("radio"));
+    QProcess sim;
+    sim.start(qEnvironmentVariable("KOVCAL_BIN_DIR") + QStringLiteral("/kovsim"),
+              {QStringLiteral("--bench"), QStringLiteral("--link"), link});
+    QVERIFY(sim.waitForStarted());
+    QString out;
+    auto lines = [&] {
+        out += QString::fromLocal8Bit(sim.readAllStandardOutput());
+        return out;
+    };
+    // The device path first, then every reading and setting once.
+    QTRY_VERIFY(lines().contains(QStringLiteral("supply_v=7.50\n")));
+    QVERIFY(out.startsWith(QStringLiteral("/dev/")));
+    QVERIFY(out.contains(QStringLiteral("\ncarrier_mhz=none\n")));
+    QVERIFY(out.contains(QStringLiteral("\nbattery=225\n")));
+    QVERIFY(out.contains(QStringLiteral("\npower_w=0.000\n")));
+
+    const int fd = ::open(link.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    termios tio{};
+    ::tcgetattr(fd, &tio);
+    ::cfmakeraw(&tio);
+    ::tcsetattr(fd, TCSANOW, &tio);
+    const QByteArray commands = "^%32\r101 64016 1 60592 1 0\r111 120\r114 200\r33\r";
+    QVERIFY(::write(fd, commands.constData(), size_t(commands.size())) == commands.size());
+    QTRY_VERIFY(lines().contains(QStringLiteral("\ntx=1\n")));
+    QTRY_VERIFY(lines().contains(QStringLiteral("\ncarrier_mhz=400.")));
+    const qsizetype at = out.lastIndexOf(QStringLiteral("\npower_w="));
+    QVERIFY(at > 0);
+    QVERIFY(out.mid(at + 9, out.indexOf(QLatin1Char('\n'), at + 1) - at - 9).toDouble() > 1.0);
+
+    // A setting on standard input changes the bench: the battery reading follows.
+    sim.write("supply_v=6.0\n");
+    QTRY_VERIFY(lines().contains(QStringLiteral("\nbattery=180\n")));
+    QVERIFY(out.contains(QStringLiteral("\nsupply_v=6.00\n")));
+    sim.write("supply_v=12\n");
+    QString err;
+    QTRY_VERIFY((err += QString::fromLocal8Bit(sim.readAllStandardError()))
+                    .contains(QStringLiteral("supply_v must be 6..9")));
+    ::close(fd);
+    sim.terminate();
+    QVERIFY(sim.waitForFinished());
 }
 
 QTEST_GUILESS_MAIN(TestBench)
