@@ -46,7 +46,6 @@ TestBenchWindow::TestBenchWindow(PtyHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("TestBenchWindow"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* instruments = new QGridLayout;
     instruments->setSpacing(10);
