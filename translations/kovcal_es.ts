@@ -1763,5 +1763,149 @@
         <source>%0:s must have 4 characters, not %1:s.</source>
         <translation>%0:s debe tener 4 caracteres, no %1:s.</translation>
     </message>
+    <message>
+        <source>Test Bench (simulated)</source>
+        <translation>Banco de pruebas (simulado)</translation>
+    </message>
+    <message>
+        <source>RF power meter</source>
+        <translation>Medidor de potencia RF</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Supply current</source>
+        <translation>Corriente de alimentación</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Frequency counter</source>
+        <translation>Frecuencímetro</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Deviation meter</source>
+        <translation>Medidor de desviación</translation>
+    </message>
+    <message>
+        <source>SINAD meter</source>
+        <translation>Medidor de SINAD</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Audio voltmeter, 16 ohm load</source>
+        <translation>Voltímetro de audio, carga de 16 ohmios</translation>
+    </message>
+    <message>
+        <source>Vpp</source>
+        <translation>Vpp</translation>
+    </message>
+    <message>
+        <source>RSSI:</source>
+        <translation>RSSI:</translation>
+    </message>
+    <message>
+        <source>Battery reading:</source>
+        <translation>Lectura de batería:</translation>
+    </message>
+    <message>
+        <source>Signal generator</source>
+        <translation>Generador de señales</translation>
+    </message>
+    <message>
+        <source>RF output on</source>
+        <translation>Salida de RF activada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Audio generator</source>
+        <translation>Generador de audio</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>70 Hz</source>
+        <translation>70 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>7 kHz</source>
+        <translation>7 kHz</translation>
+    </message>
+    <message>
+        <source>Tx audio level</source>
+        <translation>Nivel de audio de transmisión</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>Fuente de alimentación</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tensión</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
+        <translation>Instrumentos simulados alrededor de la radio simulada. El generador de señales está sintonizado en la frecuencia de recepción de la radio; el tono del generador de audio también lo modula.</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <translation>Sin señal</translation>
+    </message>
+    <message>
+        <source>Transmitting</source>
+        <translation>Transmitiendo</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>Recibiendo</translation>
+    </message>
+    <message>
+        <source>Mute open</source>
+        <translation>Silenciador abierto</translation>
+    </message>
+    <message>
+        <source>Mute closed</source>
+        <translation>Silenciador cerrado</translation>
+    </message>
 </context>
 </TS>

@@ -1763,5 +1763,149 @@
         <source>%0:s must have 4 characters, not %1:s.</source>
         <translation>%0:s doit comporter 4 caractères, et non %1:s.</translation>
     </message>
+    <message>
+        <source>Test Bench (simulated)</source>
+        <translation>Banc de test (simulé)</translation>
+    </message>
+    <message>
+        <source>RF power meter</source>
+        <translation>Wattmètre RF</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Supply current</source>
+        <translation>Courant d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Frequency counter</source>
+        <translation>Fréquencemètre</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Deviation meter</source>
+        <translation>Excursiomètre</translation>
+    </message>
+    <message>
+        <source>SINAD meter</source>
+        <translation>SINADmètre</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Audio voltmeter, 16 ohm load</source>
+        <translation>Voltmètre audio, charge 16 ohms</translation>
+    </message>
+    <message>
+        <source>Vpp</source>
+        <translation>Vcc</translation>
+    </message>
+    <message>
+        <source>RSSI:</source>
+        <translation>RSSI :</translation>
+    </message>
+    <message>
+        <source>Battery reading:</source>
+        <translation>Lecture batterie :</translation>
+    </message>
+    <message>
+        <source>Signal generator</source>
+        <translation>Générateur de signaux</translation>
+    </message>
+    <message>
+        <source>RF output on</source>
+        <translation>Sortie RF active</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Excursion</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Audio generator</source>
+        <translation>Générateur audio</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>70 Hz</source>
+        <translation>70 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>7 kHz</source>
+        <translation>7 kHz</translation>
+    </message>
+    <message>
+        <source>Tx audio level</source>
+        <translation>Niveau audio émission</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
+        <translation>Instruments simulés autour de la radio simulée. Le générateur de signaux est accordé sur la fréquence de réception de la radio ; la tonalité du générateur audio le module aussi.</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <translation>Pas de signal</translation>
+    </message>
+    <message>
+        <source>Transmitting</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Mute open</source>
+        <translation>Silencieux ouvert</translation>
+    </message>
+    <message>
+        <source>Mute closed</source>
+        <translation>Silencieux fermé</translation>
+    </message>
 </context>
 </TS>

@@ -1763,5 +1763,149 @@
         <source>%0:s must have 4 characters, not %1:s.</source>
         <translation>%0:s 必须是 4 个字符，而不是 %1:s。</translation>
     </message>
+    <message>
+        <source>Test Bench (simulated)</source>
+        <translation>测试台（模拟）</translation>
+    </message>
+    <message>
+        <source>RF power meter</source>
+        <translation>射频功率计</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Supply current</source>
+        <translation>电源电流</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Frequency counter</source>
+        <translation>频率计</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Deviation meter</source>
+        <translation>频偏仪</translation>
+    </message>
+    <message>
+        <source>SINAD meter</source>
+        <translation>SINAD 表</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Audio voltmeter, 16 ohm load</source>
+        <translation>音频电压表，16 欧姆负载</translation>
+    </message>
+    <message>
+        <source>Vpp</source>
+        <translation>Vpp</translation>
+    </message>
+    <message>
+        <source>RSSI:</source>
+        <translation>RSSI：</translation>
+    </message>
+    <message>
+        <source>Battery reading:</source>
+        <translation>电池读数：</translation>
+    </message>
+    <message>
+        <source>Signal generator</source>
+        <translation>信号发生器</translation>
+    </message>
+    <message>
+        <source>RF output on</source>
+        <translation>射频输出开启</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>dBm</source>
+        <translation>dBm</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>频偏</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Audio generator</source>
+        <translation>音频发生器</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>音调</translation>
+    </message>
+    <message>
+        <source>70 Hz</source>
+        <translation>70 Hz</translation>
+    </message>
+    <message>
+        <source>1 kHz</source>
+        <translation>1 kHz</translation>
+    </message>
+    <message>
+        <source>7 kHz</source>
+        <translation>7 kHz</translation>
+    </message>
+    <message>
+        <source>Tx audio level</source>
+        <translation>发射音频电平</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>Power supply</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>电压</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
+        <translation>模拟电台周围的模拟仪器。信号发生器调谐到电台的接收频率；音频发生器的音调也对其进行调制。</translation>
+    </message>
+    <message>
+        <source>No signal</source>
+        <translation>无信号</translation>
+    </message>
+    <message>
+        <source>Transmitting</source>
+        <translation>发射中</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>接收中</translation>
+    </message>
+    <message>
+        <source>Mute open</source>
+        <translation>静噪打开</translation>
+    </message>
+    <message>
+        <source>Mute closed</source>
+        <translation>静噪关闭</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-PtyHost::PtyHost(SimConfig config) : m_radio(std::move(config)) {}
+PtyHost::PtyHost(SimConfig config) : m_radio(std::move(config))
+{
+    m_lastReadings = m_radio.readings();
+}
 
 PtyHost::~PtyHost()
 {
@@ -78,6 +81,67 @@ QByteArray PtyHost::calibrationMemory() const
     return m_radio.calibrationMemory();
 }
 
+BenchReadings PtyHost::benchReadings() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_radio.readings();
+}
+
+BenchControls PtyHost::benchControls() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_radio.benchControls();
+}
+
+void PtyHost::setBenchControls(const BenchControls& controls)
+{
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_radio.setBenchControls(controls);
+        changed = noteReadings();
+    }
+    if (changed)
+        notify();
+}
+
+void PtyHost::setBenchObserver(std::function<void(const BenchReadings&)> observer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_observer = std::move(observer);
+}
+
+SimRadio PtyHost::radio() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_radio;
+}
+
+bool PtyHost::noteReadings()
+{
+    const BenchReadings now = m_radio.readings();
+    if (now == m_lastReadings)
+        return false;
+    m_lastReadings = now;
+    ++m_benchChanges;
+    return true;
+}
+
+void PtyHost::notify()
+{
+    // Serialised, so that an observer never gets older readings after newer ones.
+    std::lock_guard<std::recursive_mutex> serial(m_notifyMutex);
+    std::function<void(const BenchReadings&)> observer;
+    BenchReadings readings;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        observer = m_observer;
+        readings = m_lastReadings;
+    }
+    if (observer)
+        observer(readings);
+}
+
 void PtyHost::saveState()
 {
     if (m_stateFile.isEmpty())
@@ -137,13 +201,17 @@ void PtyHost::run()
         if (n <= 0)
             continue;
         QByteArray answer;
+        bool changed = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             const int writes = m_radio.writesAccepted();
             answer = m_radio.receive(QByteArray(buffer, int(n)));
             if (m_radio.writesAccepted() != writes)
                 saveState();
+            changed = noteReadings();
         }
         send(answer);
+        if (changed)
+            notify();
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Puts a SimRadio on a pseudo-terminal: the program under test opens the slave side as
-// its serial port, a background thread answers on the master side.
+// its serial port, a background thread answers on the master side.  The simulated test
+// bench around the radio is reached from any thread through the accessors below, which
+// share the radio's lock.
 
 #include "SimRadio.h"
 
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -35,12 +38,30 @@ public:
     // answers only): a program that keeps one command outstanding never does.
     int overlaps() const { return m_overlaps; }
 
+    // The bench: what the instruments read now, and the generator and supply settings.
+    BenchReadings benchReadings() const;
+    BenchControls benchControls() const;
+    void setBenchControls(const BenchControls& controls);
+    // Goes up by one whenever a reading changes, so a window can poll it cheaply.
+    quint64 benchChanges() const { return m_benchChanges; }
+    // Called with the new readings whenever one changes: on the radio's thread after a
+    // command, or on the caller's thread after setBenchControls; never with the radio's
+    // lock held, one call at a time, each with the latest readings.
+    void setBenchObserver(std::function<void(const BenchReadings&)> observer);
+    // A copy of the radio as it is now (its state, characteristics and memory).
+    SimRadio radio() const;
+
 private:
+    // Counts and reports a change of the readings; call with the lock held, then notify()
+    // after releasing it.
+    bool noteReadings();
+    void notify();
     void run();
     void send(const QByteArray& answer);
     void saveState();
     SimRadio m_radio;
     mutable std::mutex m_mutex;
+    std::recursive_mutex m_notifyMutex;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     int m_master = -1;
@@ -50,4 +71,7 @@ private:
     QString m_stateFile;
     bool m_realtime = false;
     std::atomic<int> m_overlaps{0};
+    BenchReadings m_lastReadings;
+    std::atomic<quint64> m_benchChanges{0};
+    std::function<void(const BenchReadings&)> m_observer;
 };

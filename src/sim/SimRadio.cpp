@@ -1,8 +1,11 @@
 #include "SimRadio.h"
 
+#include "InService.h"
+#include "data/FieldMap.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
 #include "diagnostics/TestCommandCatalogue.h"
+#include "data/RadioIdentity.h"
 
 #include <cmath>
 #include <cstring>
@@ -71,11 +74,121 @@ QString SimConfig::faultHelp()
         "unreadable      refuse to send the calibration item until it has been written");
 }
 
+bool SimConfig::setCharacter(const QString& assignment, QString* error)
+{
+    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+    const QString name = assignment.left(eq).trimmed();
+    bool ok = false;
+    const double value = assignment.mid(eq + 1).trimmed().toDouble(&ok);
+    RadioCharacter probe;
+    if (eq < 0 || !ok || !probe.set(name, value)) {
+        if (error)
+            *error = QStringLiteral("unknown characteristic or bad value '%1'").arg(assignment);
+        return false;
+    }
+    character.insert(name, value);
+    return true;
+}
+
+QString SimConfig::programBand() const
+{
+    const RadioType type = decodeRadioTypeByte(radioTypeByte());
+    bool ok = false;
+    const int minor = hardwareVersion.right(2).toInt(&ok, 16);
+    return applyHardwareRefinement(applyHighLowSplit(type.band, type.variant), ok ? minor : 0);
+}
+
 SimRadio::SimRadio(SimConfig config) : m_config(std::move(config))
 {
     if (m_config.startInTestMode)
         m_mode = Mode::Test;
     m_calibration = defaultCalibration(m_config.calDBVersion);
+    m_character = RadioCharacter::forSerial(m_config.serial);
+    for (auto it = m_config.character.cbegin(); it != m_config.character.cend(); ++it)
+        m_character.set(it.key(), it.value());
+    const unsigned char type = m_config.radioTypeByte();
+    m_design = BandDesign::forLetter(QLatin1Char(char('A' + qBound(0, (type & 0x0F) - 1, 10))));
+    // At power-on the synthesizer sits 100 kHz inside the bottom of the band.
+    m_state.txSynthesizerHz = (m_design.bottomMHz + 0.1) * 1e6;
+    m_state.rxOscillatorHz = m_state.txSynthesizerHz + m_design.ifOffsetHz;
+    if (m_config.frontEnd == FrontEnd::Varactor)
+        m_state.bestTuning = physics().bestTuning(m_state.rxOscillatorHz);
+    m_bench.supplyVolts = m_config.supplyVolts;
+    settleMute();
+}
+
+RadioPhysics SimRadio::physics() const
+{
+    return RadioPhysics(m_character, m_design, volumeSteps(), m_config.frontEnd);
+}
+
+int SimRadio::volumeSteps() const
+{
+    return m_config.serialNumber() < 14018295L ? 100 : 200;
+}
+
+void SimRadio::setBenchControls(const BenchControls& controls)
+{
+    m_bench = controls;
+    settleMute();
+}
+
+BenchReadings SimRadio::readings() const
+{
+    return measureBench(physics(), m_state, m_bench);
+}
+
+void SimRadio::settleMute()
+{
+    if (m_state.transmitting) {
+        m_state.muteOpen = false;
+        return;
+    }
+    const RadioPhysics p = physics();
+    const std::optional<double> level =
+        m_bench.generatorOn ? std::optional<double>(m_bench.generatorDbm) : std::nullopt;
+    const double q = p.quietingDb(level, m_state.width, m_state.frontTuning - m_state.bestTuning);
+    m_state.muteOpen = p.muteOpen(m_state.muteOpen, q, m_state.squelch, m_state.width);
+}
+
+int SimRadio::storedByte(const char* field, int absent) const
+{
+    return InServiceRadio(*this).field(QLatin1String(field)).value_or(absent);
+}
+
+void SimRadio::transmitAtCalibratedPower(int command)
+{
+    const InServiceRadio radio(*this);
+    const double mhz = m_state.txSynthesizerHz / 1e6;
+    PowerLevel level = PowerLevel::High;
+    if (command == 34)
+        level = PowerLevel::Low;
+    else if (command == 135)
+        level = PowerLevel::Mid;
+    m_state.gateBias = radio.gateBias(level);
+    m_state.powerSetting = radio.powerSetting(level, mhz);
+    if (command == 36)
+        m_state.powerSetting = 255;
+    else if (command == 137)
+        m_state.powerSetting = 0;
+}
+
+QByteArray SimRadio::synthesizer(const QString& param)
+{
+    // "ttttt T rrrrr R F": transmit and receive synthesizer values in 6.25 kHz steps; the
+    // program writes them as real numbers ("66848" or "66848.8").
+    const QStringList fields = param.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool txOk = false;
+    bool rxOk = false;
+    const double tx = fields.value(0).toDouble(&txOk);
+    const double rx = fields.value(2).toDouble(&rxOk);
+    if (fields.size() < 3 || !txOk || !rxOk || tx < 0 || rx < 0)
+        return errorReply("{C02}");
+    m_state.txSynthesizerHz = std::round(tx * 6250.0);
+    m_state.rxOscillatorHz = std::round(rx * 6250.0);
+    // The front end peaks where its tuning matches the local oscillator.
+    m_state.bestTuning = physics().bestTuning(m_state.rxOscillatorHz);
+    return "-";
 }
 
 QByteArray SimRadio::defaultCalibration(const QString& calDBVersion)
@@ -201,7 +314,7 @@ QByteArray SimRadio::handleProgLine(const QByteArray& line)
 
 int SimRadio::rssi() const
 {
-    return std::max(20, 200 - std::abs(m_frontTuning - m_bestTuning));
+    return readings().rssi;
 }
 
 QByteArray SimRadio::output(QByteArray bytes) const
@@ -306,6 +419,13 @@ QByteArray SimRadio::handleTestLine(const QByteArray& line)
     }
 
     const int n = number == QLatin1String("*") ? -1 : number.toInt();
+    const QByteArray answer = testCommand(n, value, param);
+    settleMute();
+    return answer;
+}
+
+QByteArray SimRadio::testCommand(int n, int value, const QString& param)
+{
     switch (n) {
     case 130: {
         QByteArray data("R");
@@ -331,42 +451,105 @@ QByteArray SimRadio::handleTestLine(const QByteArray& line)
     case 63:
         return reply(QByteArray::number(rssi()));
     case 25:
-        return reply(60 >= m_squelch ? "1" : "0");
+        return reply(m_state.muteOpen ? "1" : "0");
     case 46:
-        return reply(QByteArray::number(qRound(m_config.supplyVolts * 30.0)));
+        return reply(QByteArray::number(readings().battery));
     case 47:
         return reply("128");
     case 64:
-        return reply(QByteArray::number(m_l1));
+        return reply(QByteArray::number(storedByte("lblL1_RSSI", 60)));
     case 65:
-        return reply(QByteArray::number(m_l2));
+        return reply(QByteArray::number(storedByte("lblL2_RSSI", 140)));
     case 72:
         return reply("1");
     case 14:
     case 17:
         return reply("0");
     case 136:
-        return reply(QByteArray::number(m_volume));
+        return reply(QByteArray::number(m_state.volume));
     case 204:
         return reply("0000");
-    case 101: {
-        // "ttttt T rrrrr R F": the receive synthesizer value moves the tuning peak.
-        const QStringList fields = param.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() < 3)
-            return errorReply("{C02}");
-        m_bestTuning = 40 + int(fields.at(2).toLongLong() % 176);
-        return "-";
-    }
+    case 101:
+        return synthesizer(param);
+    case 20:
+        m_state.audio = AudioGate::ForcedMuted;
+        break;
+    case 21:
+        m_state.audio = AudioGate::ForcedUnmuted;
+        break;
+    case 24:
+    case 26:
+        m_state.audio = AudioGate::Squelch;
+        break;
+    case 22:
+        m_state.dspInputMuted = true;
+        break;
+    case 23:
+        m_state.dspInputMuted = false;
+        break;
+    case 30:
+        m_state.paEnabled = false;
+        break;
+    case 31:
+        m_state.paEnabled = true;
+        break;
+    case 32:
+        m_state.transmitting = false;
+        break;
+    case 33:
+        m_state.transmitting = true;
+        break;
+    case 34:
+    case 135:
+    case 35:
+    case 36:
+    case 137:
+        transmitAtCalibratedPower(n);
+        break;
+    case 84:
+        m_state.width = ChannelWidth::Wide;
+        break;
+    case 85:
+        m_state.width = ChannelWidth::Medium;
+        break;
+    case 86:
+        m_state.width = ChannelWidth::Narrow;
+        break;
+    case 88:
+        m_state.citySquelch = true;
+        break;
+    case 89:
+        m_state.citySquelch = false;
+        break;
     case 110:
-        m_volume = value;
-        return "-";
+        m_state.volume = value;
+        break;
+    case 111:
+        m_state.gateBias = value;
+        break;
+    case 112:
+        m_state.tcxoMod = value;
+        break;
+    case 113:
+        m_state.vcoBalance = value;
+        break;
+    case 114:
+        m_state.powerSetting = value;
+        break;
+    case 115:
+        m_state.tcxoCoarse = value;
+        break;
+    case 116:
+        m_state.tcxoFine = value;
+        break;
     case 117:
-        m_frontTuning = value;
-        return "-";
+        m_state.frontTuning = value;
+        break;
     case 118:
-        m_squelch = value;
-        return "-";
+        m_state.squelch = value;
+        break;
     default:
-        return "-";
+        break;
     }
+    return "-";
 }

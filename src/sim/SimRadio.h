@@ -8,19 +8,28 @@
 // Test mode replies: reading commands answer "<data>\r-", the others "-" alone; an
 // unknown command or a bad parameter answers "{C01}\r-" or "{C02}\r-".
 //
-// Physics, simple and deterministic so that automatic searches have a known answer:
-//  - RSSI (63): 200 at the best front-end tuning setting, one step less per setting of
-//    distance, never below 20.  The best setting is 128 until a receive synthesizer value
-//    is loaded (101); then it is 40 + (receive value mod 176).
-//  - Mute status (25): "1" (open) when the signal level (60) is at or above the squelch
-//    threshold (118), else "0".
-//  - Battery (46): the supply voltage times 30, rounded (7.5 V reads 225).
+// Physics: the radio carries hidden characteristics drawn from its serial number
+// (SimCharacter.h) and sits on a simulated test bench (SimBench.h); the relations are in
+// SimPhysics.h.  What test mode reads back:
+//  - RSSI (63): 200 at the best front-end tuning setting with the signal generator at its
+//    default -100 dBm, one count less per setting of distance, never below 20; rising
+//    with the generator level.  With the default sawtooth front end the best setting is
+//    128 until a receive synthesizer value is loaded (101); then it is 40 + (receive value
+//    mod 176).
+//  - Mute status (25): "1" (open) once the signal's quieting reaches the opening level of
+//    the squelch threshold (118), "0" again when it falls below the closing level.
+//  - L1 and L2 thresholds (64, 65): lblL1_RSSI and lblL2_RSSI of the calibration memory.
+//  - Battery (46): the bench supply voltage times 30, rounded (7.5 V reads 225).
 //  - Temperature (47): a constant 128.
+//  - Set transmit to low, mid, high, max or no power (34, 135, 35, 36, 137): the power
+//    setting and gate bias the calibration memory gives for the transmit frequency.
 //
 // Programming mode: record zero (r00) in its 48-, 58- or 66-digit form, the band item
 // (r2A, r40 on tier-2 radios), the serial item (r27, r3D) and the calibration item (r2C,
 // r47) whose bytes end with their 16-bit sum.  Writes to the calibration record change
 // the calibration memory; writes to record 00 are acknowledged and change nothing.
+
+#include "SimBench.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -42,8 +51,13 @@ struct SimConfig {
     QString modelCode = QStringLiteral("41");
     QChar productChar = QLatin1Char('0'); // the band item's product-code character
     int recordZeroDigits = 58;            // 48, 58 or 66
-    double supplyVolts = 7.5;
+    double supplyVolts = 7.5;             // the bench supply at start
     bool startInTestMode = false;
+    // Hidden characteristics that replace the ones drawn from the serial number, by name
+    // (see SimCharacter.h).
+    QMap<QString, double> character;
+    // Where the front end peaks (see SimPhysics.h).
+    FrontEnd frontEnd = FrontEnd::Sawtooth;
 
     // Faults.
     bool silent = false;            // never answers anything
@@ -64,6 +78,14 @@ struct SimConfig {
     // stall:N, badline:K, badsum, forget.
     bool addFault(const QString& fault, QString* error = nullptr);
     static QString faultHelp();
+    // Parses one "--character" value NAME=VALUE.
+    bool setCharacter(const QString& assignment, QString* error = nullptr);
+    // The serial number the radio reports: 10000000 + the 24-bit value.
+    long serialNumber() const { return 10000000L + long(serial & 0xFFFFFF); }
+    // The band letter the program works with once it has read the radio's identity:
+    // "A".."K", "Y"/"Z" for the low and high splits of band H, "V", "W", "X" for hardware
+    // variants of bands I and B.
+    QString programBand() const;
 };
 
 class SimRadio {
@@ -91,6 +113,17 @@ public:
     int writesAccepted() const { return m_writes; }
     int rssi() const;
 
+    // The hidden characteristics, and the physics and bench they give.
+    const RadioCharacter& character() const { return m_character; }
+    RadioPhysics physics() const;
+    // Volume pot steps: 100 below serial number 14018295, 200 from there on.
+    int volumeSteps() const;
+    const RadioTestState& testState() const { return m_state; }
+    const BenchControls& benchControls() const { return m_bench; }
+    void setBenchControls(const BenchControls& controls);
+    // What every instrument of the bench reads now.
+    BenchReadings readings() const;
+
 private:
     QByteArray handleTestLine(const QByteArray& line);
     QByteArray handleProgLine(const QByteArray& line);
@@ -99,18 +132,22 @@ private:
     QByteArray reply(const QByteArray& data) const;
     QByteArray errorReply(const char* code) const;
     QByteArray output(QByteArray bytes) const;
+    QByteArray testCommand(int number, int value, const QString& param);
+    QByteArray synthesizer(const QString& param);
+    void transmitAtCalibratedPower(int command);
+    int storedByte(const char* field, int absent) const;
+    // The squelch follows every change of signal, threshold or channel width.
+    void settleMute();
 
     SimConfig m_config;
     Mode m_mode = Mode::Normal;
     QByteArray m_line;
     QByteArray m_received;
     int m_lines = 0;
-    int m_frontTuning = 128;
-    int m_bestTuning = 128;
-    int m_squelch = 0;
-    int m_volume = 0;
-    int m_l1 = 60;
-    int m_l2 = 140;
+    RadioCharacter m_character;
+    BandDesign m_design;
+    RadioTestState m_state;
+    BenchControls m_bench;
     QByteArray m_calibration;
     int m_recordLinesSent = 0;
     int m_writes = 0;

@@ -6,9 +6,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,7 +43,19 @@ int main(int argc, char** argv)
         QStringLiteral("Simulated Nerra radio on a pseudo-terminal. It answers the attention "
                        "handshake, test mode and the entry to programming mode until it is "
                        "stopped (Ctrl+C or SIGTERM).\n\nFaults (--fault, repeatable):\n") +
-        SimConfig::faultHelp());
+        SimConfig::faultHelp() +
+        QStringLiteral(
+            "\n\nTest bench (--bench): after the device path, standard output carries one "
+            "NAME=VALUE line for every instrument reading and bench setting, and a line again "
+            "whenever it changes, whatever drives the radio (the program, kovcal send, a "
+            "terminal):\n"
+            "tx=0|1 power_w=W current_ma=MA carrier_mhz=MHZ|none deviation_khz=KHZ\n"
+            "sinad_db=DB audio_vpp=VPP mute=open|closed rssi=N battery=N gen_mhz=MHZ\n"
+            "and the settings below.  Standard input takes settings, one a line:\n") +
+        BenchControls::settingsHelp() +
+        QStringLiteral("\n\nHidden characteristics of the radio, drawn from its serial number "
+                       "(--character NAME=VALUE, repeatable, replaces one):\n") +
+        RadioCharacter::help());
     p.addHelpOption();
     const QCommandLineOption link(
         {QStringLiteral("l"), QStringLiteral("link")},
@@ -97,8 +111,22 @@ int main(int argc, char** argv)
         QStringLiteral("FILE"));
     const QCommandLineOption realtime(
         QStringLiteral("realtime"), QStringLiteral("Answer at the real 9600-baud character rate."));
-    p.addOptions({link, band, variant, typeByte, narrow, hw, serial, caldb, firmware, model, supply,
-                  testMode, productChar, recordZero, state, realtime, fault});
+    const QCommandLineOption bench(
+        QStringLiteral("bench"),
+        QStringLiteral("Print the test bench's readings and read its settings (see above)."));
+    const QCommandLineOption character(
+        QStringLiteral("character"),
+        QStringLiteral("Replace one hidden characteristic (see above)."),
+        QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption frontEnd(
+        QStringLiteral("front-end"),
+        QStringLiteral("Where the front end peaks: sawtooth (default, 40 + receive synthesizer "
+                       "value mod 176) or varactor (smoothly with the receive frequency, as a "
+                       "real radio)."),
+        QStringLiteral("KIND"));
+    p.addOptions({link,  band,     variant, typeByte, narrow,    hw,          serial,
+                  caldb, firmware, model,   supply,   testMode,  productChar, recordZero,
+                  state, realtime, fault,   bench,    character, frontEnd});
     p.process(app);
 
     SimConfig c;
@@ -135,8 +163,12 @@ int main(int argc, char** argv)
         c.firmwareVersion = p.value(firmware);
     if (p.isSet(model))
         c.modelCode = p.value(model);
-    if (p.isSet(supply))
-        c.supplyVolts = p.value(supply).toDouble();
+    if (p.isSet(supply)) {
+        bool ok = false;
+        c.supplyVolts = p.value(supply).toDouble(&ok);
+        if (!ok || c.supplyVolts < 6 || c.supplyVolts > 9)
+            return fail(QStringLiteral("--supply must be 6..9 volts"));
+    }
     c.startInTestMode = p.isSet(testMode);
     if (p.isSet(productChar) && p.value(productChar).size() == 1)
         c.productChar = p.value(productChar).at(0);
@@ -150,9 +182,38 @@ int main(int argc, char** argv)
         if (!c.addFault(f, &error))
             return fail(error);
     }
+    if (p.isSet(frontEnd)) {
+        if (p.value(frontEnd) == QLatin1String("varactor"))
+            c.frontEnd = FrontEnd::Varactor;
+        else if (p.value(frontEnd) != QLatin1String("sawtooth"))
+            return fail(QStringLiteral("--front-end must be sawtooth or varactor"));
+    }
+    for (const QString& assignment : p.values(character)) {
+        QString error;
+        if (!c.setCharacter(assignment, &error))
+            return fail(error);
+    }
 
     PtyHost host(c);
     host.setRealtime(p.isSet(realtime));
+    // The bench lines printed last, so that only what changes is printed again.
+    QMap<QString, QString> printed;
+    auto print = [&printed](const BenchReadings& readings) {
+        for (const auto& [name, value] : readings.lines()) {
+            const auto it = printed.constFind(name);
+            if (it != printed.constEnd() && *it == value)
+                continue;
+            printed.insert(name, value);
+            std::printf("%s=%s\n", qPrintable(name), qPrintable(value));
+        }
+        std::fflush(stdout);
+    };
+    if (p.isSet(bench)) {
+        host.setBenchObserver([&app, &print](const BenchReadings& readings) {
+            QMetaObject::invokeMethod(
+                &app, [&print, readings] { print(readings); }, Qt::QueuedConnection);
+        });
+    }
     host.setStateFile(p.value(state));
     if (!host.start())
         return fail(QStringLiteral("cannot open a pseudo-terminal: %1").arg(host.errorString()));
@@ -164,6 +225,36 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", qPrintable(host.devicePath()));
     std::fflush(stdout);
+
+    // Bench settings arrive on standard input, one "name=value" a line.
+    std::unique_ptr<QSocketNotifier> input;
+    QByteArray pending;
+    if (p.isSet(bench)) {
+        print(host.benchReadings());
+        input = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(input.get(), &QSocketNotifier::activated, &app, [&] {
+            char buffer[512];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                input->setEnabled(false); // end of input: the bench keeps its settings
+                return;
+            }
+            pending.append(buffer, n);
+            qsizetype end = 0;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QString line = QString::fromLocal8Bit(pending.left(end)).trimmed();
+                pending.remove(0, end + 1);
+                if (line.isEmpty())
+                    continue;
+                BenchControls controls = host.benchControls();
+                QString error;
+                if (controls.apply(line, &error))
+                    host.setBenchControls(controls);
+                else
+                    std::fprintf(stderr, "kovsim: %s\n", qPrintable(error));
+            }
+        });
+    }
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return fail(QStringLiteral("cannot set up signal handling"));

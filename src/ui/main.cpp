@@ -3,6 +3,7 @@
 #include "GuiMessageSink.h"
 #include "MainWindow.h"
 #include "Splash.h"
+#include "TestBenchWindow.h"
 #include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
@@ -14,8 +15,27 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
+
+namespace {
+// Puts the bench beside the main window: to its right if there is room, else to its left,
+// else against the right edge of the screen.
+void placeBeside(const QWidget& main, QWidget& bench)
+{
+    bench.adjustSize();
+    const QRect frame = main.frameGeometry();
+    const QScreen* screen = main.screen();
+    const QRect area = screen ? screen->availableGeometry() : frame;
+    const int width = bench.frameGeometry().width();
+    int x = frame.right() + 8;
+    if (x + width > area.right())
+        x = frame.left() - 8 - width >= area.left() ? frame.left() - 8 - width
+                                                    : area.right() - width;
+    bench.move(x, std::max(area.top(), frame.top()));
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -69,7 +89,11 @@ int main(int argc, char** argv)
     std::unique_ptr<PtyHost> simulator;
     PortChoice portChoice = ctx.configuredPort();
     if (parser.isSet(simulate)) {
-        simulator = std::make_unique<PtyHost>();
+        // A front end that follows the frequency as a real radio's does, so that a
+        // technician calibrating on the simulated bench gets a radio that works in service.
+        SimConfig radio;
+        radio.frontEnd = FrontEnd::Varactor;
+        simulator = std::make_unique<PtyHost>(radio);
         // Paced like a real radio at 9600 baud, so that the runs look as they will.
         simulator->setRealtime(true);
         if (!simulator->start()) {
@@ -93,6 +117,14 @@ int main(int argc, char** argv)
     window.show();
     splash->finish(&window);
     splash.reset();
+    // The simulated radio comes with its simulated instruments; a real radio never does.
+    std::unique_ptr<TestBenchWindow> bench;
+    if (simulator) {
+        bench = std::make_unique<TestBenchWindow>(*simulator);
+        bench->setAttribute(Qt::WA_QuitOnClose, false);
+        placeBeside(window, *bench);
+        bench->show();
+    }
     // Load the data and read the radio once the window has been painted.
     QTimer::singleShot(200, &window, [&window] { window.startUp(); });
     const int rc = app.exec();
