@@ -268,6 +268,7 @@ void TestBench::synthesizerLines()
 {
     QFETCH(QString, line);
     SimConfig c = character(QStringLiteral("tcxo_offset_ppm=0"));
+    c.frontEnd = FrontEnd::Sawtooth; // its peak tells the receive synthesizer value apart
     BenchDriver b = driver(c);
     QTEST(b.send(line), "reply");
     b.send(QStringLiteral("33"));

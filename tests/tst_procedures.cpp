@@ -77,11 +77,11 @@ struct Bench {
     std::unique_ptr<MainWindow> window;
 };
 
-// Where the simulated radio's RSSI peaks for a receive test frequency of band H.
-int simulatedPeak(const BandData& band, int k)
+// Where the simulated radio's RSSI peaks for a receive test frequency of its band.
+int simulatedPeak(const SimRadio& radio, const BandData& band, int k)
 {
-    const long rx = long((band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0);
-    return 40 + int(rx % 176);
+    const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
+    return radio.physics().bestTuning(rx * 6250.0);
 }
 
 QString label(QWidget* w, const char* name)
@@ -185,7 +185,7 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
                 QCoro::waitFor(form->selectTestFrequency(k));
             QCOMPARE(form->currentTestPoint(), k);
             QCoro::waitFor(form->autoTune());
-            const int peak = simulatedPeak(band, k);
+            const int peak = simulatedPeak(b.host.radio(), band, k);
             expected[k] = peak;
             QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"))->value(), peak);
             QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldUpperEndRSSIFinder"))->value(),

@@ -90,7 +90,9 @@ void TestSim::badCommandsAndParameters()
 
 void TestSim::tuningPeakFollowsReceiveFrequency()
 {
-    SimRadio r = inTestMode();
+    SimConfig c;
+    c.frontEnd = FrontEnd::Sawtooth;
+    SimRadio r = inTestMode(c);
     r.receive("117 128\r");
     QCOMPARE(r.receive("63\r"), QByteArray("200\r-"));
     r.receive("117 125\r");

@@ -800,10 +800,6 @@
         <translation>Calibración que contenía la radio antes de programarla</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved to %0:s, so the radio has not been programmed.</source>
-        <translation>No se pudo guardar la calibración de la radio en %0:s, por lo que la radio no se ha programado.</translation>
-    </message>
-    <message>
         <source>Saving the radio&apos;s calibration...</source>
         <translation>Guardando la calibración de la radio...</translation>
     </message>
@@ -906,10 +902,6 @@
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>In Test Mode.</source>
-        <translation>En modo de prueba.</translation>
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
@@ -1906,6 +1898,50 @@
     <message>
         <source>Mute closed</source>
         <translation>Silenciador cerrado</translation>
+    </message>
+    <message>
+        <source>Radio programmed and verified.</source>
+        <translation>Radio programada y verificada.</translation>
+    </message>
+    <message>
+        <source>Programming did not finish: the radio may hold part of the new calibration. Program it again.</source>
+        <translation>La programación no terminó: la radio puede contener parte de la nueva calibración. Vuelva a programarla.</translation>
+    </message>
+    <message>
+        <source>Programming did not finish: the radio may hold part of the new calibration. Program it again. The calibration it held before is saved in %0:s.</source>
+        <translation>La programación no terminó: la radio puede contener parte de la nueva calibración. Vuelva a programarla. La calibración que contenía antes está guardada en %0:s.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
+        <translation>No se pudo guardar la calibración de la radio en %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
+        <translation>No se pudo guardar la calibración de la radio antes de programarla; la programación continúa sin copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
+        <translation>No se pudo guardar la calibración de la radio antes de programarla. ¿Programar la radio sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
+        <translation>No se pudo guardar la calibración de la radio, por lo que la radio no se ha programado.</translation>
+    </message>
+    <message>
+        <source>The band of the calibration is not known, so its calibration frequencies cannot be set. The radio has not been programmed.</source>
+        <translation>Se desconoce la banda de la calibración, por lo que no se pueden establecer sus frecuencias de calibración. La radio no se ha programado.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s has gone away: %1:s</source>
+        <translation>El puerto serie %0:s ha desaparecido: %1:s</translation>
+    </message>
+    <message>
+        <source>The radio did not answer while it was transmitting and may still be transmitting. Switch the radio off before you disconnect it.</source>
+        <translation>La radio no respondió mientras transmitía y puede que siga transmitiendo. Apague la radio antes de desconectarla.</translation>
+    </message>
+    <message>
+        <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
+        <translation>Los datos de calibración han cambiado desde la última vez que se cargaron o guardaron. ¿Guardarlos antes de continuar?</translation>
     </message>
 </context>
 </TS>

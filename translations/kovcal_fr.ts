@@ -800,10 +800,6 @@
         <translation>Étalonnage contenu dans la radio avant sa programmation</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved to %0:s, so the radio has not been programmed.</source>
-        <translation>L&apos;étalonnage de la radio n&apos;a pas pu être enregistré dans %0:s ; la radio n&apos;a donc pas été programmée.</translation>
-    </message>
-    <message>
         <source>Saving the radio&apos;s calibration...</source>
         <translation>Enregistrement de l&apos;étalonnage de la radio...</translation>
     </message>
@@ -906,10 +902,6 @@
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>In Test Mode.</source>
-        <translation>En mode test.</translation>
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
@@ -1906,6 +1898,50 @@
     <message>
         <source>Mute closed</source>
         <translation>Silencieux fermé</translation>
+    </message>
+    <message>
+        <source>Radio programmed and verified.</source>
+        <translation>Radio programmée et vérifiée.</translation>
+    </message>
+    <message>
+        <source>Programming did not finish: the radio may hold part of the new calibration. Program it again.</source>
+        <translation>La programmation n&apos;est pas allée à son terme : la radio contient peut-être une partie du nouvel étalonnage. Programmez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>Programming did not finish: the radio may hold part of the new calibration. Program it again. The calibration it held before is saved in %0:s.</source>
+        <translation>La programmation n&apos;est pas allée à son terme : la radio contient peut-être une partie du nouvel étalonnage. Programmez-la de nouveau. L&apos;étalonnage qu&apos;elle contenait auparavant est enregistré dans %0:s.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio dans %0:s : %1:s</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio avant la programmation ; la programmation se poursuit sans sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio avant la programmation. Programmer la radio sans sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio ; la radio n&apos;a donc pas été programmée.</translation>
+    </message>
+    <message>
+        <source>The band of the calibration is not known, so its calibration frequencies cannot be set. The radio has not been programmed.</source>
+        <translation>La bande de l&apos;étalonnage est inconnue : ses fréquences d&apos;étalonnage ne peuvent pas être définies. La radio n&apos;a pas été programmée.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s has gone away: %1:s</source>
+        <translation>Le port série %0:s a disparu : %1:s</translation>
+    </message>
+    <message>
+        <source>The radio did not answer while it was transmitting and may still be transmitting. Switch the radio off before you disconnect it.</source>
+        <translation>La radio n&apos;a pas répondu pendant qu&apos;elle émettait et émet peut-être encore. Éteignez la radio avant de la débrancher.</translation>
+    </message>
+    <message>
+        <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
+        <translation>Les données d&apos;étalonnage ont changé depuis leur dernier chargement ou enregistrement. Les enregistrer avant de continuer ?</translation>
     </message>
 </context>
 </TS>

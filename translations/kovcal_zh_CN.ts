@@ -800,10 +800,6 @@
         <translation>电台编程前保存的校准数据</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved to %0:s, so the radio has not been programmed.</source>
-        <translation>无法将电台的校准数据保存到 %0:s，因此未对电台编程。</translation>
-    </message>
-    <message>
         <source>Saving the radio&apos;s calibration...</source>
         <translation>正在保存电台的校准数据...</translation>
     </message>
@@ -906,10 +902,6 @@
     <message>
         <source>&amp;Print</source>
         <translation>打印(&amp;P)</translation>
-    </message>
-    <message>
-        <source>In Test Mode.</source>
-        <translation>处于测试模式。</translation>
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
@@ -1906,6 +1898,50 @@
     <message>
         <source>Mute closed</source>
         <translation>静噪关闭</translation>
+    </message>
+    <message>
+        <source>Radio programmed and verified.</source>
+        <translation>电台已编程并校验。</translation>
+    </message>
+    <message>
+        <source>Programming did not finish: the radio may hold part of the new calibration. Program it again.</source>
+        <translation>编程未完成：电台中可能只有部分新校准数据。请重新编程。</translation>
+    </message>
+    <message>
+        <source>Programming did not finish: the radio may hold part of the new calibration. Program it again. The calibration it held before is saved in %0:s.</source>
+        <translation>编程未完成：电台中可能只有部分新校准数据。请重新编程。电台原有的校准数据已保存在 %0:s。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
+        <translation>无法将电台的校准数据保存到 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
+        <translation>编程前无法保存电台的校准数据；将在没有备份的情况下继续编程。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
+        <translation>编程前无法保存电台的校准数据。是否在没有备份的情况下对电台编程？</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
+        <translation>无法保存电台的校准数据，因此未对电台编程。</translation>
+    </message>
+    <message>
+        <source>The band of the calibration is not known, so its calibration frequencies cannot be set. The radio has not been programmed.</source>
+        <translation>校准数据的频段未知，无法设置其校准频率。未对电台编程。</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s has gone away: %1:s</source>
+        <translation>串口 %0:s 已断开：%1:s</translation>
+    </message>
+    <message>
+        <source>The radio did not answer while it was transmitting and may still be transmitting. Switch the radio off before you disconnect it.</source>
+        <translation>电台在发射时没有应答，可能仍在发射。断开连接前请先关闭电台。</translation>
+    </message>
+    <message>
+        <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
+        <translation>校准数据自上次加载或保存后已更改。是否先保存再继续？</translation>
     </message>
 </context>
 </TS>

@@ -10,15 +10,15 @@
 // 1 W).  x = (f - bottom) / (top - bottom) is a frequency's position in the band.
 //
 // Receiver (levels in dBm at the antenna socket; d = front tuning (117) minus its best):
-//  - Where the front end peaks (FrontEnd): the sawtooth front end, the one the tuning
-//    tests know, at 40 + (receive synthesizer value mod 176), 128 before any 101; it jumps
-//    about with frequency, so a tuning extrapolated or interpolated between test
-//    frequencies can miss it by far.  The varactor front end follows the receive
-//    frequency as a real varactor-tuned preselector does, steeper towards the top of the
-//    band: 40 + 170 * (x + 0.571 x^2) / 1.571 + front_end_offset (x of the receive
+//  - Where the front end peaks (FrontEnd): the varactor front end (the default) follows
+//    the receive frequency as a real varactor-tuned preselector does, steeper towards the
+//    top of the band: 40 + 170 * (x + 0.571 x^2) / 1.571 + front_end_offset (x of the receive
 //    frequency), so that the slope between test frequencies 0 and 1 is 80 % of the slope
-//    between 1 and 2, as the tuning procedure's extrapolation expects.  Bands J and K
-//    have fixed-tuned front ends: 117 changes nothing there.
+//    between 1 and 2, as the tuning procedure's extrapolation expects.  The sawtooth front
+//    end peaks at 40 + (receive synthesizer value mod 176), 128 before any 101; it jumps
+//    about with frequency, so a tuning extrapolated or interpolated between test
+//    frequencies can miss it by far (a radio for testing the search alone).  Bands J and
+//    K have fixed-tuned front ends: 117 changes nothing there.
 //  - Detuning costs |d| / rssi_per_db dB of signal, at most 40 dB (the preselector's stop
 //    band): Le = L - min(|d| / rssi_per_db, 40).
 //  - RSSI (63) = round(200 + rssi_per_db * 10 log10(10^((Le+100)/10) + 10^(-2.7))),
@@ -109,7 +109,7 @@ public:
     static constexpr double MaxDetuneLossDb = 40.0;
 
     RadioPhysics(const RadioCharacter& character, const BandDesign& band, int volumeSteps,
-                 FrontEnd frontEnd = FrontEnd::Sawtooth)
+                 FrontEnd frontEnd = FrontEnd::Varactor)
         : m_c(character), m_band(band), m_volumeSteps(volumeSteps), m_frontEnd(frontEnd)
     {
     }

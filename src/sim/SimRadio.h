@@ -57,7 +57,7 @@ struct SimConfig {
     // (see SimCharacter.h).
     QMap<QString, double> character;
     // Where the front end peaks (see SimPhysics.h).
-    FrontEnd frontEnd = FrontEnd::Sawtooth;
+    FrontEnd frontEnd = FrontEnd::Varactor;
 
     // Faults.
     bool silent = false;            // never answers anything

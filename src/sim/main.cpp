@@ -120,9 +120,9 @@ int main(int argc, char** argv)
         QStringLiteral("NAME=VALUE"));
     const QCommandLineOption frontEnd(
         QStringLiteral("front-end"),
-        QStringLiteral("Where the front end peaks: sawtooth (default, 40 + receive synthesizer "
-                       "value mod 176) or varactor (smoothly with the receive frequency, as a "
-                       "real radio)."),
+        QStringLiteral("Where the front end peaks: varactor (default: smoothly with the receive "
+                       "frequency, as a real radio) or sawtooth (40 + receive synthesizer "
+                       "value mod 176)."),
         QStringLiteral("KIND"));
     p.addOptions({link,  band,     variant, typeByte, narrow,    hw,          serial,
                   caldb, firmware, model,   supply,   testMode,  productChar, recordZero,

@@ -89,11 +89,7 @@ int main(int argc, char** argv)
     std::unique_ptr<PtyHost> simulator;
     PortChoice portChoice = ctx.configuredPort();
     if (parser.isSet(simulate)) {
-        // A front end that follows the frequency as a real radio's does, so that a
-        // technician calibrating on the simulated bench gets a radio that works in service.
-        SimConfig radio;
-        radio.frontEnd = FrontEnd::Varactor;
-        simulator = std::make_unique<PtyHost>(radio);
+        simulator = std::make_unique<PtyHost>();
         // Paced like a real radio at 9600 baud, so that the runs look as they will.
         simulator->setRealtime(true);
         if (!simulator->start()) {
