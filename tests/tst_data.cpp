@@ -39,6 +39,8 @@ private slots:
     void oldBinaryImage();
     void fileWithoutSeparatorLoadsNothing();
     void unknownRecordsAreSkipped();
+    void damagedRecordLineLoadsNothing_data();
+    void damagedRecordLineLoadsNothing();
     void commentsRoundTrip();
     void unwritableFileKeepsTheOldOne();
     void bandTables();
@@ -731,6 +733,39 @@ void TestData::unknownRecordsAreSkipped()
     QVERIFY(g.files.MapDataFromFile(out.fileName()));
     QCOMPARE(g.db.allFields(), f.db.allFields());
     QCOMPARE(g.source.currentStatus, QStringLiteral("Data file successfully read"));
+}
+
+void TestData::damagedRecordLineLoadsNothing_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("minus") << QByteArray("-");
+    QTest::newRow("plus") << QByteArray("+");
+    QTest::newRow("blank") << QByteArray(" ");
+    QTest::newRow("letter") << QByteArray("G");
+}
+
+void TestData::damagedRecordLineLoadsNothing()
+{
+    // A character that is no hexadecimal digit inside a record line is damage: the file
+    // is refused whole, never read as some other calibration.
+    QFETCH(QByteArray, damage);
+    DataFixture f;
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    const auto before = f.db.allFields();
+    QFile in(shippedFile("Default.ocs"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll();
+    const qsizetype line = text.indexOf("\r\n2C01");
+    QVERIFY(line > 0);
+    text.replace(line + 12, 1, damage);
+    QFile out(f.file(QStringLiteral("damaged.ocs")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+    f.recorder.clear();
+    QVERIFY(!f.files.MapDataFromFile(out.fileName()));
+    QCOMPARE(f.texts(), QStringList{QStringLiteral("Data file is corrupt.")});
+    QCOMPARE(f.db.allFields(), before);
 }
 
 void TestData::commentsRoundTrip()

@@ -1,5 +1,6 @@
 // The calibration item record and the record lines it travels in.
 
+#include "app/CommonFunc.h"
 #include "app/Messages.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
@@ -26,6 +27,8 @@ private slots:
     void recordZero();
     void modelTable_data();
     void modelTable();
+    void strictHexDigits_data();
+    void strictHexDigits();
 };
 
 void TestItem::sizes_data()
@@ -281,6 +284,12 @@ void TestItem::recordZero()
     QTEST(r->hardwareVersion, "hardware");
     QTEST(r->calDBVersion, "calDB");
     QVERIFY(!decodeRecordZero(data + QStringLiteral("00")));
+    // A sign or a blank among the digits is a damaged record zero, never another identity.
+    for (const char* bad : {"-1", "+4", " 4", "4 "}) {
+        QString damaged = data;
+        damaged.replace(20, 2, QLatin1String(bad));
+        QVERIFY2(!decodeRecordZero(damaged), bad);
+    }
 }
 
 void TestItem::modelTable_data()
@@ -308,6 +317,37 @@ void TestItem::modelTable()
     if (!recorder.messages.isEmpty())
         QCOMPARE(recorder.texts().first(),
                  QStringLiteral("Radio Model is invalid, will be set to 'P100'."));
+}
+
+void TestItem::strictHexDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value"); // -1: refused
+    QTest::newRow("upper") << "FF" << 255;
+    QTest::newRow("lower") << "a0" << 160;
+    QTest::newRow("digits") << "09" << 9;
+    QTest::newRow("minus") << "-1" << -1;
+    QTest::newRow("plus") << "+F" << -1;
+    QTest::newRow("leading blank") << " F" << -1;
+    QTest::newRow("trailing blank") << "F " << -1;
+    QTest::newRow("letter G") << "G0" << -1;
+    QTest::newRow("one digit") << "F" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestItem::strictHexDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    const auto v = hexByte(text);
+    QCOMPARE(v.value_or(-1), value);
+    QCOMPARE(ConHexByteToInt(text).value_or(-1), value);
+    // A record line holding such a pair is no record line at all.
+    const QString line = QStringLiteral("2C0001") + (text.size() == 2 ? text : QStringLiteral("0")) +
+                         QStringLiteral("00");
+    QCOMPARE(RecordLine::parse(line).has_value(), value >= 0);
+    if (!text.isEmpty())
+        QCOMPARE(hexToText(text).has_value(), value >= 0);
 }
 
 QTEST_GUILESS_MAIN(TestItem)

@@ -74,22 +74,46 @@ QString padToColumns(const QString& text, int columns)
     return width >= columns ? text : text + QString(columns - width, QLatin1Char(' '));
 }
 
+namespace {
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+} // namespace
+
+std::optional<int> hexByte(QStringView text, qsizetype pos)
+{
+    if (pos < 0 || pos + 2 > text.size())
+        return std::nullopt;
+    const int hi = hexDigit(text[pos]);
+    const int lo = hexDigit(text[pos + 1]);
+    if (hi < 0 || lo < 0)
+        return std::nullopt;
+    return hi * 16 + lo;
+}
+
+bool isHexText(QStringView text)
+{
+    if (text.size() % 2 != 0)
+        return false;
+    for (QChar c : text)
+        if (hexDigit(c) < 0)
+            return false;
+    return true;
+}
+
 std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages)
 {
-    auto digit = [](QChar c) -> int {
-        const char ch = c.toUpper().toLatin1();
-        if (ch >= '0' && ch <= '9')
-            return ch - '0';
-        if (ch >= 'A' && ch <= 'F')
-            return ch - 'A' + 10;
-        return -1;
-    };
-    if (twoDigits.size() == 2) {
-        const int hi = digit(twoDigits.at(0));
-        const int lo = digit(twoDigits.at(1));
-        if (hi >= 0 && lo >= 0)
-            return hi * 16 + lo;
-    }
+    if (twoDigits.size() == 2)
+        if (const auto v = hexByte(twoDigits))
+            return v;
     if (messages)
         messages->NLSMsgBox(QStringLiteral("Data: %1 [ConHexByteToInt]").arg(twoDigits),
                             Msg::OKOnly | Msg::Critical);

@@ -27,6 +27,13 @@ QString padToColumns(const QString& text, int columns);
 // "Data: <text> [ConHexByteToInt]" when messages is given; the result is then empty.
 std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages = nullptr);
 
+// The one reader of hexadecimal digits for everything that comes from a radio or a file:
+// the value of the two digits at pos (either case), nullopt for anything else — a sign,
+// a blank, a digit missing.
+std::optional<int> hexByte(QStringView text, qsizetype pos = 0);
+// True when text is nothing but hexadecimal digits, in pairs.
+bool isHexText(QStringView text);
+
 // The band's description for a band letter ("H" -> "H 400-470 MHz"), untranslated key.
 QString BandDescription(const QString& bandLetter);
 

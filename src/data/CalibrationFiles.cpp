@@ -188,14 +188,30 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
 {
     FieldMap map(m_db, m_radio, m_messages);
     qsizetype i = start;
+    // A record line, without the "f" of the newer record format.
+    auto recordLine = [&lines](qsizetype at) {
+        QString l = QString::fromLatin1(lines[at]).trimmed();
+        if (l.startsWith(QLatin1Char('f')))
+            l.remove(0, 1);
+        return l;
+    };
+    // A line that is not a record line means a damaged file: nothing of it is loaded.
+    for (qsizetype at = start; at < lines.size(); ++at) {
+        const QString text = recordLine(at);
+        if (!text.isEmpty() && !RecordLine::parse(text)) {
+            m_messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."),
+                                 Msg::OKOnly | Msg::Information);
+            return false;
+        }
+    }
     while (i < lines.size()) {
-        const auto first = RecordLine::parse(QString::fromLatin1(lines[i]).trimmed());
+        const auto first = RecordLine::parse(recordLine(i));
         ++i;
         if (!first)
-            continue; // blank or unreadable line
+            continue; // a blank line
         QString data = first->data;
         while (i < lines.size()) {
-            const auto next = RecordLine::parse(QString::fromLatin1(lines[i]).trimmed());
+            const auto next = RecordLine::parse(recordLine(i));
             if (!next || next->record != first->record)
                 break;
             data += next->data;

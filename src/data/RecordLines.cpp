@@ -1,15 +1,11 @@
 #include "RecordLines.h"
 
 #include "app/AppServices.h"
+#include "app/CommonFunc.h"
 #include "app/Messages.h"
 #include "app/Nls.h"
 
 namespace {
-int hexByte(const QString& s, qsizetype pos, bool* ok)
-{
-    return s.mid(pos, 2).toInt(ok, 16);
-}
-
 QString hex2(int v)
 {
     return QStringLiteral("%1").arg(v & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
@@ -19,10 +15,8 @@ QString hex2(int v)
 QString RecordLine::checksum(const QString& hexBytes)
 {
     int sum = 0;
-    for (qsizetype i = 0; i + 1 < hexBytes.size(); i += 2) {
-        bool ok = false;
-        sum += hexByte(hexBytes, i, &ok);
-    }
+    for (qsizetype i = 0; i + 1 < hexBytes.size(); i += 2)
+        sum += hexByte(hexBytes, i).value_or(0);
     return hex2((256 - sum % 256) % 256);
 }
 
@@ -42,13 +36,19 @@ QStringList RecordLine::format(int recordNumber, const QString& hexData)
 
 std::optional<RecordLine::Parsed> RecordLine::parse(const QString& line)
 {
-    bool ok1 = false, ok2 = false, ok3 = false;
-    Parsed p;
-    p.record = hexByte(line, 0, &ok1);
-    p.sequence = hexByte(line, 2, &ok2);
-    p.length = hexByte(line, 4, &ok3);
-    if (line.size() < 6 || !ok1 || !ok2 || !ok3)
+    // Every character of a record line is a hexadecimal digit: anything else is a
+    // corrupt line, never read as some other number.
+    if (!isHexText(line))
         return std::nullopt;
+    const auto record = hexByte(line, 0);
+    const auto sequence = hexByte(line, 2);
+    const auto length = hexByte(line, 4);
+    if (!record || !sequence || !length)
+        return std::nullopt;
+    Parsed p;
+    p.record = *record;
+    p.sequence = *sequence;
+    p.length = *length;
     p.data = line.mid(6, 2 * p.length).toUpper();
     p.checksum = line.mid(6 + 2 * p.length, 2).toUpper();
     return p;
@@ -97,13 +97,13 @@ ModelInfo decodeModelCode(const QString& code, Messages* messages)
     return {1, 1};
 }
 
-QString hexToText(const QString& hex)
+std::optional<QString> hexToText(const QString& hex)
 {
+    if (!isHexText(hex))
+        return std::nullopt;
     QString text;
-    for (qsizetype i = 0; i + 1 < hex.size(); i += 2) {
-        bool ok = false;
-        text += QChar(hexByte(hex, i, &ok));
-    }
+    for (qsizetype i = 0; i + 1 < hex.size(); i += 2)
+        text += QChar(*hexByte(hex, i));
     return text;
 }
 
@@ -131,15 +131,20 @@ std::optional<RecordZero> decodeRecordZero(const QString& data)
     default:
         return std::nullopt;
     }
+    const auto aText = hexToText(a);
+    const auto bTextOpt = hexToText(b);
+    const auto cTextOpt = hexToText(c);
+    if (!aText || !bTextOpt || !cTextOpt)
+        return std::nullopt; // not hexadecimal: not a record zero
     RecordZero r;
-    r.identCode = hexToText(a);
-    const QString bText = hexToText(b);
+    r.identCode = *aText;
+    const QString bText = *bTextOpt;
     r.hardwareVersion = bText.right(4);
     r.firmwareVersion =
         bText.left(bText.indexOf(QLatin1Char(',')) < 0 ? 0 : bText.indexOf(QLatin1Char(',')));
     // The identity line keeps the firmware field whole, whatever characters it holds.
     r.firmwareField = bText.left(data.size() == 66 ? 8 : 4);
-    const QString cText = hexToText(c);
+    const QString cText = *cTextOpt;
     r.dbVersion = cText.mid(0, 4);
     r.calDBVersion = cText.mid(5, 4);
     return r;

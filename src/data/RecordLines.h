@@ -27,7 +27,7 @@ struct Parsed {
     QString data;     // 2 x length hex digits (fewer when the line is short)
     QString checksum; // the two digits after the data
 };
-// Reads the fields of a line (either case); nullopt when the header is not hex.
+// Reads the fields of a line (either case); nullopt when it holds anything but hex digits.
 std::optional<Parsed> parse(const QString& line);
 // True when the line's check byte matches its contents.
 bool verify(const QString& line);
@@ -56,8 +56,8 @@ struct RecordZero {
     QString dbVersion;       // C characters 1-4
     QString calDBVersion;    // C characters 6-9
 };
-// Decodes record zero's data of 48, 58 or 66 digits; nullopt for any other length.
+// Decodes record zero's data of 48, 58 or 66 hex digits; nullopt for anything else.
 std::optional<RecordZero> decodeRecordZero(const QString& data);
 
-// Hex digits to text, two digits per character.
-QString hexToText(const QString& hex);
+// Hex digits to text, two digits per character; nullopt when they are not all hex digits.
+std::optional<QString> hexToText(const QString& hex);

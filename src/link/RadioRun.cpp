@@ -105,10 +105,14 @@ QCoro::Task<QString> RadioRun::GetItem()
         if (c == QLatin1String(">"))
             co_return result;
         if (c == QLatin1String("\r")) {
-            bool ok = false;
-            const int n = line.mid(4, 2).toInt(&ok, 16);
-            if (ok)
-                result += line.mid(6, 2 * n);
+            const auto p = RecordLine::parse(line);
+            if (!p) {
+                // Characters that are no record: corrupt data, never decoded.
+                m_link.state().lastErrorReply = QStringLiteral("{C02}");
+                m_link.ShowRadioError();
+                co_return QString();
+            }
+            result += p->data;
             line.clear();
             continue;
         }
@@ -153,6 +157,15 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
         state.cancel = true;
         return ItemRead::Stopped;
     };
+    // Characters that are not hexadecimal digits: a corrupt line that cannot be kept.
+    auto corrupt = [&]() {
+        if (!stopped()) {
+            state.lastErrorReply = QStringLiteral("{C02}");
+            m_link.ShowRadioError();
+        }
+        state.cancel = true;
+        return ItemRead::Stopped;
+    };
 
     QString itemData;
     QString line;
@@ -160,20 +173,21 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
     for (;;) {
         if (!co_await collect(line, 6))
             co_return end();
-        bool ok = false;
-        const int n = line.mid(4, 2).toInt(&ok, 16);
-        if (!ok || !co_await collect(line, 6 + 2 * n + 2))
-            co_return end();
-        const QString body = line.left(6 + 2 * n);
-        if (RecordLine::checksum(body) != line.mid(6 + 2 * n, 2).toUpper()) {
+        const auto n = hexByte(line, 4);
+        if (!n || !co_await collect(line, 6 + 2 * *n + 2))
+            co_return corrupt();
+        if (!isHexText(line))
+            co_return corrupt();
+        const QString body = line.left(6 + 2 * *n);
+        if (RecordLine::checksum(body) != line.mid(6 + 2 * *n, 2).toUpper()) {
             state.lastErrorReply = QStringLiteral("{C02}");
             m_link.ShowRadioError();
         }
         if (co_await m_link.GetChar(QStringLiteral("\r")) != QLatin1String("\r"))
             co_return end();
-        if (n != 0)
+        if (*n != 0)
             lines->append(line.toUpper());
-        itemData += line.mid(6, 2 * n).toUpper();
+        itemData += line.mid(6, 2 * *n).toUpper();
         m_observer.setProgress(++lineCount);
         const QString next = co_await m_link.GetChar(QString());
         if (next.isEmpty() || next == QLatin1String("{"))
@@ -186,8 +200,12 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
     // The item ends with the 16-bit sum of all its other bytes.
     long sum = 0;
     for (qsizetype i = 0; i + 1 < itemData.size() - 4; i += 2)
-        sum += itemData.mid(i, 2).toInt(nullptr, 16);
-    const long stored = itemData.size() >= 4 ? itemData.right(4).toLong(nullptr, 16) : -1;
+        sum += hexByte(itemData, i).value_or(0);
+    const long stored =
+        itemData.size() >= 4
+            ? long(hexByte(itemData, itemData.size() - 4).value_or(0)) * 256 +
+                  hexByte(itemData, itemData.size() - 2).value_or(0)
+            : -1;
     state.calChecksumFailed = (sum & 0xFFFF) != stored;
     if (state.calChecksumFailed)
         m_link.messages().NLSMsgBox(KOV::NLSFmt("Error - Calibration database checksum corrupt."),
@@ -341,8 +359,7 @@ QCoro::Task<bool> RadioRun::readIdentity()
     const QString band = co_await request(trunked ? QStringLiteral("40") : QStringLiteral("2A"));
     if (band.size() < 4)
         co_return false;
-    RadioType type =
-        decodeRadioTypeByte(static_cast<unsigned char>(band.left(2).toInt(nullptr, 16)));
+    RadioType type = decodeRadioTypeByte(static_cast<unsigned char>(*hexByte(band, 0)));
     if (!type.valid) {
         messages.NLSMsgBox(KOV::NLSFmt("The band type is invalid, it will be set to 'H'."),
                            Msg::OKOnly | Msg::Information);
@@ -351,15 +368,14 @@ QCoro::Task<bool> RadioRun::readIdentity()
     }
     r.band = applyHighLowSplit(type.band, type.variant);
     r.bandVariant = type.variant;
-    const QChar productChar = QChar(band.mid(2, 2).toInt(nullptr, 16));
+    const QChar productChar = QChar(*hexByte(band, 2));
 
     const QString serialData =
         co_await request(trunked ? QStringLiteral("3D") : QStringLiteral("27"));
     if (serialData.size() < 6)
         co_return false;
-    r.serialNumber = serialNumberFromBytes(serialData.mid(0, 2).toInt(nullptr, 16),
-                                           serialData.mid(2, 2).toInt(nullptr, 16),
-                                           serialData.mid(4, 2).toInt(nullptr, 16));
+    r.serialNumber = serialNumberFromBytes(*hexByte(serialData, 0), *hexByte(serialData, 2),
+                                           *hexByte(serialData, 4));
     m_link.identity() = r;
 
     // The identity line of the item file: item 0 as a calibration file holds it.
@@ -530,7 +546,8 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
     }
     if (identity.isEmpty())
         co_return corrupt();
-    if (calDBVersionNumber(hexToText(identity.mid(40, 8))) > NewestCalDBVersion) {
+    if (calDBVersionNumber(hexToText(identity.mid(40, 8)).value_or(QString())) >
+        NewestCalDBVersion) {
         messages.NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
         co_return false;
     }

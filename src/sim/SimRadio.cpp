@@ -43,6 +43,9 @@ bool SimConfig::addFault(const QString& fault, QString* error)
         stallAfterRecordLines = parts[1].toInt();
     else if (kind == QLatin1String("badline") && parts.size() == 2 && parts[1].toInt() > 0)
         corruptLine = parts[1].toInt();
+    else if (kind == QLatin1String("nonhex") && parts.size() == 2 &&
+             parts[1].toInt(nullptr, 16) >= 0 && parts[1].size() == 2)
+        nonHexItem = parts[1].toInt(nullptr, 16);
     else if (kind == QLatin1String("badsum") && parts.size() == 1)
         wrongSum = true;
     else if (kind == QLatin1String("forget") && parts.size() == 1)
@@ -69,6 +72,8 @@ QString SimConfig::faultHelp()
         "                reply CODE, e.g. error:^:{X37} or error:#:{X31}\n"
         "stall:N         in programming mode, go quiet after sending N record lines\n"
         "badline:K       send the K-th line of the calibration item with a wrong check byte\n"
+        "nonhex:II       send the first line of item II (hex, e.g. 00 or 2C) with a \"-\"\n"
+        "                among its digits\n"
         "badsum          send the calibration item with a wrong 16-bit sum\n"
         "forget          acknowledge record writes without storing them\n"
         "unreadable      refuse to send the calibration item until it has been written");
@@ -251,6 +256,8 @@ QByteArray SimRadio::itemLines(int itemNumber, const QByteArray& bytes)
                 QStringLiteral("%1")
                     .arg((line.right(2).toInt(nullptr, 16) + 1) & 0xFF, 2, 16, QLatin1Char('0'))
                     .toUpper());
+        if (i == 0 && itemNumber == m_config.nonHexItem && line.size() > 7)
+            line[7] = QLatin1Char('-'); // a sign where a digit belongs
         out += line.toLatin1() + '\r';
         ++m_recordLinesSent;
     }

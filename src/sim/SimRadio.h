@@ -66,6 +66,7 @@ struct SimConfig {
     int dropAfterLines = -1;        // stops answering after this many command lines
     int stallAfterRecordLines = -1; // programming mode: quiet after sending this many record lines
     int corruptLine = 0;            // 1-based calibration line sent with a wrong check byte
+    int nonHexItem = -1;            // first line of this item sent with a "-" among its digits
     bool wrongSum = false;          // the calibration item's 16-bit sum is off by one
     bool forgetWrites = false;      // acknowledges record writes without storing them
     bool unreadable = false;        // the calibration item cannot be read until written
