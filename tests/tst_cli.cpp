@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 namespace {
 QString ReadCommentsFromFileText(const QString& path)
@@ -24,6 +25,8 @@ private slots:
     void editAndNewWriteOnlyWhatLoadsBack_data();
     void editAndNewWriteOnlyWhatLoadsBack();
     void readEditProgramRead();
+    void exitStatusTellsTheTruth();
+    void signalRemovesThePrivateCopy();
 
 private:
     struct Result {
@@ -343,6 +346,56 @@ void TestCli::readEditProgramRead()
     const Result d = kovcal({QStringLiteral("dump"), again});
     QVERIFY(d.out.contains(QLatin1String("\nTCXOCoarse=17\n")));
     QVERIFY(d.out.contains(QLatin1String("CalDBVersion=0101\n")));
+}
+
+void TestCli::exitStatusTellsTheTruth()
+{
+    // A read whose radio reported a corrupt record keeps the data but fails.
+    startSim({QStringLiteral("--fault"), QStringLiteral("badline:2")});
+    const QString out = m_dir.filePath(QStringLiteral("corrupt.ocs"));
+    const Result r = kovcal(
+        {QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"), out});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QLatin1String("Record corrupted")), qPrintable(r.err));
+    QVERIFY(r.err.contains(QLatin1String("the radio reported 1 error(s) during the run")));
+    QVERIFY(QFileInfo::exists(out));
+
+    // Where the file cannot go is said before the radio is contacted: a port that does not
+    // exist is never opened.
+    const Result folder =
+        kovcal({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone"),
+                QStringLiteral("-o"), m_dir.filePath(QStringLiteral("missing/x.ocs"))});
+    QCOMPARE(folder.exitCode, 1);
+    QVERIFY2(folder.err.contains(QLatin1String("does not exist")), qPrintable(folder.err));
+    QVERIFY(!folder.err.contains(QLatin1String("communication port")));
+    const Result isDir =
+        kovcal({QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone"),
+                QStringLiteral("-o"), m_dir.path()});
+    QCOMPARE(isDir.exitCode, 1);
+    QVERIFY(isDir.err.contains(QLatin1String("it is a folder")));
+}
+
+void TestCli::signalRemovesThePrivateCopy()
+{
+    // SIGTERM while waiting for a silent radio: the run ends at once and the private copy
+    // of the database is gone with it.
+    startSim({QStringLiteral("--fault"), QStringLiteral("silent")});
+    const QString tmp = m_dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.start(bin("kovcal"), {QStringLiteral("read"), QStringLiteral("--port"), m_port,
+                            QStringLiteral("-o"), m_dir.filePath(QStringLiteral("x.ocs"))});
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY(!QDir(tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    p.terminate();
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 128 + SIGTERM);
+    QVERIFY(QDir(tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

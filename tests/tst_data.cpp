@@ -1,8 +1,8 @@
 // The working database, the field map of every calibration database version, the low
 // level expansion model, the band tables and calibration files.
 
-#include "context/AppContext.h"
 #include "app/CommonFunc.h"
+#include "context/AppContext.h"
 #include "data/LowLevelExpansion.h"
 #include "data/RecordLines.h"
 #include "datasupport.h"
@@ -42,6 +42,8 @@ private slots:
     void damagedRecordLineLoadsNothing_data();
     void damagedRecordLineLoadsNothing();
     void commentsRoundTrip();
+    void unreadableWorkingDatabase_data();
+    void unreadableWorkingDatabase();
     void unwritableFileKeepsTheOldOne();
     void bandTables();
     void workingDataAtStartUp();
@@ -871,6 +873,54 @@ void TestData::olderWorkingCopyIsReplaced()
     QVERIFY(QFile::remove(working + QStringLiteral(".old")));
     QVERIFY(ctx.openDatabase());
     QVERIFY(!QFile::exists(working + QStringLiteral(".old")));
+}
+
+void TestData::unreadableWorkingDatabase_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: the shipped database under another key
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged") << QByteArray(4096, 'x') << "file is encrypted or is not a database";
+    QTest::newRow("another key") << QByteArray() << "file is encrypted or is not a database";
+}
+
+void TestData::unreadableWorkingDatabase()
+{
+    // The reason is said, and starting again from the shipped data keeps the unreadable
+    // file beside the new one.
+    QFETCH(QByteArray, content);
+    QTemporaryDir user;
+    const QString working = user.filePath(QStringLiteral("KOVCALA.kdb"));
+    if (content.isEmpty()) {
+        QVERIFY(QFile::copy(shippedFile("KOVCALA.kdb"), working));
+        QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        WorkingDatabase db;
+        QVERIFY(db.open(working, QStringLiteral("mavlix")));
+    } else {
+        QFile f(working);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
+    const auto restoreKey = qScopeGuard([&ctx] {
+        ctx.settings.AppSaveUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix"));
+    });
+    if (content.isEmpty())
+        ctx.settings.AppSaveUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("other"));
+    QString why;
+    QVERIFY(!ctx.openDatabase(&why));
+    QTEST(why, "reason");
+    ctx.settings.AppSaveUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix"));
+    QString kept;
+    QVERIFY2(ctx.startAgainFromShippedDatabase(&kept, &why), qPrintable(why));
+    QVERIFY(kept.startsWith(working + QStringLiteral(".unreadable-")));
+    QVERIFY(QFile::exists(kept));
+    if (!content.isEmpty()) {
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), content);
+    }
+    QVERIFY(ctx.db.isOpen());
+    QVERIFY(ctx.db.allFields().isEmpty());
 }
 
 void TestData::unwritableFileKeepsTheOldOne()

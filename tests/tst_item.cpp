@@ -343,8 +343,8 @@ void TestItem::strictHexDigits()
     QCOMPARE(v.value_or(-1), value);
     QCOMPARE(ConHexByteToInt(text).value_or(-1), value);
     // A record line holding such a pair is no record line at all.
-    const QString line = QStringLiteral("2C0001") + (text.size() == 2 ? text : QStringLiteral("0")) +
-                         QStringLiteral("00");
+    const QString line = QStringLiteral("2C0001") +
+                         (text.size() == 2 ? text : QStringLiteral("0")) + QStringLiteral("00");
     QCOMPARE(RecordLine::parse(line).has_value(), value >= 0);
     if (!text.isEmpty())
         QCOMPARE(hexToText(text).has_value(), value >= 0);

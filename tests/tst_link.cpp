@@ -28,6 +28,7 @@ private slots:
     void cancelEndsAWait();
     void oneCommandOutstanding();
     void handshakeErrorReplyIsShownOnce();
+    void portGoneIsSaidAtOnce();
     void traceKeepsTheNewestSessions();
 };
 
@@ -349,6 +350,25 @@ void TestLink::handshakeErrorReplyIsShownOnce()
     QVERIFY(!QCoro::waitFor(enterTestMode(*s.link)));
     QCOMPARE(s.texts(), QStringList{QStringLiteral("Battery low")});
     QCOMPARE(s.host.received(), QByteArray("\r^"));
+}
+
+void TestLink::portGoneIsSaidAtOnce()
+{
+    // The lead pulled out while a reply is awaited: said at once as the port going away,
+    // not as a radio that does not answer.
+    SimConfig c;
+    c.startInTestMode = true;
+    SimLink s(faulty(QStringLiteral("drop:1"), c));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    auto reply = s.link->query(QStringLiteral("63"));
+    QTimer::singleShot(100, [&s] { s.host.stop(); });
+    QCOMPARE(QCoro::waitFor(reply), QStringLiteral("ERROR"));
+    QVERIFY(s.link->portLost());
+    QCOMPARE(s.texts().size(), 1);
+    QVERIFY2(s.texts().first().startsWith(
+                 QStringLiteral("The serial port %1 has gone away: ").arg(s.host.devicePath())),
+             qPrintable(s.texts().first()));
+    QVERIFY(s.state.commFailure);
 }
 
 void TestLink::traceKeepsTheNewestSessions()

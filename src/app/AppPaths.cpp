@@ -1,6 +1,7 @@
 #include "AppPaths.h"
 
 #include "AppServices.h"
+#include "Nls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,17 +64,25 @@ QString AppPaths::AppGetSchema() const
     return userFile(QLatin1String(StringTable::DatabaseFile));
 }
 
-bool AppPaths::prepareDatabase() const
+bool AppPaths::prepareDatabase(QString* why) const
 {
     const QString working = AppGetSchema();
     if (QFileInfo::exists(working))
         return true;
     const QString shipped = shippedFile(QLatin1String(StringTable::DatabaseFile));
-    if (!QFileInfo::exists(shipped))
+    if (!QFileInfo::exists(shipped)) {
+        if (why)
+            *why = KOV::NLSFmt("The file %0:s is missing.", {shipped});
         return false;
+    }
     QDir().mkpath(m_user);
-    if (!QFile::copy(shipped, working))
+    QFile source(shipped);
+    if (!source.copy(working)) {
+        if (why)
+            *why = working + QStringLiteral(": ") + source.errorString();
+        QFile::remove(working); // never a half copy
         return false;
+    }
     // The shipped copy is read-only in an installation; the working copy must not be.
     QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;

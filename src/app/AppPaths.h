@@ -28,9 +28,9 @@ public:
 
     // The working calibration database in the user's folder (AppGetSchema).
     QString AppGetSchema() const;
-    // Copies the shipped database to the user's folder on first start.  False when
-    // there is neither a working copy nor a shipped database to copy.
-    bool prepareDatabase() const;
+    // Copies the shipped database to the user's folder on first start.  False, with the
+    // reason in why, when there is neither a working copy nor a shipped database to copy.
+    bool prepareDatabase(QString* why = nullptr) const;
 
 private:
     QString m_shipped;

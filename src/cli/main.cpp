@@ -23,10 +23,15 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 const char* const Usage =
@@ -138,11 +143,18 @@ struct Workspace {
 
     bool open(AppContext& ctx)
     {
+        const QString shipped = ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
         const QString copy = dir.filePath(QLatin1String(StringTable::DatabaseFile));
-        if (!dir.isValid() ||
-            !QFile::copy(ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile)), copy)) {
-            std::fprintf(stderr, "kovcal: the shipped database is missing in %s\n",
-                         qPrintable(ctx.paths.shippedDir()));
+        if (!QFile::exists(shipped)) {
+            std::fprintf(stderr, "kovcal: the shipped database %s is missing\n",
+                         qPrintable(shipped));
+            return false;
+        }
+        QFile source(shipped);
+        if (!dir.isValid() || !source.copy(copy)) {
+            std::fprintf(stderr, "kovcal: cannot copy the shipped database to %s: %s\n",
+                         qPrintable(dir.path()),
+                         qPrintable(dir.isValid() ? source.errorString() : dir.errorString()));
             return false;
         }
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -151,6 +163,8 @@ struct Workspace {
                          qPrintable(ctx.db.errorString()));
             return false;
         }
+        // A private copy thrown away at the end: no need to wait for the disk.
+        ctx.db.setThrowAway();
         ctx.paths.setTempDataFile(dir.filePath(QLatin1String(StringTable::TempDataFile)));
         ctx.bands.LoadBandData(ctx.db, &ctx.messages);
         return true;
@@ -180,10 +194,41 @@ struct ConsoleObserver : RunObserver {
     }
 };
 
+// False, with the reason on stderr, when a file cannot be written at path: checked before
+// the radio is contacted, not after the whole radio has been read.
+bool outputWritable(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    QString problem;
+    if (info.isDir())
+        problem = QStringLiteral("it is a folder");
+    else if (!folder.isDir())
+        problem = QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+    else if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        problem = QStringLiteral("permission denied");
+    if (problem.isEmpty())
+        return true;
+    std::fprintf(stderr, "kovcal: cannot write %s: %s\n", qPrintable(path), qPrintable(problem));
+    return false;
+}
+
+// Exit status 1 when the radio reported an error during the run, even if the data was kept.
+int radioErrorsStatus(const AppContext& ctx)
+{
+    if (ctx.link.errorReplies == 0)
+        return 0;
+    std::fprintf(stderr, "kovcal: the radio reported %d error(s) during the run (see above)\n",
+                 ctx.link.errorReplies);
+    return 1;
+}
+
 int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QString& comment)
 {
     if (out.isEmpty())
         return usage(QStringLiteral("read needs -o FILE"));
+    if (!outputWritable(out))
+        return 1;
     ConsoleObserver observer;
     // The run lives in the coroutine's frame for as long as the read takes.
     auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
@@ -205,7 +250,9 @@ int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QStri
                      qPrintable(out), qPrintable(failed));
         return 1;
     }
-    return ctx.calibrationFiles().MapDataToFile(out) ? 0 : 1;
+    if (!ctx.calibrationFiles().MapDataToFile(out))
+        return 1;
+    return radioErrorsStatus(ctx);
 }
 
 int report(AppContext& ctx, const QString& file, const QString& out)
@@ -247,7 +294,7 @@ int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool no
     if (!backup.isEmpty())
         std::fprintf(stderr, "The radio's previous calibration is saved in %s\n",
                      qPrintable(backup));
-    return ok ? 0 : 1;
+    return ok ? radioErrorsStatus(ctx) : 1;
 }
 
 int dump(AppContext& ctx, const QString& file)
@@ -428,6 +475,35 @@ int create(AppContext& ctx, const QString& out, const QStringList& assignments)
 }
 } // namespace
 
+namespace {
+int g_signalPipe[2] = {-1, -1};
+void onSignal(int signal)
+{
+    const char c = char(signal);
+    [[maybe_unused]] auto r = ::write(g_signalPipe[1], &c, 1);
+}
+
+// Ctrl+C or SIGTERM end a conversation with the radio at once and let the tool return
+// normally, so that its private copy of the database is removed as after any run.
+void stopOnSignals(SerialLink& link, int* received)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &link);
+    QObject::connect(notifier, &QSocketNotifier::activated, &link, [&link, received] {
+        char c = 0;
+        if (::read(g_signalPipe[0], &c, 1) == 1)
+            *received = c;
+        link.requestCancel();
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -467,6 +543,8 @@ int main(int argc, char** argv)
     ctx.messages.setSink(&sink);
     SetDecimalSymbol();
     SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    int signalled = 0;
+    stopOnSignals(link, &signalled);
     link.setPort(p.isSet(port) ? PortChoice::fromDevice(p.value(port)) : ctx.configuredPort());
     link.setTraceDirectory(ctx.paths.traceDir());
 
@@ -491,9 +569,10 @@ int main(int argc, char** argv)
         Workspace ws;
         if (!ws.open(ctx))
             return 1;
-        if (command == QLatin1String("read"))
-            return readRadio(ctx, link, p.value(output), p.value(comment));
-        return programRadio(ctx, link, args.at(1), p.isSet(noBackup));
+        const int rc = command == QLatin1String("read")
+                           ? readRadio(ctx, link, p.value(output), p.value(comment))
+                           : programRadio(ctx, link, args.at(1), p.isSet(noBackup));
+        return signalled ? 128 + signalled : rc;
     }
     if (command == QLatin1String("identify") && args.size() == 1)
         return identify(link);

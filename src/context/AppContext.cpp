@@ -4,6 +4,7 @@
 #include "app/Nls.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,25 +22,75 @@ bool isDevelopmentCommandLine(const QStringList& arguments)
     return false;
 }
 
-bool AppContext::openDatabase()
+namespace {
+// The version of the shipped reference data, from the plain file installed beside the
+// encrypted database, so that start-up derives the database key only once.
+std::optional<int> shippedDataVersion(const AppPaths& paths)
 {
-    if (!paths.prepareDatabase() || !db.open(paths.AppGetSchema(), settings.databaseKey()))
+    QFile file(paths.shippedFile(QStringLiteral("KOVCALA.version")));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    const int v = QString::fromLatin1(file.readAll()).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+} // namespace
+
+bool AppContext::openDatabase(QString* why)
+{
+    QString reason;
+    const QString working = paths.AppGetSchema();
+    if (!paths.prepareDatabase(&reason)) {
+        if (why)
+            *why = reason;
         return false;
+    }
+    if (!db.open(working, settings.databaseKey())) {
+        if (why)
+            *why = db.errorString();
+        return false;
+    }
     // A working copy made by an older release lacks the reference data shipped since:
     // keep it aside and start from the shipped database.
-    const QString shipped = paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
-    WorkingDatabase newest;
-    if (!QFileInfo::exists(shipped) || !newest.open(shipped, settings.databaseKey(), false))
+    std::optional<int> shipped = shippedDataVersion(paths);
+    if (!shipped) {
+        WorkingDatabase newest;
+        const QString file = paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
+        if (QFileInfo::exists(file) && newest.open(file, settings.databaseKey(), false))
+            shipped = newest.dataVersion();
+    }
+    if (!shipped || *shipped <= db.dataVersion())
         return true;
-    if (newest.dataVersion() <= db.dataVersion())
+    db.close();
+    QFile::remove(working + QStringLiteral(".old"));
+    if (!QFile::rename(working, working + QStringLiteral(".old")) ||
+        !paths.prepareDatabase(&reason)) {
+        if (why)
+            *why = reason;
+        return false;
+    }
+    if (db.open(working, settings.databaseKey()))
         return true;
-    newest.close();
+    if (why)
+        *why = db.errorString();
+    return false;
+}
+
+bool AppContext::startAgainFromShippedDatabase(QString* kept, QString* why)
+{
+    // The unreadable copy is kept beside, never deleted: it may still be recovered.
     db.close();
     const QString working = paths.AppGetSchema();
-    QFile::remove(working + QStringLiteral(".old"));
-    if (!QFile::rename(working, working + QStringLiteral(".old")) || !paths.prepareDatabase())
+    const QString aside = working + QStringLiteral(".unreadable-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFileInfo::exists(working) && !QFile::rename(working, aside)) {
+        if (why)
+            *why = KOV::NLSFmt("The file %0:s could not be renamed.", {working});
         return false;
-    return db.open(working, settings.databaseKey());
+    }
+    if (kept)
+        *kept = aside;
+    return openDatabase(why);
 }
 
 void AppContext::loadReferenceData()

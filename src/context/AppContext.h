@@ -38,9 +38,13 @@ struct AppContext {
     // The configured serial port: a device path when one is set, else the numbered port.
     PortChoice configuredPort() const;
 
-    // Opens the working database (copied from the shipped one on first start).  False
-    // when there is no usable database: the program cannot run without it.
-    bool openDatabase();
+    // Opens the working database (copied from the shipped one on first start).  False,
+    // with the reason in why, when there is no usable database: the program cannot run
+    // without it.
+    bool openDatabase(QString* why = nullptr);
+    // Keeps an unreadable working database as <name>.unreadable-<date> (kept) and opens a
+    // fresh copy of the shipped one.
+    bool startAgainFromShippedDatabase(QString* kept, QString* why);
     // Loads the band tables and limits, then Default.ocs into the working data; a missing
     // Default.ocs is reported and the program goes on with empty data.
     void loadReferenceData();

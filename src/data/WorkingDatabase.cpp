@@ -257,3 +257,9 @@ bool WorkingDatabase::vacuum()
 {
     return exec("VACUUM");
 }
+
+void WorkingDatabase::setThrowAway()
+{
+    exec("PRAGMA synchronous = OFF");
+    exec("PRAGMA journal_mode = MEMORY");
+}

@@ -61,6 +61,9 @@ public:
 
     // Compacts the file in place (the exit clean-up).
     bool vacuum();
+    // For a private copy that is thrown away: writes are not synced, the journal stays in
+    // memory.
+    void setThrowAway();
 
 private:
     bool exec(const char* sql);

@@ -231,8 +231,11 @@ void SerialLink::commErrorTimeout()
 
 void SerialLink::onPortError(QSerialPort::SerialPortError error)
 {
-    // A lead pulled out or a USB adapter gone: the port is unusable from here on.
-    if (error == QSerialPort::ResourceError && m_serial->isOpen()) {
+    // A lead pulled out or a USB adapter gone: the port is unusable from here on.  A
+    // device that fails every read (the other end of a pseudo-terminal closed) is gone as
+    // well; left open it would be read again and again.
+    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (gone && m_serial->isOpen()) {
         m_portLostReason = m_serial->errorString();
         m_trace.note(QStringLiteral("port lost: %1").arg(m_portLostReason));
         m_serial->clearError();
@@ -378,6 +381,7 @@ QString SerialLink::radioErrorMessage(const QString& code)
 
 void SerialLink::ShowRadioError()
 {
+    ++m_state.errorReplies;
     const QString message = radioErrorMessage(m_state.lastErrorReply);
     m_trace.note(QStringLiteral("radio error reply %1").arg(m_state.lastErrorReply));
     if (message.isEmpty())

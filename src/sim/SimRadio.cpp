@@ -2,10 +2,10 @@
 
 #include "InService.h"
 #include "data/FieldMap.h"
+#include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
 #include "diagnostics/TestCommandCatalogue.h"
-#include "data/RadioIdentity.h"
 
 #include <cmath>
 #include <cstring>

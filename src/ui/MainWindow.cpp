@@ -395,10 +395,49 @@ void MainWindow::EnableCommands()
         a->setEnabled(true);
 }
 
+bool MainWindow::openWorkingDatabase()
+{
+    QString why;
+    if (m_ctx.openDatabase(&why))
+        return true;
+    // A working copy that cannot be read (damaged, or made with another key): reinstalling
+    // would not help, since the copy is kept; starting again from the shipped data does.
+    const QString working = m_ctx.paths.AppGetSchema();
+    const QString shipped = m_ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
+    if (QFileInfo::exists(working) && QFileInfo::exists(shipped) &&
+        m_ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("The working database %0:s cannot be opened: %1:s", {working, why}) +
+                QLatin1Char('\n') +
+                KOV::NLSFmt("Start again from the database shipped with the program? The "
+                            "calibration fields of the working database are not kept, but its "
+                            "file is."),
+            Msg::YesNo | Msg::Exclamation) == Msg::Yes) {
+        QString kept;
+        if (m_ctx.startAgainFromShippedDatabase(&kept, &why)) {
+            m_ctx.messages.NLSMsgBox(
+                KOV::NLSFmt("The database that could not be opened is kept as %0:s.", {kept}),
+                Msg::OKOnly | Msg::Information);
+            return true;
+        }
+    }
+    m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Could not open Database, please reinstall Application.") +
+                                 QLatin1Char('\n') + why,
+                             Msg::OKOnly | Msg::Critical);
+    return false;
+}
+
 QCoro::Task<> MainWindow::startUp()
 {
     DisableCommands();
     SetStatusBar(KOV::NLSFmt("Opening Default Data"));
+    if (!m_ctx.db.isOpen() && !openWorkingDatabase()) {
+        // The program cannot work without its database.
+        m_ctx.closing = true;
+        m_closeApproved = true;
+        close();
+        QCoreApplication::exit(1);
+        co_return;
+    }
     m_ctx.loadReferenceData();
     SetStatusBar(QString());
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);

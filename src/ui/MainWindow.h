@@ -93,6 +93,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Opens the working database, offering to start again from the shipped one when it
+    // cannot be read; false when the program cannot go on.
+    bool openWorkingDatabase();
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();

@@ -75,16 +75,9 @@ int main(int argc, char** argv)
     ctx.translations.install(ctx.settings.uiLanguage());
     SetDecimalSymbol();
 
-    if (!ctx.openDatabase()) {
-        ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Could not open Database, please reinstall Application."),
-            Msg::OKOnly | Msg::Critical);
-        return 1;
-    }
-
+    // The window comes up at once; the working database opens behind it (startUp).
     auto splash = std::make_unique<Splash>();
     splash->show();
-    app.processEvents();
 
     std::unique_ptr<PtyHost> simulator;
     PortChoice portChoice = ctx.configuredPort();
