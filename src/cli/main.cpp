@@ -66,8 +66,9 @@ const char* const Usage =
     "an identity the file could not be loaded with, or a calibration with fields left\n"
     "without a value is refused and the file is not written.  A fraction is rounded to the\n"
     "nearest whole number, halves to even.\n"
-    "Exit status: 0 on success, 1 when the radio, the port, a file or a value failed, 2 on bad\n"
-    "usage.\n";
+    "Exit status: 0 on success, 1 when the radio, the port, a file or a value failed or the\n"
+    "radio reported an error during the run (the reason is on stderr), 2 on bad usage,\n"
+    "128 + the signal after Ctrl+C or SIGTERM.\n";
 
 int usage(const QString& problem = QString())
 {
@@ -517,6 +518,8 @@ int main(int argc, char** argv)
                                   QStringLiteral("DEV"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Output file."), QStringLiteral("OUT"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer Yes to questions."));
@@ -525,12 +528,16 @@ int main(int argc, char** argv)
     const QCommandLineOption noBackup(
         QStringLiteral("no-backup"),
         QStringLiteral("Program even when the radio's calibration cannot be saved first."));
-    p.addOptions({port, help, output, yes, comment, noBackup});
+    p.addOptions({port, help, version, output, yes, comment, noBackup});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
     if (p.isSet(help)) {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (p.isSet(version)) {
+        std::printf("kovcal %s\n", qPrintable(AppGetVersion(true)));
         return 0;
     }
     const QStringList args = p.positionalArguments();

@@ -2,6 +2,7 @@
 // anyone without a radio at hand.
 
 #include "PtyHost.h"
+#include "app/AppServices.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kovsim"));
+    QCoreApplication::setApplicationVersion(AppGetVersion(true));
     QCommandLineParser p;
     p.setApplicationDescription(
         QStringLiteral("Simulated Nerra radio on a pseudo-terminal. It answers the attention "
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
                        "(--character NAME=VALUE, repeatable, replaces one):\n") +
         RadioCharacter::help());
     p.addHelpOption();
+    p.addVersionOption();
     const QCommandLineOption link(
         {QStringLiteral("l"), QStringLiteral("link")},
         QStringLiteral("Create a symbolic link PATH to the pseudo-terminal."),
