@@ -269,7 +269,8 @@ void TestLink::portThatDoesNotExist()
     QVERIFY(!s.link->InitComms());
     QCOMPARE(s.texts(),
              QStringList{QStringLiteral("A communication port has been selected that does "
-                                        "not exist on the PC, please select another port.")});
+                                        "not exist on the PC, please select another port.\n"
+                                        "The serial port /dev/ttyKOVnone does not exist.")});
 }
 
 void TestLink::reportCommsErrorMessages_data()

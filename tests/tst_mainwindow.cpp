@@ -88,9 +88,12 @@ void TestMainWindow::geometryRestoredWithMinimums()
 {
     AppSettings s;
     s.saveMainWindowTwips(QRect(150, 300, 3000, 100));
+    s.saveMainWindowGeometry(QByteArray());
     Fixture f;
-    QCOMPARE(f.window->size(), QSize(400, 333));
-    QCOMPARE(f.window->minimumSize(), QSize(400, 333));
+    // Raised to the stored minimums (400 x 333), and further to where the views stay
+    // readable.
+    QCOMPARE(f.window->size(), QSize(MainWindow::MinimumWidth, MainWindow::MinimumHeight));
+    QCOMPARE(f.window->minimumSize(), QSize(MainWindow::MinimumWidth, MainWindow::MinimumHeight));
 }
 
 void TestMainWindow::readRadioShowsItsProgress()

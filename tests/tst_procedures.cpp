@@ -117,6 +117,8 @@ private slots:
     void quietLookAtAnEmptyPort();
     void reportTextAndPdf();
     void preferencesTryThePort();
+    void startUpLookDoesNotHoldTheCommands();
+    void identifyWithTheSpecificationsClosed();
     void saveAndOpenWithComments();
     void preferencesKeepAddressesAndLanguage();
 
@@ -491,7 +493,8 @@ void TestProcedures::preferencesTryThePort()
         QCOMPARE(
             b.texts().last(),
             QStringLiteral("A communication port has been selected that does not exist on the PC, "
-                           "please select another port."));
+                           "please select another port.\nThe serial port /dev/ttyS3 does not "
+                           "exist."));
     }
     // A port another program holds.
     SerialLink holder(b.ctx.messages, b.ctx.link, b.ctx.radio);
@@ -508,6 +511,43 @@ void TestProcedures::preferencesTryThePort()
     prefs.cmdOk_Click();
     QCOMPARE(b.ctx.settings.commPortDevice(), b.host.devicePath());
     QCOMPARE(b.ctx.configuredPort().device, b.host.devicePath());
+}
+
+void TestProcedures::startUpLookDoesNotHoldTheCommands()
+{
+    // A radio that never answers: the look at the port at start-up waits in the
+    // background, the commands are there at once, and Read stops the look first.
+    Bench b(faulty(QStringLiteral("silent")));
+    bool ready = false;
+    connect(b.window.get(), &MainWindow::commandsReady, [&ready] { ready = true; });
+    auto started = b.window->startUp();
+    QTRY_VERIFY(ready);
+    QVERIFY(!started.isReady()); // still looking at the port
+    auto* read = b.window->findChild<QAction*>(QStringLiteral("mnuReadRadio"));
+    QVERIFY(read->isEnabled());
+    QVERIFY(b.texts().isEmpty());
+    b.recorder.answerWith(Msg::Yes);
+    QCoro::waitFor(b.window->mnuReadRadio_Click());
+    QCoro::waitFor(started);
+    // One conversation at a time: the read's own time-out, once.
+    QCOMPARE(b.texts().filter(QStringLiteral("is not responding")).size(), 1);
+
+    // A port that does not exist is named, not taken for a silent radio.
+    Bench c;
+    c.link.setPort(PortChoice::fromDevice(QStringLiteral("/dev/ttyKOVnone")));
+    QCoro::waitFor(c.window->startUp());
+    QCOMPARE(label(c.window->specificationView(), "lblPortStatus"),
+             QStringLiteral("The serial port /dev/ttyKOVnone does not exist."));
+    QVERIFY(c.texts().isEmpty());
+}
+
+void TestProcedures::identifyWithTheSpecificationsClosed()
+{
+    Bench b;
+    QVERIFY(QCoro::waitFor(b.window->identifyRadio()));
+    auto* window = b.window->findChild<QDialog*>(QStringLiteral("frmRadioOnPort"));
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(label(window, "lblPortSerialNumber"), QStringLiteral("10123456"));
 }
 
 void TestProcedures::preferencesKeepAddressesAndLanguage()

@@ -90,6 +90,16 @@ void AppSettings::saveMainWindowTwips(const QRect& twips)
     AppSaveUserSetting(QStringLiteral("MainHeight"), twips.height());
 }
 
+QByteArray AppSettings::mainWindowGeometry() const
+{
+    return AppGetUserSetting(QStringLiteral("MainGeometry"), QByteArray()).toByteArray();
+}
+
+void AppSettings::saveMainWindowGeometry(const QByteArray& geometry)
+{
+    AppSaveUserSetting(QStringLiteral("MainGeometry"), geometry);
+}
+
 QString AppSettings::databaseKey() const
 {
     return AppGetUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix")).toString();

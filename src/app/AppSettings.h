@@ -23,6 +23,9 @@ public:
     // Main window position and size in twips, with the minimum size applied.
     QRect mainWindowTwips() const;
     void saveMainWindowTwips(const QRect& twips);
+    // The main window's geometry as the window system restores it (frame, screen, state).
+    QByteArray mainWindowGeometry() const;
+    void saveMainWindowGeometry(const QByteArray& geometry);
 
     // The key of the calibration database; defaults to the product's password.
     QString databaseKey() const;

@@ -49,6 +49,12 @@ private:
     bool m_answerYes = false;
 };
 
+// Shows nothing; questions are answered No (a quiet look at the port asks nothing).
+class SilentMessageSink : public MessageSink {
+public:
+    int show(const ShownMessage& message) override;
+};
+
 // Keeps every message; answers questions from a queue of results (OK/Yes when empty).
 class RecordingMessageSink : public MessageSink {
 public:

@@ -22,7 +22,7 @@ struct LinkState {
     bool cancel = false;            // a read or program run ended abnormally
     QString lastErrorReply;         // "{C05}" and its siblings
     bool calChecksumFailed = false; // the last read's calibration item failed its 16-bit sum
-    int errorReplies = 0;           // error replies (or corrupt records) met since the count was cleared
+    int errorReplies = 0; // error replies (or corrupt records) met since the count was cleared
 };
 
 // The serial port to use: a device path and the name the messages show for it

@@ -40,7 +40,7 @@ RunError portRunError(QSerialPort::SerialPortError error, const QString& device,
 }
 
 void ReportCommsError(Messages& messages, const RunError& error, const QString& procedureName,
-                      const QString& portName)
+                      const QString& portName, const QString& device)
 {
     switch (error.number) {
     case 0:
@@ -55,9 +55,11 @@ void ReportCommsError(Messages& messages, const RunError& error, const QString& 
         return;
     case PortError::InvalidPort:
     case PortError::DeviceNotOpen:
-        messages.NLSMsgBox(KOV::NLSFmt("A communication port has been selected that does not "
-                                       "exist on the PC, please select another port."),
-                           Msg::OKOnly | Msg::Critical);
+        messages.NLSMsgBox(
+            KOV::NLSFmt("A communication port has been selected that does not "
+                        "exist on the PC, please select another port.") +
+                (device.isEmpty() ? QString() : QLatin1Char('\n') + portProblemText(error, device)),
+            Msg::OKOnly | Msg::Critical);
         return;
     case PortError::PermissionDenied:
         messages.NLSMsgBox(
@@ -69,5 +71,23 @@ void ReportCommsError(Messages& messages, const RunError& error, const QString& 
         return;
     default:
         messages.AppReportError(error, procedureName);
+    }
+}
+
+QString portProblemText(const RunError& error, const QString& device)
+{
+    switch (error.number) {
+    case PortError::InvalidPort:
+    case PortError::DeviceNotOpen:
+        return KOV::NLSFmt("The serial port %0:s does not exist.", {device});
+    case PortError::PermissionDenied:
+        return KOV::NLSFmt("Permission denied on the serial port %0:s: add your user to the "
+                           "'dialout' group.",
+                           {device});
+    case PortError::PortAlreadyOpen:
+        return KOV::NLSFmt("The serial port %0:s is in use by another program.", {device});
+    default:
+        return KOV::NLSFmt("The serial port %0:s cannot be opened: %1:s",
+                           {device, error.description});
     }
 }

@@ -20,5 +20,9 @@ RunError portRunError(QSerialPort::SerialPortError error, const QString& device,
 
 // Shows the message for a link failure: "already in use", "does not exist", the
 // permission hint, nothing for the harmless numbers, else the generic error report.
+// device, when given, is named in the "does not exist" message: the technician sees which
+// device the program looked for.
 void ReportCommsError(Messages& messages, const RunError& error, const QString& procedureName,
-                      const QString& portName);
+                      const QString& portName, const QString& device = QString());
+// What the Specifications view says of a port that could not be opened.
+QString portProblemText(const RunError& error, const QString& device);

@@ -201,11 +201,10 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
     long sum = 0;
     for (qsizetype i = 0; i + 1 < itemData.size() - 4; i += 2)
         sum += hexByte(itemData, i).value_or(0);
-    const long stored =
-        itemData.size() >= 4
-            ? long(hexByte(itemData, itemData.size() - 4).value_or(0)) * 256 +
-                  hexByte(itemData, itemData.size() - 2).value_or(0)
-            : -1;
+    const long stored = itemData.size() >= 4
+                            ? long(hexByte(itemData, itemData.size() - 4).value_or(0)) * 256 +
+                                  hexByte(itemData, itemData.size() - 2).value_or(0)
+                            : -1;
     state.calChecksumFailed = (sum & 0xFFFF) != stored;
     if (state.calChecksumFailed)
         m_link.messages().NLSMsgBox(KOV::NLSFmt("Error - Calibration database checksum corrupt."),

@@ -6,6 +6,7 @@
 #include "app/Nls.h"
 
 #include <QCoro/QCoroTimer>
+#include <QDir>
 #include <QTimer>
 #include <algorithm>
 #include <coroutine>
@@ -21,6 +22,12 @@ PortChoice PortChoice::fromNumber(int number)
 
 PortChoice PortChoice::fromDevice(const QString& device)
 {
+    // A path with a folder in it is a path from where the program was started
+    // ("run/radio"); a bare name ("ttyUSB0") is a device the serial port finds in /dev.
+    if (device.contains(QLatin1Char('/')) && QDir::isRelativePath(device)) {
+        const QString absolute = QDir::current().absoluteFilePath(device);
+        return {absolute, absolute};
+    }
     return {device, device};
 }
 
@@ -105,9 +112,12 @@ bool SerialLink::InitComms()
                 ? RunError{PortError::InvalidPort, QStringLiteral("No port selected")}
                 : portRunError(m_serial->error(), m_port.device, m_serial->errorString());
         m_serial->clearError();
-        ReportCommsError(m_messages, error, QStringLiteral("InitComms Func"), m_port.displayName);
+        m_openError = error;
+        ReportCommsError(messages(), error, QStringLiteral("InitComms Func"), m_port.displayName,
+                         m_port.device);
         return false;
     }
+    m_openError = {};
     m_serial->clear(QSerialPort::Input);
     m_rx.clear();
     m_trace.begin(m_port.device);
@@ -223,7 +233,7 @@ void SerialLink::commErrorTimeout()
 {
     m_state.commFailure = true;
     m_trace.note(QStringLiteral("no answer within %1 ms").arg(m_timings.commError.count()));
-    m_messages.NLSMsgBox(
+    messages().NLSMsgBox(
         KOV::NLSFmt("Communication port : %0:s is not responding.", {m_port.displayName}) +
             QLatin1Char('\n') + KOV::NLSFmt("Check communication port and cable connections."),
         Msg::OKOnly | Msg::Critical, KOV::NLSFmt("Communication error."));
@@ -250,7 +260,7 @@ void SerialLink::reportPortLost()
     if (!m_portLost || m_state.commFailure)
         return;
     m_state.commFailure = true;
-    m_messages.NLSMsgBox(
+    messages().NLSMsgBox(
         KOV::NLSFmt("The serial port %0:s has gone away: %1:s", {m_port.device, m_portLostReason}),
         Msg::OKOnly | Msg::Critical, KOV::NLSFmt("Communication error."));
 }
@@ -386,7 +396,7 @@ void SerialLink::ShowRadioError()
     m_trace.note(QStringLiteral("radio error reply %1").arg(m_state.lastErrorReply));
     if (message.isEmpty())
         return;
-    m_messages.NLSMsgBox(KOV::NLSFmt(message), Msg::OKOnly | Msg::Critical,
+    messages().NLSMsgBox(KOV::NLSFmt(message), Msg::OKOnly | Msg::Critical,
                          KOV::NLSFmt("Radio reported error"));
 }
 
@@ -413,7 +423,7 @@ QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
     if (!prompt && m_state.cancel && !m_state.commFailure)
         co_return false; // cancelled: the one asking knows, and nothing is wrong with the link
     if (!prompt && !m_portLost) {
-        m_messages.NLSMsgBox(KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
+        messages().NLSMsgBox(KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
                                  KOV::NLSFmt("Please check connections."),
                              Msg::OKOnly | Msg::Information, QStringLiteral(" "));
         m_state.commFailure = true;
@@ -639,7 +649,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
         const bool valid = hw.size() == 4 && std::all_of(hw.cbegin(), hw.cend(),
                                                          [](QChar c) { return hex.contains(c); });
         if (!valid) {
-            m_messages.NLSMsgBox(
+            messages().NLSMsgBox(
                 KOV::NLSFmt("The hardware version is invalid. It will be set to 0000"),
                 Msg::OKOnly | Msg::Information);
             hw = QStringLiteral("0000");
@@ -655,9 +665,9 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
         co_return false;
     if (isErrorReply(serial))
         co_return refused(serial);
-    const auto b1 = ConHexByteToInt(serial.mid(0, 2), &m_messages);
-    const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &m_messages) : std::nullopt;
-    const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &m_messages) : std::nullopt;
+    const auto b1 = ConHexByteToInt(serial.mid(0, 2), &messages());
+    const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &messages()) : std::nullopt;
+    const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &messages()) : std::nullopt;
     if (!b3)
         co_return false;
     id.serialNumber = serialNumberFromBytes(*b1, *b2, *b3);
@@ -688,7 +698,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
 void SerialLink::CheckCalibrationLead()
 {
     if (m_identity.band == QLatin1String("A"))
-        m_messages.NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
+        messages().NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
                                          "must use the KOVA-SV-A07 calibration lead."),
                              Msg::OKOnly | Msg::Information);
 }

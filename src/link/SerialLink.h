@@ -12,6 +12,7 @@
 
 #include "LinkTypes.h"
 #include "SerialTrace.h"
+#include "app/Messages.h"
 #include "data/RadioIdentity.h"
 
 #include <QByteArray>
@@ -58,7 +59,12 @@ public:
     LinkState& state() { return m_state; }
     // The radio on the port as its test mode or programming mode last reported it.
     RadioIdentity& identity() { return m_identity; }
-    Messages& messages() { return m_messages; }
+    // The messages of the link: the program's, or none while the link is quiet.
+    Messages& messages() { return m_quiet ? m_silent : m_messages; }
+    // A quiet link shows no message at all (a look at the port nobody asked for).
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    // Why the port could not be opened last time (number 0 when it opened).
+    RunError lastOpenError() const { return m_openError; }
 
     bool InitComms();
     void CloseComms();
@@ -130,6 +136,10 @@ private:
     std::chrono::steady_clock::time_point watchdog() const;
 
     Messages& m_messages;
+    SilentMessageSink m_silentSink;
+    Messages m_silent{&m_silentSink};
+    bool m_quiet = false;
+    RunError m_openError;
     LinkState& m_state;
     RadioIdentity& m_identity;
     PortChoice m_port;

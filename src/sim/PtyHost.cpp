@@ -200,6 +200,15 @@ void PtyHost::run()
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)
             continue;
+        if (m_realtime) {
+            // What the PC sends takes its time on the line too: the radio has the last
+            // character only when all of them have crossed at 9600 baud.
+            using clock = std::chrono::steady_clock;
+            const auto perChar = std::chrono::microseconds(10 * 1000000 / 9600);
+            const auto arrived = std::max(clock::now(), m_receiveLineFree) + perChar * n;
+            std::this_thread::sleep_until(arrived);
+            m_receiveLineFree = arrived;
+        }
         QByteArray answer;
         bool changed = false;
         {

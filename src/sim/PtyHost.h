@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -29,7 +30,7 @@ public:
     QString devicePath() const { return m_slavePath; }
     // Every byte the radio has received so far.
     QByteArray received() const;
-    // Sends at the real 9600-baud character rate (about 1.04 ms a character).
+    // Receives and sends at the real 9600-baud character rate (about 1.04 ms a character).
     void setRealtime(bool realtime) { m_realtime = realtime; }
     // Keeps the calibration memory in this file between runs (loaded by start()).
     void setStateFile(const QString& path) { m_stateFile = path; }
@@ -71,6 +72,7 @@ private:
     QString m_stateFile;
     bool m_realtime = false;
     std::atomic<int> m_overlaps{0};
+    std::chrono::steady_clock::time_point m_receiveLineFree{};
     BenchReadings m_lastReadings;
     std::atomic<quint64> m_benchChanges{0};
     std::function<void(const BenchReadings&)> m_observer;

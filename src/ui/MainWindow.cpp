@@ -4,6 +4,7 @@
 #include "Navigator.h"
 #include "PreferencesDialog.h"
 #include "PrintDialog.h"
+#include "RadioOnPortBox.h"
 #include "ReadSaveDialog.h"
 #include "ReadWriteRadioDialog.h"
 #include "SpecificationView.h"
@@ -14,6 +15,7 @@
 #include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
+#include "link/PortErrors.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
 #include "procedures/tuning/TuningForm.h"
@@ -95,11 +97,16 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     createSpecificationView();
 
     applyCaption();
-    const QRect twips = m_ctx.settings.mainWindowTwips();
-    setMinimumSize(twipsToPixels(AppSettings::MinimumWidthTwips),
-                   twipsToPixels(AppSettings::MinimumHeightTwips));
-    resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-    move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
+    // Never smaller than the stored minimums, nor than the views stay readable in.
+    setMinimumSize(qMax(twipsToPixels(AppSettings::MinimumWidthTwips), MinimumWidth),
+                   qMax(twipsToPixels(AppSettings::MinimumHeightTwips), MinimumHeight));
+    // The geometry the window system gave back last time (frame and all, so the window
+    // does not creep), kept on a screen that is there; else the stored twips.
+    if (!restoreGeometry(m_ctx.settings.mainWindowGeometry())) {
+        const QRect twips = m_ctx.settings.mainWindowTwips();
+        resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+        move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
+    }
 }
 
 MainWindow::~MainWindow()
@@ -180,6 +187,16 @@ void MainWindow::retranslateUi()
 
 void MainWindow::mnuPreferences_Click()
 {
+    // Preferences try the port on the spot: the look at the start-up must be over.
+    if (m_quietLook) {
+        QTimer::singleShot(0, this, [this]() -> void {
+            [](MainWindow* w) -> QCoro::Task<> {
+                co_await w->stopQuietLook();
+                w->mnuPreferences_Click();
+            }(this);
+        });
+        return;
+    }
     PreferencesDialog dialog(m_ctx, m_link, this);
     bool languageChanged = false;
     connect(&dialog, &PreferencesDialog::languageChanged, this,
@@ -446,10 +463,10 @@ QCoro::Task<> MainWindow::startUp()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_navigator->selectKey(QStringLiteral("Specifications"));
     co_await openProcedure(QStringLiteral("Specifications"));
-    co_await QCoro::sleepFor(500ms);
     EnableCommands();
     QApplication::restoreOverrideCursor();
-    // Which radio is on the bench, if any.
+    emit commandsReady();
+    // Which radio is on the bench, if any: looked at in the background.
     co_await identifyRadio(true);
 }
 
@@ -503,6 +520,7 @@ QCoro::Task<> MainWindow::openProcedure(QString key)
 
 QCoro::Task<> MainWindow::runProcedure(ProcedureForm* form)
 {
+    co_await stopQuietLook();
     if (const Navigator::Procedure* p = Navigator::procedure(form->info().nodeKey))
         m_ctx.activeForm = p->number;
     m_openForm = form;
@@ -548,6 +566,7 @@ bool MainWindow::confirmDiscardChanges()
 
 QCoro::Task<> MainWindow::mnuReadRadio_Click()
 {
+    co_await stopQuietLook();
     if (!co_await CloseProcedureWindow())
         co_return;
     // Changed data is offered for saving; otherwise the usual warning.
@@ -567,6 +586,7 @@ QCoro::Task<> MainWindow::mnuReadRadio_Click()
 QCoro::Task<> MainWindow::readRadioFromSpecification()
 {
     // The view's own Read Radio asks nothing: the technician is looking at the radio.
+    co_await stopQuietLook();
     if (!confirmDiscardChanges())
         co_return;
     DisableCommands();
@@ -585,6 +605,7 @@ QCoro::Task<> MainWindow::readRadioFromSpecification()
 
 QCoro::Task<> MainWindow::mnuProgramRadio_Click()
 {
+    co_await stopQuietLook();
     if (!co_await CloseProcedureWindow())
         co_return;
     DisableCommands();
@@ -652,6 +673,7 @@ void MainWindow::setCalibrateAllPause(std::chrono::milliseconds pause)
 
 QCoro::Task<> MainWindow::calibrateAll()
 {
+    co_await stopQuietLook();
     if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
         co_return;
     DisableCommands();
@@ -711,25 +733,68 @@ void MainWindow::mnuAbout_Click()
 
 QCoro::Task<bool> MainWindow::identifyRadio(bool quiet)
 {
+    if (quiet) {
+        // The look at the port at start-up: in the background, with the commands enabled
+        // and without a word when no radio answers; any command that needs the radio
+        // stops it first (stopQuietLook).
+        m_quietLook = true;
+        m_link.setQuiet(true);
+        const bool ok = co_await ::identifyRadio(m_link);
+        m_link.setQuiet(false);
+        m_quietLook = false;
+        showRadioOnPort(ok, false);
+        emit quietLookEnded();
+        co_return ok;
+    }
+    co_await stopQuietLook();
     // The answer shows in the Specifications view; only a procedure window must close.
     if (m_openForm && !co_await CloseProcedureWindow())
         co_return false;
     DisableCommands();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetStatusBar(KOV::NLSFmt("Setting up Calibration Test  - Please wait"));
-    // The look at the port at start-up keeps quiet: no radio on the bench is no error.
-    RecordingMessageSink silent;
-    MessageSink* sink = m_ctx.messages.sink();
-    if (quiet)
-        m_ctx.messages.setSink(&silent);
     const bool ok = co_await ::identifyRadio(m_link);
-    m_ctx.messages.setSink(sink);
     QApplication::restoreOverrideCursor();
-    SetStatusBar(ok || quiet ? QString() : KOV::NLSFmt("Communication error."));
+    SetStatusBar(ok ? QString() : KOV::NLSFmt("Communication error."));
     EnableCommands();
-    if (m_spec)
-        m_spec->showRadioOnPort(ok, m_link.port().displayName);
+    showRadioOnPort(ok, true);
     co_return ok;
+}
+
+void MainWindow::showRadioOnPort(bool ok, bool asked)
+{
+    const RunError openError = m_link.lastOpenError();
+    const QString problem =
+        ok || openError.number == 0 ? QString() : portProblemText(openError, m_link.port().device);
+    if (m_spec)
+        m_spec->showRadioOnPort(ok, m_link.port().displayName, problem);
+    // Asked for with the Specifications view closed: the answer in a small window.
+    if (!asked || (m_spec && m_work->currentWidget() == m_spec))
+        return;
+    if (!m_portWindow) {
+        m_portWindow = new QDialog(this);
+        m_portWindow->setObjectName(QStringLiteral("frmRadioOnPort"));
+        m_portWindow->setWindowTitle(KOV::NLSFmt("Radio on the Port"));
+        auto* layout = new QVBoxLayout(m_portWindow);
+        layout->addWidget(new RadioOnPortBox(m_portWindow));
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_portWindow);
+        connect(buttons, &QDialogButtonBox::rejected, m_portWindow, &QDialog::close);
+        layout->addWidget(buttons);
+    }
+    m_portWindow->findChild<RadioOnPortBox*>()->showRadio(ok, m_link.port().displayName, problem,
+                                                          m_ctx.portRadio);
+    m_portWindow->show();
+    m_portWindow->raise();
+}
+
+QCoro::Task<> MainWindow::stopQuietLook()
+{
+    if (!m_quietLook)
+        co_return;
+    m_link.requestCancel();
+    co_await qCoro(this, &MainWindow::quietLookEnded);
+    m_ctx.link.cancel = false;
+    m_ctx.link.commFailure = false;
 }
 
 void MainWindow::setNavigatorEnabled(bool enabled)

@@ -33,6 +33,9 @@ class MainWindow : public QMainWindow, public ProcedureHost {
 public:
     MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent = nullptr);
     ~MainWindow() override;
+    // The smallest size at which the views stay readable.
+    static constexpr int MinimumWidth = 640;
+    static constexpr int MinimumHeight = 480;
 
     // Loads the reference tables and Default.ocs, builds the navigator and opens the
     // Specifications view: run once the window is on screen.
@@ -89,6 +92,12 @@ public:
     void printForm(QWidget* form) override;
     QWidget* placementAnchor() override;
 
+signals:
+    // The start-up look at the port has ended (or been stopped).
+    void quietLookEnded();
+    // Start-up has enabled the commands.
+    void commandsReady();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -106,6 +115,10 @@ private:
     QCoro::Task<bool> runReadWriteWindow(RadioRun::Operation operation);
     QCoro::Task<> runProcedure(ProcedureForm* form);
     QCoro::Task<> exitSequence();
+    // Ends the start-up look at the port at once, before a command that needs the radio.
+    QCoro::Task<> stopQuietLook();
+    // Shows what the last look at the port found; asked: the technician asked for it.
+    void showRadioOnPort(bool ok, bool asked);
     RadioOperations::RunWindow readWriteWindow();
     void refreshAfterRead();
     void refreshPortPanel();
@@ -124,6 +137,8 @@ private:
     QPointer<ProcedureForm> m_openForm;
     QPointer<QDialog> m_readWriteWindow;
     QPointer<HelpWindow> m_help;
+    QPointer<QDialog> m_portWindow;
+    bool m_quietLook = false;
     QAction* m_modeAction = nullptr;
     QList<QAction*> m_commands;
     QList<QPair<QObject*, const char*>> m_captions;

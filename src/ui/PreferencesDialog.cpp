@@ -1,8 +1,8 @@
 #include "PreferencesDialog.h"
 
-#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
 #include "link/SerialLink.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "PrintDialog.h"
 
-#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/SafeFile.h"
+#include "context/AppContext.h"
 #include "data/CalibrationReport.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "ReadSaveDialog.h"
 
-#include "context/AppContext.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 
 #include <QDialogButtonBox>

@@ -1,9 +1,10 @@
 #include "SpecificationView.h"
 
-#include "context/AppContext.h"
+#include "RadioOnPortBox.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
+#include "context/AppContext.h"
 #include "data/FieldMap.h"
 
 #include <QFormLayout>
@@ -56,32 +57,8 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     layout->addWidget(frame);
 
     // The radio on the bench as its test mode reports it, whatever data is loaded.
-    auto* port = new QGroupBox(KOV::NLSFmt("Radio on the Port"), this);
-    port->setObjectName(QStringLiteral("fraPortRadio"));
-    auto* portForm = new QFormLayout(port);
-    portForm->setLabelAlignment(Qt::AlignRight);
-    portForm->setHorizontalSpacing(18);
-    m_portStatus = new QLabel(port);
-    m_portStatus->setObjectName(QStringLiteral("lblPortStatus"));
-    m_portStatus->setWordWrap(true);
-    portForm->addRow(m_portStatus);
-    const char* const portRows[][2] = {
-        {"lblPortBand", QT_TRANSLATE_NOOP("KOV", "Band")},
-        {"lblPortBandwidth", QT_TRANSLATE_NOOP("KOV", "Hardware bandwidth")},
-        {"lblPortHardwareVersion", QT_TRANSLATE_NOOP("KOV", "Hardware version")},
-        {"lblPortSerialNumber", QT_TRANSLATE_NOOP("KOV", "Serial number")},
-        {"lblPortCalDBVersion", QT_TRANSLATE_NOOP("KOV", "Calibration database version")},
-        {"lblPortFirmwareVersion", QT_TRANSLATE_NOOP("KOV", "Firmware version")},
-    };
-    for (const auto& row : portRows) {
-        auto* l = new QLabel(QStringLiteral("—"), port);
-        l->setObjectName(QLatin1String(row[0]));
-        l->setFont(bold);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        portForm->addRow(KOV::NLSFmt(row[1]) + QLatin1Char(':'), l);
-        m_portValues << l;
-    }
-    layout->addWidget(port);
+    m_port = new RadioOnPortBox(this);
+    layout->addWidget(m_port);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* caption, const char* name) {
@@ -110,26 +87,9 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     setFocusProxy(read);
 }
 
-void SpecificationView::showRadioOnPort(bool ok, const QString& portName)
+void SpecificationView::showRadioOnPort(bool ok, const QString& portName, const QString& problem)
 {
-    // The radio on the bench, whatever calibration is loaded: never mixed with the latter.
-    const RadioIdentity& r = m_ctx.portRadio;
-    m_portStatus->setText(
-        ok ? KOV::NLSFmt("Radio identified on port %0:s.", {portName})
-           : KOV::NLSFmt("No radio answered on port %0:s. Check that the radio is switched "
-                         "on and connected, then press Identify Radio.",
-                         {portName}));
-    const QString bandwidth =
-        r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
-    const QStringList values = {r.band + QStringLiteral(" (") +
-                                    KOV::NLSFmt(BandDescription(r.band)) + QLatin1Char(')'),
-                                bandwidth,
-                                r.hardwareVersion,
-                                r.serialNumber,
-                                r.calDBVersion,
-                                r.firmwareVersion};
-    for (qsizetype i = 0; i < m_portValues.size(); ++i)
-        m_portValues[i]->setText(ok ? values.value(i) : QStringLiteral("—"));
+    m_port->showRadio(ok, portName, problem, m_ctx.portRadio);
 }
 
 void SpecificationView::keyPressEvent(QKeyEvent* event)

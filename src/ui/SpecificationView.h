@@ -15,8 +15,8 @@ public:
     explicit SpecificationView(AppContext& ctx, QWidget* parent = nullptr);
     void FillInTheData();
     // The identity of the radio on the port as its test mode reports it; ok false when
-    // no radio answered.
-    void showRadioOnPort(bool ok, const QString& portName);
+    // no radio answered, with problem saying why the port could not be used, if it was that.
+    void showRadioOnPort(bool ok, const QString& portName, const QString& problem = QString());
 
 signals:
     void readRadioRequested();
@@ -42,6 +42,5 @@ private:
     QLabel* m_hwVersion = nullptr;
     QLabel* m_swVersion = nullptr;
     QLabel* m_serial = nullptr;
-    QLabel* m_portStatus = nullptr;
-    QList<QLabel*> m_portValues;
+    class RadioOnPortBox* m_port = nullptr;
 };

@@ -4,12 +4,12 @@
 #include "MainWindow.h"
 #include "Splash.h"
 #include "TestBenchWindow.h"
-#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/SingleInstance.h"
 #include "app/Translations.h"
+#include "context/AppContext.h"
 #include "link/SerialLink.h"
 #include "sim/PtyHost.h"
 
@@ -42,7 +42,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QLatin1String(StringTable::Organisation));
     QApplication::setApplicationName(QStringLiteral("KOV"));
-    QApplication::setApplicationDisplayName(QLatin1String(StringTable::AppTitle));
+    // No application display name: Qt would append it to every window title, in English.
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("example.mervan_electronics.KovCalibration"));
     QApplication::setApplicationVersion(AppGetVersion(true));
 
     QCommandLineParser parser;
