@@ -2,7 +2,10 @@
 
 #include "AppServices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 const QString AppGroup = QStringLiteral("Calibration");
@@ -98,6 +101,26 @@ QByteArray AppSettings::mainWindowGeometry() const
 void AppSettings::saveMainWindowGeometry(const QByteArray& geometry)
 {
     AppSaveUserSetting(QStringLiteral("MainGeometry"), geometry);
+}
+
+QString AppSettings::workFolder() const
+{
+    for (const char* setting : {"ReadSaveDive", "PrintFilePath"}) {
+        const QString folder = AppGetUserSetting(QLatin1String(setting), QString()).toString();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    const QString folder = QDir(documents).filePath(QStringLiteral("KOV Calibration"));
+    return QDir().mkpath(folder) ? folder : QDir::homePath();
+}
+
+void AppSettings::setWorkFolder(const QString& folder)
+{
+    AppSaveUserSetting(QStringLiteral("ReadSaveDive"), folder);
+    AppSaveUserSetting(QStringLiteral("PrintFilePath"), folder);
 }
 
 QString AppSettings::databaseKey() const

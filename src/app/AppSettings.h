@@ -29,6 +29,11 @@ public:
 
     // The key of the calibration database; defaults to the product's password.
     QString databaseKey() const;
+    // The one folder the technician's files go to and come from — calibration files,
+    // reports and PDFs: the last one used that still exists, else Documents/KOV
+    // Calibration (made when missing).
+    QString workFolder() const;
+    void setWorkFolder(const QString& folder);
 
     static constexpr int MinimumWidthTwips = 6000;
     static constexpr int MinimumHeightTwips = 5000;

@@ -36,6 +36,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -198,6 +199,7 @@ void MainWindow::mnuPreferences_Click()
         return;
     }
     PreferencesDialog dialog(m_ctx, m_link, this);
+    withHelp(dialog);
     bool languageChanged = false;
     connect(&dialog, &PreferencesDialog::languageChanged, this,
             [&languageChanged] { languageChanged = true; });
@@ -297,9 +299,14 @@ void MainWindow::buildMenus()
         web("WWWSupport", StringTable::WWWSupport));
 
     QMenu* help = menu(QT_TRANSLATE_NOOP("KOV", "&Help"), "mnuHelp");
-    add(
-        help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); },
-        QKeySequence::HelpContents, false);
+    add(help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); },
+        QKeySequence(), false);
+    // F1 opens the help of what is on show: the Specifications view's topic, or the contents.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        showHelp(m_spec && m_work->currentWidget() == m_spec ? QStringLiteral("Specifications")
+                                                              : QString());
+    });
     add(
         help, QT_TRANSLATE_NOOP("KOV", "&Search For Help On..."), "mnuSearch",
         [this] {
@@ -633,6 +640,7 @@ QCoro::Task<> MainWindow::mnuOpen_Click()
     if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
         co_return;
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Open, this);
+    withHelp(dialog);
     connect(&dialog, &ReadSaveDialog::statusText, this,
             [this](const QString& t) { SetStatusBar(t); });
     connect(&dialog, &ReadSaveDialog::fileOpened, this, [this] {
@@ -647,6 +655,7 @@ QCoro::Task<> MainWindow::mnuOpen_Click()
 bool MainWindow::mnuSave_Click()
 {
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Save, this);
+    withHelp(dialog);
     connect(&dialog, &ReadSaveDialog::statusText, this,
             [this](const QString& t) { SetStatusBar(t); });
     if (dialog.exec() != QDialog::Accepted)
@@ -826,7 +835,15 @@ void MainWindow::showHelp(const QString& topic)
 void MainWindow::printForm(QWidget* form)
 {
     PrintDialog dialog(m_ctx, form ? form : this);
+    withHelp(dialog);
     dialog.exec();
+}
+
+template <typename Dialog> void MainWindow::withHelp(Dialog& dialog)
+{
+    // Modal to its window only, so that the help it opens can be read beside it.
+    dialog.setWindowModality(Qt::WindowModal);
+    connect(&dialog, &Dialog::helpRequested, this, &MainWindow::showHelp);
 }
 
 QWidget* MainWindow::placementAnchor()

@@ -122,6 +122,8 @@ private:
     RadioOperations::RunWindow readWriteWindow();
     void refreshAfterRead();
     void refreshPortPanel();
+    // A dialog's Help button and F1 open its topic, and the help window stays usable.
+    template <typename Dialog> void withHelp(Dialog& dialog);
     // Remembers the translation key of a caption so that it follows a language change.
     template <typename T> T* caption(T* object, const char* key);
     void setCaption(QObject* object, const char* key);

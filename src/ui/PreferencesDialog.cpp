@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPortInfo>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,6 +115,12 @@ PreferencesDialog::PreferencesDialog(AppContext& ctx, SerialLink& link, QWidget*
         ->setObjectName(QStringLiteral("cmdOk"));
     buttons->addButton(KOV::NLSFmt("&Cancel"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("cmdCancel"));
+    QPushButton* help = buttons->addButton(KOV::NLSFmt("&Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    connect(help, &QPushButton::clicked, this,
+            [this] { emit helpRequested(QStringLiteral("Preferences")); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { emit helpRequested(QStringLiteral("Preferences")); });
     connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::cmdOk_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -25,6 +25,7 @@ public:
 
 signals:
     void languageChanged();
+    void helpRequested(const QString& topic);
 
 private:
     bool tryPort();

@@ -7,7 +7,10 @@
 #include "context/AppContext.h"
 #include "data/CalibrationReport.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -103,8 +106,12 @@ PrintDialog::PrintDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
         &PrintDialog::saveAsPdf);
     add(QT_TRANSLATE_NOOP("KOV", "Print to &File..."), "cmdPrintToFile",
         QDialogButtonBox::ActionRole, &PrintDialog::cmdPrintToFile_Click);
+    add(QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp", QDialogButtonBox::HelpRole,
+        [this] { emit helpRequested(QStringLiteral("Print")); });
     add(QT_TRANSLATE_NOOP("KOV", "&Close"), "cmdClose", QDialogButtonBox::RejectRole,
         &QDialog::reject);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { emit helpRequested(QStringLiteral("Print")); });
     layout->addWidget(buttons);
 }
 
@@ -211,12 +218,25 @@ void PrintDialog::preview()
     dialog.exec();
 }
 
+QString PrintDialog::suggestedPath(const char* suffix) const
+{
+    // Named after the radio and the day, in the technician's one folder.
+    const QString serial = m_ctx.radio.serialNumber;
+    const QString name = (serial.isEmpty() || serial == QLatin1String("Unknown")
+                              ? QStringLiteral("calibration")
+                              : serial) +
+                         QLatin1Char('-') +
+                         QDate::currentDate().toString(Qt::ISODate) + QLatin1String(suffix);
+    return QDir(m_ctx.settings.workFolder()).filePath(name);
+}
+
 void PrintDialog::saveAsPdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, KOV::NLSFmt("Save as PDF"), QString(),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, KOV::NLSFmt("Save as PDF"), suggestedPath(".pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
+    m_ctx.settings.setWorkFolder(QFileInfo(path).absolutePath());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -235,18 +255,14 @@ bool PrintDialog::writeTextFile(const QString& path) const
 
 bool PrintDialog::cmdPrintToFile_Click()
 {
-    const QString start =
-        m_ctx.settings.AppGetUserSetting(QStringLiteral("PrintFilePath"), m_ctx.paths.userDir())
-            .toString();
     const QString path = QFileDialog::getSaveFileName(
-        this, KOV::NLSFmt("Save to file"), start,
+        this, KOV::NLSFmt("Save to file"), suggestedPath(".txt"),
         KOV::NLSFmt("Calibration Data Files") + QStringLiteral(" (*.txt);;") +
             KOV::NLSFmt("All Files") + QStringLiteral(" (*)"));
     if (path.isEmpty())
         return false;
     m_ctx.settings.AppSaveUserSetting(QStringLiteral("PrintFileName"), path);
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("PrintFilePath"),
-                                      QFileInfo(path).absolutePath());
+    m_ctx.settings.setWorkFolder(QFileInfo(path).absolutePath());
     if (!writeTextFile(path))
         return false;
     accept();

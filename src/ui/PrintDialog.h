@@ -24,7 +24,12 @@ public:
     // Writes the report lines to path, one line each.
     bool writeTextFile(const QString& path) const;
 
+signals:
+    void helpRequested(const QString& topic);
+
 private:
+    // Where a report or PDF is offered to go: <serial>-<date><suffix> in the work folder.
+    QString suggestedPath(const char* suffix) const;
     // The report's fixed-pitch font on this printer; false when the user cancelled the
     // choice of another font.
     bool SetPrinterParameters(QPrinter& printer);

@@ -16,22 +16,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-// Where calibration files go until the user picks a folder: a folder of their own among
-// the user's documents, made when missing so that the first save on a new account has
-// somewhere to go.  The home folder when even that cannot be made.
-QString defaultFolder()
-{
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    const QString folder = QDir(documents).filePath(QStringLiteral("KOV Calibration"));
-    return QDir().mkpath(folder) ? folder : QDir::homePath();
-}
-} // namespace
 
 ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_mode(mode)
@@ -79,6 +65,11 @@ ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
         ->setObjectName(QStringLiteral("cmdOK"));
     buttons->addButton(KOV::NLSFmt("&Cancel"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("cmdCancel"));
+    QPushButton* help = buttons->addButton(KOV::NLSFmt("&Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("ReadSave")); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { emit helpRequested(QStringLiteral("ReadSave")); });
     connect(buttons, &QDialogButtonBox::accepted, this, &ReadSaveDialog::cmdOK_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     right->addWidget(buttons);
@@ -95,10 +86,7 @@ ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     connect(m_files, &QListWidget::currentTextChanged, this, &ReadSaveDialog::selectFile);
     connect(m_files, &QListWidget::itemDoubleClicked, this, &ReadSaveDialog::cmdOK_Click);
 
-    QString start =
-        m_ctx.settings.AppGetUserSetting(QStringLiteral("ReadSaveDive"), QString()).toString();
-    if (start.isEmpty() || !QFileInfo(start).isDir())
-        start = defaultFolder();
+    const QString start = m_ctx.settings.workFolder();
     if (mode == Save) {
         m_fileName->setText(m_ctx.source.currentFile.isEmpty()
                                 ? m_ctx.radio.serialNumber + QStringLiteral(".ocs")
@@ -178,7 +166,7 @@ bool ReadSaveDialog::cmdOK_Click()
         m_ctx.source.currentFile = path;
         emit statusText(KOV::NLSFmt("Data Saved to ") + name);
     }
-    m_ctx.settings.AppSaveUserSetting(QStringLiteral("ReadSaveDive"), m_folder);
+    m_ctx.settings.setWorkFolder(m_folder);
     accept();
     return true;
 }

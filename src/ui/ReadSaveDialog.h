@@ -29,6 +29,7 @@ public:
 
 signals:
     void statusText(const QString& text);
+    void helpRequested(const QString& topic);
     void fileOpened();
 
 private:

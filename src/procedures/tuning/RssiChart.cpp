@@ -13,17 +13,20 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("chtRssi"));
     m_chart = new QChart;
-    m_chart->legend()->hide();
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_chart->setTitle(KOV::NLSFmt("RSSI against tuning setting"));
     m_curve = new QLineSeries(m_chart);
     m_curve->setPointsVisible(true);
+    m_curve->setName(KOV::NLSFmt("RSSI readings"));
     m_peak = new QScatterSeries(m_chart);
     m_peak->setMarkerSize(10);
     m_peak->setColor(QColor(0xc0, 0x39, 0x2b));
+    m_peak->setName(KOV::NLSFmt("Peak"));
     m_threeBelow = new QScatterSeries(m_chart);
     m_threeBelow->setMarkerSize(8);
     m_threeBelow->setColor(QColor(0x27, 0xae, 0x60));
+    m_threeBelow->setName(KOV::NLSFmt("Three below the peak"));
     for (QAbstractSeries* s :
          {static_cast<QAbstractSeries*>(m_curve), static_cast<QAbstractSeries*>(m_peak),
           static_cast<QAbstractSeries*>(m_threeBelow)})
@@ -97,8 +100,9 @@ void RssiChart::markThreeBelow(int lower, int upper, int rssi)
 
 void RssiChart::rescale()
 {
-    int top = 50;
+    // Room above the highest reading, so that the peak's marker is never cut by the frame.
+    int top = 40;
     for (int v : m_readings)
         top = qMax(top, v);
-    m_y->setRange(0, ((top + 49) / 50) * 50);
+    m_y->setRange(0, ((top + 10 + 49) / 50) * 50);
 }
