@@ -241,6 +241,30 @@ void WorkingDatabase::rollback()
     exec("ROLLBACK");
 }
 
+WorkingDatabase::Transaction::Transaction(WorkingDatabase& db) : m_db(db)
+{
+    m_open = m_db.exec("SAVEPOINT kov_writes");
+}
+
+bool WorkingDatabase::Transaction::commit()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    if (m_db.exec("RELEASE kov_writes"))
+        return true;
+    m_db.fail(QStringLiteral("WorkingDatabase::Transaction"));
+    return false;
+}
+
+WorkingDatabase::Transaction::~Transaction()
+{
+    if (m_open) {
+        m_db.exec("ROLLBACK TO kov_writes");
+        m_db.exec("RELEASE kov_writes");
+    }
+}
+
 int WorkingDatabase::dataVersion()
 {
     Statement q{prepare("PRAGMA user_version")};

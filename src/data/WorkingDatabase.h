@@ -55,6 +55,21 @@ public:
     bool commit();
     void rollback();
 
+    // Several field writes as one: one journal and one sync for all of them, and all or
+    // none of them kept.  Nests inside a transaction already open.
+    class Transaction {
+    public:
+        explicit Transaction(WorkingDatabase& db);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        bool commit();
+
+    private:
+        WorkingDatabase& m_db;
+        bool m_open = false;
+    };
+
     // The version of the shipped reference data the file holds (0 for the oldest).
     int dataVersion();
     bool setDataVersion(int version);

@@ -491,6 +491,7 @@ void RadioRun::storeCalibrationFrequencies(WorkingDatabase& db, const BandTables
                                            const QString& band)
 {
     const BandData& data = bands.band(band);
+    WorkingDatabase::Transaction writes(db);
     for (int i = 0; i < 4; ++i) {
         const long units = long(std::nearbyint(data.txFreq[i] * 800.0)); // ties to even
         const QString n = QString::number(i);
@@ -498,6 +499,7 @@ void RadioRun::storeCalibrationFrequencies(WorkingDatabase& db, const BandTables
                                   QStringLiteral("M2_CalibFreq") + n,
                                   QStringLiteral("M3_CalibFreq") + n, units);
     }
+    writes.commit();
 }
 
 QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QString backupDir,

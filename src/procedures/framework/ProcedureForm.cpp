@@ -378,7 +378,7 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
         co_return;
     }
     if (!m_info.usesRadio) {
-        if (!co_await storeResults())
+        if (!co_await storeAll())
             co_return;
         markNode(1);
         *closed = true;
@@ -389,7 +389,7 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
     bool shutDownOk = false;
     if (m_info.okOrder == ProcedureInfo::OkOrder::StoreThenShutDown) {
         // From here on the working data holds the new values, whatever happens next.
-        if (!co_await storeResults()) {
+        if (!co_await storeAll()) {
             if (tracksProcedureClosed())
                 m_ctx.procedureClosed = false;
             co_return;
@@ -405,7 +405,7 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
         // Nothing is stored unless the radio is safely back in receive.
         shutDownOk = co_await shutDown();
         if (shutDownOk)
-            co_await storeResults();
+            co_await storeAll();
     }
     if (shutDownOk) {
         setStatus(QString());
@@ -416,6 +416,15 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
     }
     *closed = true;
     closeForm();
+}
+
+QCoro::Task<bool> ProcedureForm::storeAll()
+{
+    // All the fields of a procedure are written together, or none of them.
+    WorkingDatabase::Transaction writes(m_ctx.db);
+    if (!co_await storeResults())
+        co_return false;
+    co_return writes.commit();
 }
 
 QCoro::Task<> ProcedureForm::pressCancel()

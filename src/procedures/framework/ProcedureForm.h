@@ -264,6 +264,7 @@ private:
     void release();
     QCoro::Task<> setupRoutine();
     QCoro::Task<> okSequence(bool* closed);
+    QCoro::Task<bool> storeAll();
     QCoro::Task<> cancelSequence();
     QCoro::Task<bool> shutDown();
     QCoro::Task<> sliderSequence(AdjustSlider* s);
