@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <cstdio>
 #include <QScreen>
 #include <QTimer>
 #include <memory>
@@ -35,6 +37,26 @@ void placeBeside(const QWidget& main, QWidget& bench)
                                                     : area.right() - width;
     bench.move(x, std::max(area.top(), frame.top()));
 }
+} // namespace
+
+namespace {
+// Tells when the main window is first painted.
+class StartupReport : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_shown) {
+            m_shown = true;
+            std::fprintf(stderr, "shown %lld\n", QDateTime::currentMSecsSinceEpoch());
+            std::fflush(stderr);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_shown = false;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,8 +138,19 @@ int main(int argc, char** argv)
         placeBeside(window, *bench);
         bench->show();
     }
+    // For scripts/bench: when the window is first painted and when its commands are ready
+    // (milliseconds since the epoch, on stderr), then quit.
+    if (qEnvironmentVariableIsSet("KOVCAL_STARTUP_REPORT")) {
+        auto* watch = new StartupReport(&window);
+        window.installEventFilter(watch);
+        QObject::connect(&window, &MainWindow::commandsReady, watch, [] {
+            std::fprintf(stderr, "commands %lld\n", QDateTime::currentMSecsSinceEpoch());
+            std::fflush(stderr);
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
     // Load the data and read the radio once the window has been painted.
-    QTimer::singleShot(200, &window, [&window] { window.startUp(); });
+    QTimer::singleShot(30, &window, [&window] { window.startUp(); });
     const int rc = app.exec();
     link.CloseComms();
     ctx.exitCleanUp();
