@@ -16,7 +16,11 @@
 #include "data/FieldMap.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/pabias/PABiasForm.h"
+#include "procedures/power/PowerControlForm.h"
+#include "procedures/tcxo/TCXOForm.h"
 #include "procedures/tuning/TuningForm.h"
+#include "procedures/twofive/TwoFiveOffsetForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -442,6 +446,14 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
 {
     if (key == QLatin1String("FrontEndTuning"))
         return new TuningForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("PABias"))
+        return new PABiasForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("PowerControl"))
+        return new PowerControlForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("TCXO"))
+        return new TCXOForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("25Offset"))
+        return new TwoFiveOffsetForm(m_ctx, m_link, *this, this);
     return nullptr;
 }
 
