@@ -2092,6 +2092,10 @@
         <translation>El hardware de la radio no admite esta prueba (tipo de banda de la radio incorrecto).</translation>
     </message>
     <message>
+        <source>Test &amp;Bench</source>
+        <translation>&amp;Banco de pruebas</translation>
+    </message>
+    <message>
         <source>In Test Mode.</source>
         <translation>En modo de prueba.</translation>
     </message>

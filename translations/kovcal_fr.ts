@@ -2092,6 +2092,10 @@
         <translation>Le matériel de la radio ne prend pas en charge ce test (type de bande de la radio incorrect).</translation>
     </message>
     <message>
+        <source>Test &amp;Bench</source>
+        <translation>&amp;Banc de test</translation>
+    </message>
+    <message>
         <source>In Test Mode.</source>
         <translation>En mode test.</translation>
     </message>

@@ -2092,6 +2092,10 @@
         <translation>电台硬件不支持此测试（电台频段类型不正确）。</translation>
     </message>
     <message>
+        <source>Test &amp;Bench</source>
+        <translation>测试台(&amp;B)</translation>
+    </message>
+    <message>
         <source>In Test Mode.</source>
         <translation>处于测试模式。</translation>
     </message>

@@ -260,6 +260,7 @@ void MainWindow::buildMenus()
         [this] { identifyRadio(); }, QKeySequence(Qt::Key_F5));
 
     QMenu* tools = menu(QT_TRANSLATE_NOOP("KOV", "&Tools"), "mnuTools");
+    m_tools = tools;
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked",
         [this] { LaunchApplication(3); });
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional",
@@ -297,6 +298,25 @@ void MainWindow::buildMenus()
         QKeySequence(), false);
     add(help, QT_TRANSLATE_NOOP("KOV", "&About"), "mnuAbout", &MainWindow::mnuAbout_Click,
         QKeySequence(), false);
+}
+
+void MainWindow::setTestBench(QWidget* bench)
+{
+    m_testBench = bench;
+    if (!bench || m_testBenchAction)
+        return;
+    // Only the simulated radio has a bench to show again once its window was closed.
+    m_tools->addSeparator();
+    m_testBenchAction =
+        caption(m_tools->addAction(QString()), QT_TRANSLATE_NOOP("KOV", "Test &Bench"));
+    m_testBenchAction->setObjectName(QStringLiteral("mnuTestBench"));
+    connect(m_testBenchAction, &QAction::triggered, this, [this] {
+        if (!m_testBench)
+            return;
+        m_testBench->show();
+        m_testBench->raise();
+        m_testBench->activateWindow();
+    });
 }
 
 void MainWindow::buildToolbar()

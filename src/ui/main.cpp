@@ -120,6 +120,7 @@ int main(int argc, char** argv)
         bench->setAttribute(Qt::WA_QuitOnClose, false);
         placeBeside(window, *bench);
         bench->show();
+        window.setTestBench(bench.get());
     }
     // Load the data and read the radio once the window has been painted.
     QTimer::singleShot(200, &window, [&window] { window.startUp(); });
