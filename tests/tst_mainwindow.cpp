@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -19,6 +20,7 @@ private slots:
     void silentRadioLeavesTheIdentityEmpty();
     void geometryRestoredWithMinimums();
     void readRadioShowsItsProgress();
+    void testBenchMenuOnlyWithTheSimulatedRadio();
 
 private:
     QTemporaryDir m_settings;
@@ -135,6 +137,28 @@ void TestMainWindow::readRadioShowsItsProgress()
     QCOMPARE(sim.texts(),
              QStringList{QStringLiteral(
                  "Reading a radio will erase existing data in this appplication. Continue?")});
+}
+
+void TestMainWindow::testBenchMenuOnlyWithTheSimulatedRadio()
+{
+    Fixture f;
+    auto* tools = f.window->findChild<QMenu*>(QStringLiteral("mnuTools"));
+    QVERIFY(tools);
+    QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("mnuTestBench"))); // a real radio
+
+    QWidget bench;
+    bench.show();
+    f.window->setTestBench(&bench);
+    f.window->setTestBench(&bench); // one entry, however often it is given
+    auto* entry = f.window->findChild<QAction*>(QStringLiteral("mnuTestBench"));
+    QVERIFY(entry);
+    QVERIFY(tools->actions().contains(entry));
+    QCOMPARE(f.window->findChildren<QAction*>(QStringLiteral("mnuTestBench")).size(), 1);
+    QCOMPARE(entry->text(), QStringLiteral("Test &Bench"));
+    bench.close();
+    QVERIFY(!bench.isVisible());
+    entry->trigger();
+    QVERIFY(bench.isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -420,19 +420,25 @@ void TestProcedures::specificationViewAfterStartUp()
 void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
 {
     Bench b;
-    QSet<TuningForm*> formsSeen;
+    QStringList formsSeen;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        auto* form = b.window->findChild<TuningForm*>();
-        if (form && form->isInTest() && !formsSeen.contains(form)) {
-            formsSeen.insert(form);
+        ProcedureForm* form = b.window->openForm();
+        if (form && form->isInTest() && !form->property("seen").toBool()) {
+            form->setProperty("seen", true);
+            formsSeen << form->info().nodeKey;
             form->pressCancel();
         }
     });
     poll.start(10);
     QCoro::waitFor(b.window->calibrateAll());
     poll.stop();
-    QCOMPARE(formsSeen.size(), 1);
+    // In their order; the 2.5 kHz offset declines a band H radio before its controls show.
+    QCOMPARE(formsSeen,
+             QStringList({QStringLiteral("PABias"), QStringLiteral("TCXO"),
+                          QStringLiteral("FrontEndTuning"), QStringLiteral("PowerControl")}));
+    QVERIFY(b.texts().contains(QStringLiteral(
+        "The radio's hardware does not support this test (Incorrect radio band type).")));
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first
     QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     QCOMPARE(b.texts().last(), QStringLiteral("Calibrate All is finished."));

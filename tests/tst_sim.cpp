@@ -144,6 +144,17 @@ void TestSim::faults()
     QCOMPARE(r.receive("32\r"), QByteArray()); // the link has dropped
     QCOMPARE(r.received(), QByteArray("46\r47\r32\r32\r"));
 
+    // A line lost on the way: neither carried out nor answered; the next one is.
+    SimConfig lossy;
+    QVERIFY(lossy.addFault(QStringLiteral("lose:2")));
+    QVERIFY(!lossy.addFault(QStringLiteral("lose:0")));
+    SimRadio l = inTestMode(lossy);
+    QCOMPARE(l.receive("33\r"), QByteArray("-"));
+    QCOMPARE(l.receive("32\r"), QByteArray());
+    QVERIFY(l.testState().transmitting);
+    QCOMPARE(l.receive("32\r"), QByteArray("-"));
+    QVERIFY(!l.testState().transmitting);
+
     SimConfig silent;
     QVERIFY(silent.addFault(QStringLiteral("silent")));
     SimRadio quiet(silent);

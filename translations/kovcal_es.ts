@@ -1943,5 +1943,161 @@
         <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
         <translation>Los datos de calibración han cambiado desde la última vez que se cargaron o guardaron. ¿Guardarlos antes de continuar?</translation>
     </message>
+    <message>
+        <source>1. Connect a digital current meter in series with the power supply to the radio.</source>
+        <translation>1. Conecte un amperímetro digital en serie con la alimentación de la radio.</translation>
+    </message>
+    <message>
+        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
+        <translation>2. Conecte el conector de antena de la radio a una carga o entrada de 50 ohmios.</translation>
+    </message>
+    <message>
+        <source>3. Set the PA Bias Adjustment slider to 0.</source>
+        <translation>3. Coloque el control deslizante Ajuste de la polarización del PA en 0.</translation>
+    </message>
+    <message>
+        <source>4. Note the DC current consumed by the radio.</source>
+        <translation>4. Anote la corriente continua que consume la radio.</translation>
+    </message>
+    <message>
+        <source>5. Slowly increase the PA Bias Adjustment slider until the current consumed by the radio increases by the amount indicated on the form.</source>
+        <translation>5. Aumente lentamente el control deslizante Ajuste de la polarización del PA hasta que la corriente que consume la radio aumente en la cantidad indicada en la ventana.</translation>
+    </message>
+    <message>
+        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>6. Seleccione Aceptar para salir y aceptar los datos de calibración, o Cancelar para salir sin guardar los datos de calibración.</translation>
+    </message>
+    <message>
+        <source>PA Bias Adjustment</source>
+        <translation>Ajuste de la polarización del PA</translation>
+    </message>
+    <message>
+        <source>Current Increase</source>
+        <translation>Aumento de corriente</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
+        <translation>1. Conecte el conector de antena de la radio directamente a la entrada de medida de  potencia RF.</translation>
+    </message>
+    <message>
+        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
+        <translation>2. Coloque el conmutador de entrada de audio de la unidad de prueba de calibración en Off.</translation>
+    </message>
+    <message>
+        <source>3. Make sure the input voltage while transmitting is 7.5 V at the radio terminals.</source>
+        <translation>3. Asegúrese de que la tensión de entrada durante la transmisión sea de 7,5 V en los bornes de la radio.</translation>
+    </message>
+    <message>
+        <source>4. For the selected frequency, adjust the three power level sliders so the  measured power is as close to the target power output indicated on the form (Low Power, Mid Power and High Power) as possible.</source>
+        <translation>4. Para la frecuencia seleccionada, ajuste los tres controles deslizantes de nivel de potencia de modo que la  potencia medida se acerque lo más posible a la potencia objetivo indicada en la ventana (potencia baja, media y alta).</translation>
+    </message>
+    <message>
+        <source>5. Select the next frequency in the Test Frequency list and repeat step 4.</source>
+        <translation>5. Seleccione la siguiente frecuencia de la lista Frecuencia de prueba y repita el paso 4.</translation>
+    </message>
+    <message>
+        <source>High Power Adjustment</source>
+        <translation>Ajuste de potencia alta</translation>
+    </message>
+    <message>
+        <source>Mid Power Adjustment</source>
+        <translation>Ajuste de potencia media</translation>
+    </message>
+    <message>
+        <source>Low Power Adjustment</source>
+        <translation>Ajuste de potencia baja</translation>
+    </message>
+    <message>
+        <source>Target Power</source>
+        <translation>Potencia objetivo</translation>
+    </message>
+    <message>
+        <source>High Power</source>
+        <translation>Potencia alta</translation>
+    </message>
+    <message>
+        <source>Mid Power</source>
+        <translation>Potencia media</translation>
+    </message>
+    <message>
+        <source>Low Power</source>
+        <translation>Potencia baja</translation>
+    </message>
+    <message>
+        <source>The radio does not have a valid PA Gate Bias Value. Please Calibrate the PA Bias before trying to set the Power Levels.</source>
+        <translation>La radio no tiene un valor válido de polarización de puerta del PA. Calibre la polarización del PA antes de ajustar los niveles de potencia.</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>vatio</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>vatios</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <translation>1. Conecte el conector de antena de la radio a un puerto de alta potencia de un equipo de prueba que pueda medir frecuencia.</translation>
+    </message>
+    <message>
+        <source>3. If the Fine TCXO Adjustment slider is outside the range 115 to 140, set it to 127.</source>
+        <translation>3. Si el control deslizante Ajuste fino del TCXO está fuera del intervalo de 115 a 140, colóquelo en 127.</translation>
+    </message>
+    <message>
+        <source>4. Adjust the Coarse TCXO Adjustment slider so that the frequency displayed is as  close as possible to the Target Frequency indicated on the form.</source>
+        <translation>4. Ajuste el control deslizante Ajuste grueso del TCXO de modo que la frecuencia mostrada se acerque lo  más posible a la Frecuencia objetivo indicada en la ventana.</translation>
+    </message>
+    <message>
+        <source>5. Adjust the Fine TCXO Adjustment slider so that the frequency displayed is as close as possible to the Target Frequency indicated on the form.</source>
+        <translation>5. Ajuste el control deslizante Ajuste fino del TCXO de modo que la frecuencia mostrada se acerque lo más posible a la Frecuencia objetivo indicada en la ventana.</translation>
+    </message>
+    <message>
+        <source>Coarse TCXO Adjustment</source>
+        <translation>Ajuste grueso del TCXO</translation>
+    </message>
+    <message>
+        <source>Fine TCXO Adjustment</source>
+        <translation>Ajuste fino del TCXO</translation>
+    </message>
+    <message>
+        <source>Target Frequency</source>
+        <translation>Frecuencia objetivo</translation>
+    </message>
+    <message>
+        <source>NOTE: Ensure that the TCXO Calibration has been completed before doing this test.</source>
+        <translation>NOTA: asegúrese de haber completado la calibración del TCXO antes de realizar esta prueba.</translation>
+    </message>
+    <message>
+        <source>3. Note the frequency displayed. It should be close to 162.000000 MHz.</source>
+        <translation>3. Anote la frecuencia mostrada. Debe estar cerca de 162,000000 MHz.</translation>
+    </message>
+    <message>
+        <source>4. Adjust the Frequency Offset Adjustment slider so that the frequency displayed is as  close as possible to the Target Frequency (162.002500 MHz).</source>
+        <translation>4. Ajuste el control deslizante Ajuste del desplazamiento de frecuencia de modo que la frecuencia mostrada se acerque lo  más posible a la frecuencia objetivo (162,002500 MHz).</translation>
+    </message>
+    <message>
+        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>5. Seleccione Aceptar para salir y aceptar los datos de calibración, o Cancelar para salir sin guardar los datos de calibración.</translation>
+    </message>
+    <message>
+        <source>Frequency Offset Adjustment</source>
+        <translation>Ajuste del desplazamiento de frecuencia</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
+        <translation>El firmware de la radio no admite esta prueba (versión de base de datos de calibración incorrecta).</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
+        <translation>El hardware de la radio no admite esta prueba (tipo de banda de la radio incorrecto).</translation>
+    </message>
+    <message>
+        <source>Test &amp;Bench</source>
+        <translation>&amp;Banco de pruebas</translation>
+    </message>
+    <message>
+        <source>In Test Mode.</source>
+        <translation>En modo de prueba.</translation>
+    </message>
 </context>
 </TS>

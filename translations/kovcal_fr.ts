@@ -1943,5 +1943,161 @@
         <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
         <translation>Les données d&apos;étalonnage ont changé depuis leur dernier chargement ou enregistrement. Les enregistrer avant de continuer ?</translation>
     </message>
+    <message>
+        <source>1. Connect a digital current meter in series with the power supply to the radio.</source>
+        <translation>1. Branchez un ampèremètre numérique en série avec l&apos;alimentation de la radio.</translation>
+    </message>
+    <message>
+        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
+        <translation>2. Raccordez le connecteur d&apos;antenne de la radio à une charge ou une entrée de 50 ohms.</translation>
+    </message>
+    <message>
+        <source>3. Set the PA Bias Adjustment slider to 0.</source>
+        <translation>3. Placez le curseur « Réglage de la polarisation du PA » sur 0.</translation>
+    </message>
+    <message>
+        <source>4. Note the DC current consumed by the radio.</source>
+        <translation>4. Notez le courant continu consommé par la radio.</translation>
+    </message>
+    <message>
+        <source>5. Slowly increase the PA Bias Adjustment slider until the current consumed by the radio increases by the amount indicated on the form.</source>
+        <translation>5. Augmentez lentement le curseur « Réglage de la polarisation du PA » jusqu&apos;à ce que le courant consommé par la radio augmente de la valeur indiquée dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>6. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>PA Bias Adjustment</source>
+        <translation>Réglage de la polarisation du PA</translation>
+    </message>
+    <message>
+        <source>Current Increase</source>
+        <translation>Augmentation du courant</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
+        <translation>1. Raccordez le connecteur d&apos;antenne de la radio directement à l&apos;entrée de mesure de  puissance RF.</translation>
+    </message>
+    <message>
+        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
+        <translation>2. Placez le commutateur d&apos;entrée audio de l&apos;unité de test d&apos;étalonnage sur Off.</translation>
+    </message>
+    <message>
+        <source>3. Make sure the input voltage while transmitting is 7.5 V at the radio terminals.</source>
+        <translation>3. Assurez-vous que la tension d&apos;entrée en émission est de 7,5 V aux bornes de la radio.</translation>
+    </message>
+    <message>
+        <source>4. For the selected frequency, adjust the three power level sliders so the  measured power is as close to the target power output indicated on the form (Low Power, Mid Power and High Power) as possible.</source>
+        <translation>4. Pour la fréquence sélectionnée, réglez les trois curseurs de niveau de puissance de sorte que la  puissance mesurée soit aussi proche que possible de la puissance cible indiquée dans la fenêtre (puissance basse, moyenne et haute).</translation>
+    </message>
+    <message>
+        <source>5. Select the next frequency in the Test Frequency list and repeat step 4.</source>
+        <translation>5. Sélectionnez la fréquence suivante dans la liste « Fréquence de test » et répétez l&apos;étape 4.</translation>
+    </message>
+    <message>
+        <source>High Power Adjustment</source>
+        <translation>Réglage de la puissance haute</translation>
+    </message>
+    <message>
+        <source>Mid Power Adjustment</source>
+        <translation>Réglage de la puissance moyenne</translation>
+    </message>
+    <message>
+        <source>Low Power Adjustment</source>
+        <translation>Réglage de la puissance basse</translation>
+    </message>
+    <message>
+        <source>Target Power</source>
+        <translation>Puissance cible</translation>
+    </message>
+    <message>
+        <source>High Power</source>
+        <translation>Puissance haute</translation>
+    </message>
+    <message>
+        <source>Mid Power</source>
+        <translation>Puissance moyenne</translation>
+    </message>
+    <message>
+        <source>Low Power</source>
+        <translation>Puissance basse</translation>
+    </message>
+    <message>
+        <source>The radio does not have a valid PA Gate Bias Value. Please Calibrate the PA Bias before trying to set the Power Levels.</source>
+        <translation>La radio n&apos;a pas de valeur de polarisation de grille du PA valide. Veuillez étalonner la polarisation du PA avant de régler les niveaux de puissance.</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>watt</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>watts</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <translation>1. Raccordez le connecteur d&apos;antenne de la radio à un port haute puissance d&apos;un équipement de test capable de mesurer la fréquence.</translation>
+    </message>
+    <message>
+        <source>3. If the Fine TCXO Adjustment slider is outside the range 115 to 140, set it to 127.</source>
+        <translation>3. Si le curseur « Réglage fin du TCXO » est en dehors de la plage 115 à 140, placez-le sur 127.</translation>
+    </message>
+    <message>
+        <source>4. Adjust the Coarse TCXO Adjustment slider so that the frequency displayed is as  close as possible to the Target Frequency indicated on the form.</source>
+        <translation>4. Réglez le curseur « Réglage grossier du TCXO » de sorte que la fréquence affichée soit aussi  proche que possible de la « Fréquence cible » indiquée dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>5. Adjust the Fine TCXO Adjustment slider so that the frequency displayed is as close as possible to the Target Frequency indicated on the form.</source>
+        <translation>5. Réglez le curseur « Réglage fin du TCXO » de sorte que la fréquence affichée soit aussi proche que possible de la « Fréquence cible » indiquée dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Coarse TCXO Adjustment</source>
+        <translation>Réglage grossier du TCXO</translation>
+    </message>
+    <message>
+        <source>Fine TCXO Adjustment</source>
+        <translation>Réglage fin du TCXO</translation>
+    </message>
+    <message>
+        <source>Target Frequency</source>
+        <translation>Fréquence cible</translation>
+    </message>
+    <message>
+        <source>NOTE: Ensure that the TCXO Calibration has been completed before doing this test.</source>
+        <translation>REMARQUE : assurez-vous que l&apos;étalonnage du TCXO a été effectué avant ce test.</translation>
+    </message>
+    <message>
+        <source>3. Note the frequency displayed. It should be close to 162.000000 MHz.</source>
+        <translation>3. Notez la fréquence affichée. Elle doit être proche de 162,000000 MHz.</translation>
+    </message>
+    <message>
+        <source>4. Adjust the Frequency Offset Adjustment slider so that the frequency displayed is as  close as possible to the Target Frequency (162.002500 MHz).</source>
+        <translation>4. Réglez le curseur « Réglage du décalage de fréquence » de sorte que la fréquence affichée soit aussi  proche que possible de la fréquence cible (162,002500 MHz).</translation>
+    </message>
+    <message>
+        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>5. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Frequency Offset Adjustment</source>
+        <translation>Réglage du décalage de fréquence</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
+        <translation>Le micrologiciel de la radio ne prend pas en charge ce test (version de base de données d&apos;étalonnage incorrecte).</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
+        <translation>Le matériel de la radio ne prend pas en charge ce test (type de bande de la radio incorrect).</translation>
+    </message>
+    <message>
+        <source>Test &amp;Bench</source>
+        <translation>&amp;Banc de test</translation>
+    </message>
+    <message>
+        <source>In Test Mode.</source>
+        <translation>En mode test.</translation>
+    </message>
 </context>
 </TS>

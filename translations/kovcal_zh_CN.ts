@@ -1943,5 +1943,161 @@
         <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
         <translation>校准数据自上次加载或保存后已更改。是否先保存再继续？</translation>
     </message>
+    <message>
+        <source>1. Connect a digital current meter in series with the power supply to the radio.</source>
+        <translation>1. 将数字电流表串联在电台的电源回路中。</translation>
+    </message>
+    <message>
+        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
+        <translation>2. 将电台的天线接口连接到 50 欧姆负载/输入端。</translation>
+    </message>
+    <message>
+        <source>3. Set the PA Bias Adjustment slider to 0.</source>
+        <translation>3. 将“PA 偏置调整”滑块设为 0。</translation>
+    </message>
+    <message>
+        <source>4. Note the DC current consumed by the radio.</source>
+        <translation>4. 记下电台消耗的直流电流。</translation>
+    </message>
+    <message>
+        <source>5. Slowly increase the PA Bias Adjustment slider until the current consumed by the radio increases by the amount indicated on the form.</source>
+        <translation>5. 慢慢增大“PA 偏置调整”滑块，直到电台消耗的电流增加窗口中所示的数值。</translation>
+    </message>
+    <message>
+        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>6. 选择“确定”退出并接受校准数据，或选择“取消”退出而不保存校准数据。</translation>
+    </message>
+    <message>
+        <source>PA Bias Adjustment</source>
+        <translation>PA 偏置调整</translation>
+    </message>
+    <message>
+        <source>Current Increase</source>
+        <translation>电流增量</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
+        <translation>1. 将电台的天线接口直接连接到射频功率测量  输入端。</translation>
+    </message>
+    <message>
+        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
+        <translation>2. 将校准测试单元的音频输入开关设为 Off。</translation>
+    </message>
+    <message>
+        <source>3. Make sure the input voltage while transmitting is 7.5 V at the radio terminals.</source>
+        <translation>3. 确保发射时电台端子上的输入电压为 7.5 V。</translation>
+    </message>
+    <message>
+        <source>4. For the selected frequency, adjust the three power level sliders so the  measured power is as close to the target power output indicated on the form (Low Power, Mid Power and High Power) as possible.</source>
+        <translation>4. 对所选频率，调整三个功率电平滑块，使  测得的功率尽可能接近窗口中所示的目标输出功率（低功率、中功率和高功率）。</translation>
+    </message>
+    <message>
+        <source>5. Select the next frequency in the Test Frequency list and repeat step 4.</source>
+        <translation>5. 在“测试频率”列表中选择下一个频率，并重复第 4 步。</translation>
+    </message>
+    <message>
+        <source>High Power Adjustment</source>
+        <translation>高功率调整</translation>
+    </message>
+    <message>
+        <source>Mid Power Adjustment</source>
+        <translation>中功率调整</translation>
+    </message>
+    <message>
+        <source>Low Power Adjustment</source>
+        <translation>低功率调整</translation>
+    </message>
+    <message>
+        <source>Target Power</source>
+        <translation>目标功率</translation>
+    </message>
+    <message>
+        <source>High Power</source>
+        <translation>高功率</translation>
+    </message>
+    <message>
+        <source>Mid Power</source>
+        <translation>中功率</translation>
+    </message>
+    <message>
+        <source>Low Power</source>
+        <translation>低功率</translation>
+    </message>
+    <message>
+        <source>The radio does not have a valid PA Gate Bias Value. Please Calibrate the PA Bias before trying to set the Power Levels.</source>
+        <translation>电台没有有效的 PA 栅极偏置值。请先校准 PA 偏置，再设置功率电平。</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>瓦</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>瓦</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <translation>1. 将电台的天线接口连接到能测量频率的测试设备的大功率端口。</translation>
+    </message>
+    <message>
+        <source>3. If the Fine TCXO Adjustment slider is outside the range 115 to 140, set it to 127.</source>
+        <translation>3. 如果“TCXO 细调”滑块不在 115 到 140 范围内，请将其设为 127。</translation>
+    </message>
+    <message>
+        <source>4. Adjust the Coarse TCXO Adjustment slider so that the frequency displayed is as  close as possible to the Target Frequency indicated on the form.</source>
+        <translation>4. 调整“TCXO 粗调”滑块，使显示的频率尽可能  接近窗口中所示的“目标频率”。</translation>
+    </message>
+    <message>
+        <source>5. Adjust the Fine TCXO Adjustment slider so that the frequency displayed is as close as possible to the Target Frequency indicated on the form.</source>
+        <translation>5. 调整“TCXO 细调”滑块，使显示的频率尽可能接近窗口中所示的“目标频率”。</translation>
+    </message>
+    <message>
+        <source>Coarse TCXO Adjustment</source>
+        <translation>TCXO 粗调</translation>
+    </message>
+    <message>
+        <source>Fine TCXO Adjustment</source>
+        <translation>TCXO 细调</translation>
+    </message>
+    <message>
+        <source>Target Frequency</source>
+        <translation>目标频率</translation>
+    </message>
+    <message>
+        <source>NOTE: Ensure that the TCXO Calibration has been completed before doing this test.</source>
+        <translation>注意：进行此测试前，请确保已完成 TCXO 校准。</translation>
+    </message>
+    <message>
+        <source>3. Note the frequency displayed. It should be close to 162.000000 MHz.</source>
+        <translation>3. 记下显示的频率。它应接近 162.000000 MHz。</translation>
+    </message>
+    <message>
+        <source>4. Adjust the Frequency Offset Adjustment slider so that the frequency displayed is as  close as possible to the Target Frequency (162.002500 MHz).</source>
+        <translation>4. 调整“频率偏移调整”滑块，使显示的频率尽可能  接近目标频率（162.002500 MHz）。</translation>
+    </message>
+    <message>
+        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>5. 选择“确定”退出并接受校准数据，或选择“取消”退出而不保存校准数据。</translation>
+    </message>
+    <message>
+        <source>Frequency Offset Adjustment</source>
+        <translation>频率偏移调整</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
+        <translation>电台固件不支持此测试（校准数据库版本不正确）。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
+        <translation>电台硬件不支持此测试（电台频段类型不正确）。</translation>
+    </message>
+    <message>
+        <source>Test &amp;Bench</source>
+        <translation>测试台(&amp;B)</translation>
+    </message>
+    <message>
+        <source>In Test Mode.</source>
+        <translation>处于测试模式。</translation>
+    </message>
 </context>
 </TS>

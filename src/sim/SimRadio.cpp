@@ -36,6 +36,8 @@ bool SimConfig::addFault(const QString& fault, QString* error)
         loneCrC01 = true;
     else if (kind == QLatin1String("drop") && parts.size() == 2 && parts[1].toInt() >= 0)
         dropAfterLines = parts[1].toInt();
+    else if (kind == QLatin1String("lose") && parts.size() == 2 && parts[1].toInt() > 0)
+        loseLine = parts[1].toInt();
     else if (kind == QLatin1String("error") && parts.size() == 3 &&
              parts[2].startsWith(QLatin1Char('{')))
         errorReplies.insert(parts[1], parts[2]);
@@ -67,6 +69,7 @@ QString SimConfig::faultHelp()
         "garbled         answer every command with garbage characters\n"
         "lonecr-c01      in test mode, answer a lone CR with {C01} and no prompt\n"
         "drop:N          stop answering after N command lines (a link that drops)\n"
+        "lose:N          lose the N-th command line: not carried out, not answered\n"
         "error:CMD:CODE  answer CMD (a test command number, ^ for the attention\n"
         "                handshake, # for the entry to programming mode) with the error\n"
         "                reply CODE, e.g. error:^:{X37} or error:#:{X31}\n"
@@ -384,6 +387,8 @@ QByteArray SimRadio::receive(const QByteArray& bytes)
         const QByteArray line = m_line;
         m_line.clear();
         ++m_lines;
+        if (m_lines == m_config.loseLine)
+            continue; // lost on the way: the radio never heard it
         if (m_mode == Mode::Test)
             out += handleTestLine(line);
         else if (m_mode == Mode::Programming && !line.isEmpty())

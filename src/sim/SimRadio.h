@@ -64,6 +64,7 @@ struct SimConfig {
     bool garbled = false;           // every answer arrives as garbage characters
     bool loneCrC01 = false;         // in test mode a lone CR answers "{C01}" without prompt
     int dropAfterLines = -1;        // stops answering after this many command lines
+    int loseLine = 0;               // 1-based command line lost on the way (0: none)
     int stallAfterRecordLines = -1; // programming mode: quiet after sending this many record lines
     int corruptLine = 0;            // 1-based calibration line sent with a wrong check byte
     int nonHexItem = -1;            // first line of this item sent with a "-" among its digits
@@ -75,7 +76,7 @@ struct SimConfig {
     // The radio-type byte the configuration stands for.
     unsigned char radioTypeByte() const;
 
-    // Parses one "--fault" value: silent, garbled, lonecr-c01, drop:N, error:CMD:CODE,
+    // Parses one "--fault" value: silent, garbled, lonecr-c01, drop:N, lose:N, error:CMD:CODE,
     // stall:N, badline:K, badsum, forget.
     bool addFault(const QString& fault, QString* error = nullptr);
     static QString faultHelp();

@@ -18,7 +18,11 @@
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/pabias/PABiasForm.h"
+#include "procedures/power/PowerControlForm.h"
+#include "procedures/tcxo/TCXOForm.h"
 #include "procedures/tuning/TuningForm.h"
+#include "procedures/twofive/TwoFiveOffsetForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -275,6 +279,7 @@ void MainWindow::buildMenus()
         [this] { identifyRadio(); }, QKeySequence(Qt::Key_F5));
 
     QMenu* tools = menu(QT_TRANSLATE_NOOP("KOV", "&Tools"), "mnuTools");
+    m_tools = tools;
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Trunked"), "mnuLaunchTrunked",
         [this] { LaunchApplication(3); });
     add(tools, QT_TRANSLATE_NOOP("KOV", "Launch &Conventional"), "mnuLaunchConventional",
@@ -317,6 +322,25 @@ void MainWindow::buildMenus()
         QKeySequence(), false);
     add(help, QT_TRANSLATE_NOOP("KOV", "&About"), "mnuAbout", &MainWindow::mnuAbout_Click,
         QKeySequence(), false);
+}
+
+void MainWindow::setTestBench(QWidget* bench)
+{
+    m_testBench = bench;
+    if (!bench || m_testBenchAction)
+        return;
+    // Only the simulated radio has a bench to show again once its window was closed.
+    m_tools->addSeparator();
+    m_testBenchAction =
+        caption(m_tools->addAction(QString()), QT_TRANSLATE_NOOP("KOV", "Test &Bench"));
+    m_testBenchAction->setObjectName(QStringLiteral("mnuTestBench"));
+    connect(m_testBenchAction, &QAction::triggered, this, [this] {
+        if (!m_testBench)
+            return;
+        m_testBench->show();
+        m_testBench->raise();
+        m_testBench->activateWindow();
+    });
 }
 
 void MainWindow::buildToolbar()
@@ -505,6 +529,14 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
 {
     if (key == QLatin1String("FrontEndTuning"))
         return new TuningForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("PABias"))
+        return new PABiasForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("PowerControl"))
+        return new PowerControlForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("TCXO"))
+        return new TCXOForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("25Offset"))
+        return new TwoFiveOffsetForm(m_ctx, m_link, *this, this);
     return nullptr;
 }
 

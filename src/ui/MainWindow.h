@@ -25,6 +25,7 @@ class QAction;
 class QDialog;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QToolBar;
 
@@ -80,6 +81,9 @@ public:
     ProcedureForm* createProcedure(const QString& key);
     // Asks Save / Discard / Cancel when the working data has changed; true to go on.
     bool confirmDiscardChanges();
+    // The simulated radio's Test Bench window: Tools > Test Bench shows it again after it
+    // has been closed.  Without one (a real radio) the menu has no such entry.
+    void setTestBench(QWidget* bench);
     // The technician's pause between two procedures of Calibrate All (3 s).
     void setCalibrateAllPause(std::chrono::milliseconds pause);
 
@@ -142,6 +146,9 @@ private:
     QPointer<QDialog> m_portWindow;
     bool m_quietLook = false;
     QAction* m_modeAction = nullptr;
+    QMenu* m_tools = nullptr;
+    QPointer<QWidget> m_testBench;
+    QAction* m_testBenchAction = nullptr;
     QList<QAction*> m_commands;
     QList<QPair<QObject*, const char*>> m_captions;
     QLabel* m_status = nullptr;

@@ -137,6 +137,7 @@ int main(int argc, char** argv)
         bench->setAttribute(Qt::WA_QuitOnClose, false);
         placeBeside(window, *bench);
         bench->show();
+        window.setTestBench(bench.get());
     }
     // For scripts/bench: when the window is first painted and when its commands are ready
     // (milliseconds since the epoch, on stderr), then quit.

@@ -21,6 +21,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 // Holds the window's one sequence for as long as it lives.
@@ -118,7 +120,10 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     m_instructions = new QTextEdit(instructionBox);
     m_instructions->setObjectName(QStringLiteral("txtInstructions"));
     m_instructions->setReadOnly(true);
-    const int lines = m_info.allInstructionsAtOnce ? 8 : 4;
+    // An instruction with a note below it needs room for both.
+    const bool notes = std::any_of(m_info.instructions.cbegin(), m_info.instructions.cend(),
+                                   [](const Instruction& i) { return i.note != nullptr; });
+    const int lines = m_info.allInstructionsAtOnce ? 8 : notes ? 6 : 4;
     m_instructions->setFixedHeight(m_instructions->fontMetrics().lineSpacing() * lines + 12);
     il->addWidget(m_instructions);
     // Buttons take no focus from a click, so a typed reading is checked before they act.
@@ -618,6 +623,14 @@ void ProcedureForm::setSliderValue(AdjustSlider* s, int value, const QString& la
     s->value->setText(label.isEmpty() ? QString::number(s->slider->value()) : label);
 }
 
+AdjustSlider* ProcedureForm::findSlider(const QString& name) const
+{
+    for (const auto& s : m_sliders)
+        if (s->slider->objectName() == name)
+            return s.get();
+    return nullptr;
+}
+
 void ProcedureForm::moveSlider(AdjustSlider* s, int value)
 {
     if (m_finished)
@@ -767,10 +780,11 @@ void ProcedureForm::pollTick()
 
 QCoro::Task<bool> ProcedureForm::send(QString line)
 {
-    const bool ok = co_await m_link.command(line);
-    // The transmitter is on from "33" until the radio is back in receive ("32").
-    if (ok && line == QLatin1String("33"))
+    // The transmitter is on from "33" until the radio is back in receive ("32").  A "33"
+    // whose answer was lost may still have been carried out.
+    if (line == QLatin1String("33"))
         m_transmitting = true;
+    const bool ok = co_await m_link.command(line);
     if (ok && line == QLatin1String("32"))
         m_transmitting = false;
     co_return ok;
@@ -793,6 +807,12 @@ QCoro::Task<bool> ProcedureForm::loadSynthesizer(int k)
 QString ProcedureForm::field(const QString& name) const
 {
     return m_ctx.db.ReadFieldFromAppsDB(name);
+}
+
+QString ProcedureForm::lowPowerBias() const
+{
+    return m_ctx.source.paBiasCalibrated ? field(QStringLiteral("DBLowPowerPA"))
+                                         : QStringLiteral("50");
 }
 
 void ProcedureForm::writeField(const QString& name, const QString& value)
@@ -818,4 +838,9 @@ void ProcedureForm::markNode(int image)
 void ProcedureForm::message(const QString& text)
 {
     m_ctx.messages.NLSMsgBox(text, Msg::OKOnly | Msg::Information);
+}
+
+void ProcedureForm::warning(const QString& text)
+{
+    m_ctx.messages.NLSMsgBox(text, Msg::OKOnly | Msg::Exclamation);
 }

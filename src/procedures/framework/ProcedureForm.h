@@ -65,7 +65,7 @@ struct ProcedureInfo {
     bool identifies = true;       // the identity query after the setup commands
     bool setupMustSucceed = true; // false: the setup commands' result is not checked
     const char* setupStatus = "Setting up Calibration Test  - Please wait";
-    const char* inTestStatus = "In Test Mode.";
+    const char* inTestStatus = QT_TRANSLATE_NOOP("KOV", "In Test Mode.");
     // Store the results, then shut the radio down (the usual order), or shut down first
     // and store only when that succeeded.
     enum class OkOrder { StoreThenShutDown, ShutDownThenStore };
@@ -159,6 +159,8 @@ public:
     void loop();
     // Moves a slider as the technician would (drag or step button).
     void moveSlider(AdjustSlider* s, int value);
+    // The slider of that object name ("sldTCXOFine"); nullptr when the window has none.
+    AdjustSlider* findSlider(const QString& name) const;
 
 signals:
     void ended();
@@ -232,6 +234,9 @@ protected:
     QCoro::Task<bool> loadSynthesizer(int k);
     // The calibration field's value, "X" when it is not defined.
     QString field(const QString& name) const;
+    // The gate bias for a low-power carrier: the stored low-power bias once PA bias has
+    // been calibrated since the calibration data was loaded, else 50.
+    QString lowPowerBias() const;
     void writeField(const QString& name, const QString& value);
 
     // Closes at once, without the shut-down sequence (after a failure).  While the radio
@@ -245,6 +250,8 @@ protected:
     void setInstructionText(const QString& text);
     void markNode(int image);
     void message(const QString& text);
+    // A message with the exclamation icon: the procedure cannot run as things stand.
+    void warning(const QString& text);
     // The radio on the port, as the identity query of this setup found it.
     const RadioIdentity& radio() const;
 

@@ -1,0 +1,43 @@
+#pragma once
+// Power control (frmPower): at each of the band's five transmit test frequencies the
+// technician sets the high, mid and low power levels to their target powers on a power
+// meter; each level is driven with its own PA gate bias.  OK stores per level the
+// settings at test frequencies 0..3 and the gradients between all five.  The radio
+// transmits from the end of setup until it is shut down, and goes to receive only while
+// the test frequency changes.
+
+#include "PowerControlMath.h"
+#include "procedures/framework/ProcedureForm.h"
+
+#include <array>
+
+class QLabel;
+
+class PowerControlForm : public ProcedureForm {
+    Q_OBJECT
+public:
+    PowerControlForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
+                     QWidget* parent = nullptr);
+    static ProcedureInfo procedureInfo();
+
+    int currentTestFrequency() const { return m_current; }
+
+protected:
+    bool checkBeforeContact() override;
+    QCoro::Task<Setup> setupProcedure() override;
+    QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
+    QCoro::Task<bool> storeResults() override;
+
+private:
+    // Stores the levels of the current test frequency and moves the transmitter to test
+    // frequency k; false (the window closed) when the radio did not acknowledge.
+    QCoro::Task<bool> changeTestFrequency(int k);
+    int levelOf(const AdjustSlider& slider) const;
+
+    std::array<AdjustSlider*, 3> m_levels{}; // High, Mid, Low
+    std::array<QLabel*, 3> m_targets{};
+    std::array<int, 3> m_bias{};
+    OptionGroup* m_frequencies = nullptr;
+    PowerControl::Settings m_settings{};
+    int m_current = 0;
+};

@@ -1,0 +1,114 @@
+#include "TwoFiveOffsetForm.h"
+
+#include "TwoFiveOffsetMath.h"
+#include "app/Nls.h"
+#include "context/AppContext.h"
+#include "data/FieldMap.h"
+#include "data/WorkingDatabase.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+ProcedureInfo TwoFiveOffsetForm::procedureInfo()
+{
+    ProcedureInfo info;
+    info.formName = QStringLiteral("frmTwoFiveOffset");
+    info.nodeKey = QStringLiteral("25Offset");
+    info.activeFormNumber = 6;
+    info.title = QT_TRANSLATE_NOOP("KOV", "2.5kHz Offset");
+    info.instructions = {
+        {QT_TRANSLATE_NOOP("KOV", "1. Connect the radio's antenna connector to a high power port "
+                                  "of a test set up that can measure frequency."),
+         {},
+         QT_TRANSLATE_NOOP(
+             "KOV", "NOTE: Ensure that the TCXO Calibration has been completed before doing this "
+                    "test.")},
+        {QT_TRANSLATE_NOOP("KOV", "2. Set the calibration test unit's audio input switch to Off.")},
+        {QT_TRANSLATE_NOOP(
+            "KOV", "3. Note the frequency displayed. It should be close to 162.000000 MHz.")},
+        {QT_TRANSLATE_NOOP("KOV", "4. Adjust the Frequency Offset Adjustment slider so that the "
+                                  "frequency displayed is as  close as possible to the Target "
+                                  "Frequency (162.002500 MHz).")},
+        {QT_TRANSLATE_NOOP("KOV", "5. Select OK to exit and accept the calibrated information, or "
+                                  "Cancel to exit without saving the calibrated information.")}};
+    info.helpTopic = QStringLiteral("25Offset");
+    return info;
+}
+
+TwoFiveOffsetForm::TwoFiveOffsetForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
+                                     QWidget* parent)
+    : ProcedureForm(ctx, link, host, procedureInfo(), parent)
+{
+    auto* layout = new QVBoxLayout(inside());
+    m_offset = addSlider(inside(), QStringLiteral("sldFrequencyAdjust"),
+                         QStringLiteral("cmdFreqAdjustUp"), QStringLiteral("cmdFreqAdjustDown"),
+                         KOV::NLSFmt("Frequency Offset Adjustment"), {.labelOnlyWithSend = true});
+    m_offset->value->setObjectName(QStringLiteral("lblTCXOValue"));
+    layout->addWidget(m_offset->box);
+
+    auto* target = new QHBoxLayout;
+    auto* caption = new QLabel(KOV::NLSFmt("Target Frequency") + QLatin1Char(':'), inside());
+    caption->setObjectName(QStringLiteral("lblTarget"));
+    target->addWidget(caption);
+    m_target = new QLabel(inside());
+    m_target->setObjectName(QStringLiteral("lblTargetFreq"));
+    QFont bold = m_target->font();
+    bold.setBold(true);
+    m_target->setFont(bold);
+    target->addWidget(m_target);
+    target->addStretch(1);
+    layout->addLayout(target);
+    layout->addStretch(1);
+}
+
+QCoro::Task<ProcedureForm::Setup> TwoFiveOffsetForm::setupProcedure()
+{
+    const TwoFiveOffset::Refusal refusal =
+        TwoFiveOffset::refusal(calDBVersionNumber(radio().calDBVersion), radio().band);
+    if (refusal != TwoFiveOffset::Refusal::None) {
+        message(KOV::NLSFmt(TwoFiveOffset::refusalText(refusal)));
+        co_return Setup::Cancel;
+    }
+    // The slider starts where the stored offset puts the coarse setting at 162 MHz.
+    auto stored = [this](const char* name) {
+        return parseStoredDecimal(field(QLatin1String(name))).value_or(0);
+    };
+    const int start =
+        TwoFiveOffset::startValue(stored("C_TxFrequency25Offset"), stored("TCXOCoarse"));
+    setSliderValue(m_offset, start);
+
+    // A low-power carrier at 162 MHz on the stored TCXO settings.
+    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
+        !co_await send(TwoFiveOffset::synthesizerLine()) ||
+        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
+        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
+        !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
+        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
+        co_return Setup::Close;
+    m_target->setText(QString::number(qint64(TwoFiveOffset::TargetHz)) + QStringLiteral(" Hz"));
+    co_return Setup::Ready;
+}
+
+QCoro::Task<bool> TwoFiveOffsetForm::sliderExchange(AdjustSlider& /*slider*/, int value)
+{
+    co_return co_await send(QStringLiteral("115 ") + QString::number(value));
+}
+
+QCoro::Task<bool> TwoFiveOffsetForm::storeResults()
+{
+    const TwoFiveOffset::Result r =
+        TwoFiveOffset::offsets(parseStoredDecimal(field(QStringLiteral("TCXOCoarse"))).value_or(0),
+                               parseStoredDecimal(m_offset->value->text()).value_or(0));
+    writeField(QStringLiteral("C_TxFrequency25Offset"), QString::number(r.txOffset));
+    writeField(QStringLiteral("C_RxFrequency25Offset"), QString::number(r.rxOffset));
+    m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_TxFrequency25Offset"),
+                                      QStringLiteral("M2_TxFrequency25Offset"), r.txGradient);
+    m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_RxFrequency25Offset"),
+                                      QStringLiteral("M2_RxFrequency25Offset"), r.rxGradient);
+    co_return true;
+}
