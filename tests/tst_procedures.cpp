@@ -418,19 +418,23 @@ void TestProcedures::specificationViewAfterStartUp()
 void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
 {
     Bench b;
-    QSet<TuningForm*> formsSeen;
+    QStringList formsSeen;
+    QSet<ProcedureForm*> cancelled;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
-        auto* form = b.window->findChild<TuningForm*>();
-        if (form && form->isInTest() && !formsSeen.contains(form)) {
-            formsSeen.insert(form);
+        auto* form = b.window->findChild<ProcedureForm*>();
+        if (form && form->isInTest() && !cancelled.contains(form)) {
+            cancelled.insert(form);
+            formsSeen << form->objectName();
             form->pressCancel();
         }
     });
     poll.start(10);
     QCoro::waitFor(b.window->calibrateAll());
     poll.stop();
-    QCOMPARE(formsSeen.size(), 1);
+    // Every procedure built so far, in the order of a calibration.
+    QCOMPARE(formsSeen, (QStringList{"frmBattery", "frmTuning", "frmVolume", "frmRSSI",
+                                     "frmSquelch", "frmModulation", "frmDeviation"}));
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first
     QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     QCOMPARE(b.texts().last(), QStringLiteral("Calibrate All is finished."));
