@@ -84,6 +84,7 @@ BatteryForm::BatteryForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
     grid->addRow(measuredCaption, measuredRow);
     column->addLayout(grid);
     column->addStretch(1);
+    setMinimumWidth(480);
 
     startPolling(500ms, [this] { return poll(); });
 }

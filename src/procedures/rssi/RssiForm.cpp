@@ -87,7 +87,8 @@ RssiForm::RssiForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidg
                                KOV::NLSFmt("Calibrate L2"), [this] { return calibrate(m_high); });
     grid->addWidget(l2, 3, 4);
     grid->setColumnMinimumWidth(3, fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(5, 1);
+    grid->setHorizontalSpacing(12);
     column->addWidget(frame);
     column->addStretch(1);
 }

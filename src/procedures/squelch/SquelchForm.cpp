@@ -95,6 +95,7 @@ SquelchForm::SquelchForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
     load->setReadOnly(true);
     load->setFocusPolicy(Qt::NoFocus);
     load->setFrame(false);
+    load->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     value(QT_TRANSLATE_NOOP("KOV", "Test Load"), load);
     m_reduction = new QLabel(inside());
     m_reduction->setObjectName(QStringLiteral("lblSINADReduction"));
