@@ -792,7 +792,10 @@ void TestReceiver::closedLoop()
     QFETCH(SimConfig, radio);
     FormBench b(radio);
     const bool narrow = radio.hardwareBandwidth == 2;
-    // A new radio's front end is tuned first, so the receiver hears the bench.
+    // The radio is read first, so the calibration is its own, then its front end is tuned
+    // so the receiver hears the bench.
+    QCoro::waitFor(b.window->mnuReadRadio_Click());
+    QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     b.run<TuningForm>(QStringLiteral("FrontEndTuning"), [&](TuningForm* form) {
         QVERIFY(form);
         for (int k = 1; k <= 4; ++k) {
@@ -961,6 +964,45 @@ void TestReceiver::closedLoop()
     b.bench([](BenchControls& c) { c = BenchControls{}; });
     for (const char* w : {"Narrow", "Medium", "Wide"})
         agree(QStringLiteral("C_%1DeviationConst").arg(QLatin1String(w)));
+
+    // Programmed, the radio meets its receiver and audio targets in service.
+    QCoro::waitFor(b.window->mnuProgramRadio_Click());
+    QVERIFY(b.texts().contains(QStringLiteral("Radio programmed and verified.")));
+    const InServiceRadio service(b.host.radio());
+    const RadioPhysics& p = service.physics();
+    const ChannelWidth wide = ChannelWidth::Wide;
+    const double rx0 = band.rxFreq[0];
+    const double twelve = p.levelForQuieting(12, wide, service.frontTuningError(rx0));
+    const double opening = service.squelchOpeningDbm(wide, false, rx0) - twelve;
+    const double reduction = narrow ? band.sinad[2] : band.sinad[4];
+    const double closing = service.squelchClosingDbm(wide, false, rx0) - (twelve - reduction);
+    const double l1 = service.rssiThresholdDbm(1, rx0) + 116;
+    const double l2 = service.rssiThresholdDbm(2, rx0) + 88;
+    const double vpp = service.maximumVolumeVpp(narrow ? ChannelWidth::Narrow : wide);
+    const double off = service.batteryVolts(QStringLiteral("LowBattOff"));
+    const double high = service.batteryVolts(QStringLiteral("HighBattRx"));
+    QVERIFY2(std::abs(opening) <= 0.25, qPrintable(QString::number(opening)));
+    QVERIFY2(std::abs(closing) <= 0.25, qPrintable(QString::number(closing)));
+    QVERIFY2(std::abs(l1) <= 0.5 && std::abs(l2) <= 0.5,
+             qPrintable(QStringLiteral("%1 %2").arg(l1).arg(l2)));
+    QVERIFY2(std::abs(vpp - 8) <= 0.15, qPrintable(QString::number(vpp)));
+    QVERIFY(std::abs(off - 6.2) <= 0.05 && std::abs(high - 7.6) <= 0.05);
+    double worstBalance = 0;
+    double worstDeviation = 0;
+    for (int k = 0; k < 5; ++k) {
+        worstBalance = std::max(worstBalance, std::abs(service.balanceRatio(band.txFreq[k]) - 1));
+        worstDeviation = std::max(
+            worstDeviation, std::abs(service.maximumDeviationKHz(wide, band.txFreq[k]) / 4.75 - 1));
+    }
+    QVERIFY2(worstBalance <= 0.02, qPrintable(QString::number(worstBalance)));
+    QVERIFY2(worstDeviation <= 0.03, qPrintable(QString::number(worstDeviation)));
+    if (narrow)
+        QVERIFY(std::abs(service.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375 -
+                         1) <= 0.03);
+    qInfo("in service: mute opens %+.2f dB, closes %+.2f dB from target; RSSI L1 %+.2f dB, L2 "
+          "%+.2f dB; %.2f Vpp; battery off %.3f V, high %.3f V; balance within %.1f %%, maximum "
+          "deviation within %.1f %%",
+          opening, closing, l1, l2, vpp, off, high, worstBalance * 100, worstDeviation * 100);
 
     QStringList report;
     for (auto it = differences.cbegin(); it != differences.cend(); ++it)

@@ -2295,5 +2295,13 @@
         <source>8 Vpp</source>
         <translation>8 Vpp</translation>
     </message>
+    <message>
+        <source>Setting up Calibration Test  - Please wait.</source>
+        <translation>Preparando la prueba de calibración  - Espere, por favor.</translation>
+    </message>
+    <message>
+        <source>In Test Mode</source>
+        <translation>En modo de prueba</translation>
+    </message>
 </context>
 </TS>

@@ -2295,5 +2295,13 @@
         <source>8 Vpp</source>
         <translation>8 Vcc</translation>
     </message>
+    <message>
+        <source>Setting up Calibration Test  - Please wait.</source>
+        <translation>Préparation du test d&apos;étalonnage  - Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>In Test Mode</source>
+        <translation>En mode test</translation>
+    </message>
 </context>
 </TS>

@@ -2169,7 +2169,7 @@
     </message>
     <message>
         <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
-        <translation>注意：按相应的“自动调整”按钮可自动完成步骤 8 和 10；但仍须调节信号功率以得到相应的 SINAD。</translation>
+        <translation>注意：按相应的“自动调节”按钮可自动完成步骤 8 和 10；但仍须调节信号功率以得到相应的 SINAD。</translation>
     </message>
     <message>
         <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
@@ -2217,7 +2217,7 @@
     </message>
     <message>
         <source>Auto Adjust</source>
-        <translation>自动调整</translation>
+        <translation>自动调节</translation>
     </message>
     <message>
         <source>Closed</source>
@@ -2294,6 +2294,14 @@
     <message>
         <source>8 Vpp</source>
         <translation>8 Vpp</translation>
+    </message>
+    <message>
+        <source>Setting up Calibration Test  - Please wait.</source>
+        <translation>正在准备校准测试  - 请稍候。</translation>
+    </message>
+    <message>
+        <source>In Test Mode</source>
+        <translation>处于测试模式</translation>
     </message>
 </context>
 </TS>

@@ -39,7 +39,7 @@ ProcedureInfo BatteryForm::procedureInfo()
     info.helpTopic = QStringLiteral("BatteryThresholds");
     info.identifies = false;
     info.setupMustSucceed = false;
-    info.setupStatus = "Setting up Calibration Test  - Please wait.";
+    info.setupStatus = QT_TRANSLATE_NOOP("KOV", "Setting up Calibration Test  - Please wait.");
     info.okOrder = ProcedureInfo::OkOrder::ShutDownThenStore;
     return info;
 }

@@ -60,7 +60,7 @@ ProcedureInfo SquelchForm::procedureInfo()
     info.loopTarget = 5;
     info.loopEnabledAt = {11, 12};
     info.helpTopic = QStringLiteral("SquelchThreshold");
-    info.inTestStatus = "In Test Mode";
+    info.inTestStatus = QT_TRANSLATE_NOOP("KOV", "In Test Mode");
     return info;
 }
 
