@@ -164,7 +164,6 @@ public:
     // Stops the automatic search in progress between two exchanges, leaving the window
     // open (Cancel stops it too, and then closes).
     void stopSearch();
-    bool isSearching() const { return m_sequence == Sequence::Search; }
 
 signals:
     void ended();
