@@ -21,6 +21,8 @@ inline LinkTimings fastTimings()
     t.errorReplyPause = 50ms;
     t.progModeSettle = 20ms;
     t.endOfRunPause = 20ms;
+    t.muteStatusPause = 2ms;
+    t.squelchSettle = 1ms;
     return t;
 }
 

@@ -435,8 +435,9 @@ void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
     poll.stop();
     // In their order; the 2.5 kHz offset declines a band H radio before its controls show.
     QCOMPARE(formsSeen,
-             QStringList({QStringLiteral("PABias"), QStringLiteral("TCXO"),
-                          QStringLiteral("FrontEndTuning"), QStringLiteral("PowerControl")}));
+             QStringList({"BatteryThresholds", "PABias", "TCXO", "FrontEndTuning",
+                          "MaximumVolumeThreshold", "RSSIThreshold", "SquelchThreshold",
+                          "ModulationBalance", "MaximumDeviation", "PowerControl"}));
     QVERIFY(b.texts().contains(QStringLiteral(
         "The radio's hardware does not support this test (Incorrect radio band type).")));
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first

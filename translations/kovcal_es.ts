@@ -2099,5 +2099,365 @@
         <source>In Test Mode.</source>
         <translation>En modo de prueba.</translation>
     </message>
+    <message>
+        <source>2. With a power supply connected to the DC service adaptor, adjust the voltage to give an output between 6 and 9 volts.</source>
+        <translation>2. Con una fuente de alimentación conectada al adaptador de servicio de CC, ajuste la tensión entre 6 y 9 voltios.</translation>
+    </message>
+    <message>
+        <source>3. Use the digital multimeter to accurately measure the voltage across the two points at the base of the DC service adaptor.</source>
+        <translation>3. Mida con precisión con el multímetro digital la tensión entre los dos puntos de la base del adaptador de servicio de CC.</translation>
+    </message>
+    <message>
+        <source>Note: For the %0:s, measure the voltage on the supply pins on the main board.</source>
+        <translation>Nota: para el %0:s, mida la tensión en los pines de alimentación de la placa principal.</translation>
+    </message>
+    <message>
+        <source>4. Enter the voltage reading in the Measured Voltage box.</source>
+        <translation>4. Introduzca la tensión leída en el cuadro Tensión medida.</translation>
+    </message>
+    <message>
+        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>5. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
+    </message>
+    <message>
+        <source>Digital Voltage Reading</source>
+        <translation>Lectura digital de tensión</translation>
+    </message>
+    <message>
+        <source>Measure Voltage</source>
+        <translation>Tensión medida</translation>
+    </message>
+    <message>
+        <source>A valid value is between %0:s and %1:s.</source>
+        <translation>Un valor válido está entre %0:s y %1:s.</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>Test Failed.</source>
+        <translation>La prueba ha fallado.</translation>
+    </message>
+    <message>
+        <source>No battery reading has come from the radio yet. Wait until the Digital Voltage Reading shows a number, then select OK again.</source>
+        <translation>La radio todavía no ha enviado ninguna lectura de batería. Espere a que la lectura digital de tensión muestre un número y seleccione Aceptar de nuevo.</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. Conecte el conector de antena de la radio a un puerto de alta potencia de un equipo de prueba capaz de medir la modulación de frecuencia.</translation>
+    </message>
+    <message>
+        <source>2. Set audio filtering to &lt;50 Hz HPF and &gt;=15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
+        <translation>2. Ajuste el filtrado de audio a paso alto &lt;50 Hz y paso bajo &gt;=15 kHz. Desactive la de-énfasis y ajuste el filtrado de FI a &gt;50 kHz.</translation>
+    </message>
+    <message>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <translation>3. Conecte la salida de señal de audio a la entrada Tx Audio de la unidad de prueba de calibración y ponga el conmutador de entrada de audio en Mic Audio.</translation>
+    </message>
+    <message>
+        <source>4. Set the audio generator to give a 1 kHz sinusoidal signal.</source>
+        <translation>4. Ajuste el generador de audio para dar una señal senoidal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>5. Observe the modulated waveform on an oscilloscope and adjust the amplitude of the audio signal to give a maximum response without clipping.</source>
+        <translation>5. Observe la forma de onda modulada en un osciloscopio y ajuste la amplitud de la señal de audio para obtener la respuesta máxima sin recorte.</translation>
+    </message>
+    <message>
+        <source>6. Increase the audio level by 20 dB.</source>
+        <translation>6. Aumente el nivel de audio en 20 dB.</translation>
+    </message>
+    <message>
+        <source>7. Adjust the frequency of the audio generator from 300 Hz to 3 kHz to find the maximum deviation.</source>
+        <translation>7. Varíe la frecuencia del generador de audio de 300 Hz a 3 kHz para encontrar la desviación máxima.</translation>
+    </message>
+    <message>
+        <source>8. Adjust the Deviation Adjustment slider so that the deviation on the modulation  measuring input equals the Target Deviation indicated on the form.</source>
+        <translation>8. Ajuste el control Ajuste de desviación de modo que la desviación en la entrada de medida de modulación sea igual a la desviación objetivo indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>9. Repeat Step 8 for all Test Deviations listed on the form.</source>
+        <translation>9. Repita el paso 8 para todas las desviaciones de prueba indicadas en el formulario.</translation>
+    </message>
+    <message>
+        <source>10. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>10. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
+    </message>
+    <message>
+        <source>Deviation Adjustment</source>
+        <translation>Ajuste de desviación</translation>
+    </message>
+    <message>
+        <source>Target Deviation</source>
+        <translation>Desviación objetivo</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. Conecte el conector de antena de la radio al puerto de alta potencia de un equipo de prueba capaz de medir la modulación de frecuencia.</translation>
+    </message>
+    <message>
+        <source>2. Set audio filtering to &lt;20 Hz HPF and &gt;15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
+        <translation>2. Ajuste el filtrado de audio a paso alto &lt;20 Hz y paso bajo &gt;15 kHz. Desactive la de-énfasis y ajuste el filtrado de FI a &gt;50 kHz.</translation>
+    </message>
+    <message>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <translation>3. Conecte la salida de señal de audio a la entrada Tx Audio de la unidad de prueba de calibración y ponga el conmutador de entrada de audio en Mod Audio.</translation>
+    </message>
+    <message>
+        <source>4. Set the frequency of generated audio signal to 70 Hz and adjust the amplitude to give a deviation as close as possible to the Target Base Deviation indicated on the form.</source>
+        <translation>4. Ajuste la frecuencia de la señal de audio generada a 70 Hz y ajuste la amplitud para obtener una desviación lo más cercana posible a la desviación base objetivo indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>5. Set the signal frequency to 7 kHz and adjust the VCO Modulation Adjustment slider to reset the deviation as close as possible to the Target Base Deviation indicated on the form.</source>
+        <translation>5. Ajuste la frecuencia de la señal a 7 kHz y ajuste el control Ajuste de modulación del VCO para devolver la desviación lo más cerca posible de la desviación base objetivo indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>6. Recheck the deviation at 70 Hz, and repeat Steps 4 and 5 until the deviation at both 70 Hz and 7 kHz is as close to the Target Base Deviation indicated on the form as possible.</source>
+        <translation>6. Vuelva a comprobar la desviación a 70 Hz y repita los pasos 4 y 5 hasta que la desviación a 70 Hz y a 7 kHz sea lo más cercana posible a la desviación base objetivo indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>7. Set the audio signal to 7 kHz.</source>
+        <translation>7. Ajuste la señal de audio a 7 kHz.</translation>
+    </message>
+    <message>
+        <source>8. In each box under Measured Deviations, record the signal deviation by first clicking in the box and then recording the value shown on the modulation measuring input.</source>
+        <translation>8. En cada cuadro de Desviaciones medidas, anote la desviación de la señal haciendo clic primero en el cuadro y anotando luego el valor mostrado en la entrada de medida de modulación.</translation>
+    </message>
+    <message>
+        <source>9. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>9. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
+    </message>
+    <message>
+        <source>VCO Modulation Adjustment</source>
+        <translation>Ajuste de modulación del VCO</translation>
+    </message>
+    <message>
+        <source>Measured Deviations</source>
+        <translation>Desviaciones medidas</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>RSSI Thresholds</source>
+        <translation>Umbrales RSSI</translation>
+    </message>
+    <message>
+        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
+        <translation>Nota: %0:s dBm es un nivel RSSI estándar; su localidad puede requerir un nivel diferente.</translation>
+    </message>
+    <message>
+        <source>1. Ensure the external PTT on the calibration test unit is set to Rx.</source>
+        <translation>1. Asegúrese de que el PTT externo de la unidad de prueba de calibración está en Rx.</translation>
+    </message>
+    <message>
+        <source>3. Set the RF signal to the Test Frequency and Test Deviation indicated on the form, modulate a 1 kHz signal.</source>
+        <translation>3. Ajuste la señal de RF a la frecuencia y desviación de prueba indicadas en el formulario, modulada con una señal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>4. Set the RF signal power to %0:s dBm and select the Calibrate L0 button.</source>
+        <translation>4. Ajuste la potencia de la señal de RF a %0:s dBm y seleccione el botón Calibrar L0.</translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal power to %0:s dBm and select the Calibrate L2 button.</source>
+        <translation>5. Ajuste la potencia de la señal de RF a %0:s dBm y seleccione el botón Calibrar L2.</translation>
+    </message>
+    <message>
+        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>6. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
+    </message>
+    <message>
+        <source>RF Power In for L0</source>
+        <translation>Potencia de RF de entrada para L0</translation>
+    </message>
+    <message>
+        <source>%0:s dBm</source>
+        <translation>%0:s dBm</translation>
+    </message>
+    <message>
+        <source>L0 RSSI</source>
+        <translation>RSSI L0</translation>
+    </message>
+    <message>
+        <source>Calibrate L0</source>
+        <translation>Calibrar L0</translation>
+    </message>
+    <message>
+        <source>RF Power In for L2</source>
+        <translation>Potencia de RF de entrada para L2</translation>
+    </message>
+    <message>
+        <source>L2 RSSI</source>
+        <translation>RSSI L2</translation>
+    </message>
+    <message>
+        <source>Calibrate L2</source>
+        <translation>Calibrar L2</translation>
+    </message>
+    <message>
+        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
+        <translation>2. Conecte la entrada de medida SINAD a la salida SINAD de la unidad de prueba de calibración.</translation>
+    </message>
+    <message>
+        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
+        <translation>3. Ponga el conmutador de carga ficticia de la unidad de prueba de calibración en Load.</translation>
+    </message>
+    <message>
+        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>4. Conecte el conector de antena de la radio a la salida de señal de RF.</translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal to the Test Frequency indicated on the form.</source>
+        <translation>5. Ajuste la señal de RF a la frecuencia de prueba indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>6. Set the RF signal to the Test Deviation indicated on the form and modulate a 1 kHz signal.</source>
+        <translation>6. Ajuste la señal de RF a la desviación de prueba indicada en el formulario, modulada con una señal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>7. For the opening level, adjust the signal power so that the SINAD reads 12 dB.</source>
+        <translation>7. Para el nivel de apertura, ajuste la potencia de la señal de modo que el SINAD indique 12 dB.</translation>
+    </message>
+    <message>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <translation>Nota: los pasos 8 y 10 pueden realizarse automáticamente con el botón &apos;Ajuste automático&apos; correspondiente; no obstante, debe seguir ajustando la potencia de la señal para el SINAD adecuado.</translation>
+    </message>
+    <message>
+        <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
+        <translation>8. Ajuste el control Ajuste de apertura del silenciador hasta que un solo paso haga que el estado del silenciador cambie de Cerrado a Abierto. Si el cambio requiere más de un paso, ajuste el control Ajuste de apertura del silenciador hasta que el estado del silenciador indique Cerrado y repita este paso.</translation>
+    </message>
+    <message>
+        <source>9. For the closing level, decrease the RF signal power by the value indicated on the form.</source>
+        <translation>9. Para el nivel de cierre, reduzca la potencia de la señal de RF en el valor indicado en el formulario.</translation>
+    </message>
+    <message>
+        <source>10. Adjust the Mute Close Adjustment slider until a single increment causes Mute  Status to change from Open to Closed. If this changes over an  increment greater than one, adjust the Mute Closed Adjustment slider until Mute  Status reads Open and repeat this step.</source>
+        <translation>10. Ajuste el control Ajuste de cierre del silenciador hasta que un solo paso haga que el estado del silenciador cambie de Abierto a Cerrado. Si el cambio requiere más de un paso, ajuste el control Ajuste de cierre del silenciador hasta que el estado del silenciador indique Abierto y repita este paso.</translation>
+    </message>
+    <message>
+        <source>11. Repeat steps 5 to 10 for all Test Deviations indicated on the form.</source>
+        <translation>11. Repita los pasos 5 a 10 para todas las desviaciones de prueba indicadas en el formulario.</translation>
+    </message>
+    <message>
+        <source>12. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>12. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
+    </message>
+    <message>
+        <source>16 ohms</source>
+        <translation>16 ohmios</translation>
+    </message>
+    <message>
+        <source>Test Load</source>
+        <translation>Carga de prueba</translation>
+    </message>
+    <message>
+        <source>RF Signal Power</source>
+        <translation>Potencia de la señal de RF</translation>
+    </message>
+    <message>
+        <source>Mute Status</source>
+        <translation>Estado del silenciador</translation>
+    </message>
+    <message>
+        <source>Mute Open Adjustment</source>
+        <translation>Ajuste de apertura del silenciador</translation>
+    </message>
+    <message>
+        <source>Mute Close Adjustment</source>
+        <translation>Ajuste de cierre del silenciador</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>Ajuste automático</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Error in ReturnMuteStatus</source>
+        <translation>Error en ReturnMuteStatus</translation>
+    </message>
+    <message>
+        <source>The Closing level is set excessively below the Opening level, Please re-adjust.</source>
+        <translation>El nivel de cierre está demasiado por debajo del nivel de apertura; vuelva a ajustarlo.</translation>
+    </message>
+    <message>
+        <source>Attempting the Autoset squelch. Please wait.....</source>
+        <translation>Intentando el ajuste automático del silenciador. Espere.....</translation>
+    </message>
+    <message>
+        <source>Pass %0:s of %1:s</source>
+        <translation>Pasada %0:s de %1:s</translation>
+    </message>
+    <message>
+        <source>Autoset squelch successful.</source>
+        <translation>Ajuste automático del silenciador correcto.</translation>
+    </message>
+    <message>
+        <source>Autoset squelch failed.</source>
+        <translation>El ajuste automático del silenciador ha fallado.</translation>
+    </message>
+    <message>
+        <source>Maximum Volume Threshold</source>
+        <translation>Umbral de volumen máximo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
+        <translation>1. Conecte el osciloscopio a la salida SINAD de la unidad de prueba de calibración.</translation>
+    </message>
+    <message>
+        <source>2. On the calibration test unit, ensure the external PTT is set to Rx, the audio output switch is set to load. and the dummy load switch is set to  the Test Load specified on the form.</source>
+        <translation>2. En la unidad de prueba de calibración, asegúrese de que el PTT externo está en Rx, el conmutador de salida de audio en carga y el conmutador de carga ficticia en la carga de prueba indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>3. Conecte el conector de antena de la radio a la salida de señal de RF.</translation>
+    </message>
+    <message>
+        <source>4. Set the RF signal to the Test Frequency and Test Deviation indicated on the form at a power of -47 dBm, and modulate a 1 kHz signal.</source>
+        <translation>4. Ajuste la señal de RF a la frecuencia y desviación de prueba indicadas en el formulario con una potencia de -47 dBm, modulada con una señal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
+        <translation>5. Asegúrese de que el control de volumen de la radio está en su posición máxima.</translation>
+    </message>
+    <message>
+        <source>6. Change the Volume Adjustment slider to the Target Amplitude indicated on the form.</source>
+        <translation>6. Mueva el control Ajuste de volumen hasta la amplitud objetivo indicada en el formulario.</translation>
+    </message>
+    <message>
+        <source>7. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>7. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
+    </message>
+    <message>
+        <source>Volume Adjustment</source>
+        <translation>Ajuste de volumen</translation>
+    </message>
+    <message>
+        <source>Target Amplitude</source>
+        <translation>Amplitud objetivo</translation>
+    </message>
+    <message>
+        <source>8 Vpp</source>
+        <translation>8 Vpp</translation>
+    </message>
+    <message>
+        <source>Setting up Calibration Test  - Please wait.</source>
+        <translation>Preparando la prueba de calibración  - Espere, por favor.</translation>
+    </message>
+    <message>
+        <source>In Test Mode</source>
+        <translation>En modo de prueba</translation>
+    </message>
 </context>
 </TS>

@@ -2099,5 +2099,365 @@
         <source>In Test Mode.</source>
         <translation>En mode test.</translation>
     </message>
+    <message>
+        <source>2. With a power supply connected to the DC service adaptor, adjust the voltage to give an output between 6 and 9 volts.</source>
+        <translation>2. Avec une alimentation branchée sur l&apos;adaptateur de service CC, réglez la tension entre 6 et 9 volts.</translation>
+    </message>
+    <message>
+        <source>3. Use the digital multimeter to accurately measure the voltage across the two points at the base of the DC service adaptor.</source>
+        <translation>3. Mesurez précisément au multimètre numérique la tension entre les deux points à la base de l&apos;adaptateur de service CC.</translation>
+    </message>
+    <message>
+        <source>Note: For the %0:s, measure the voltage on the supply pins on the main board.</source>
+        <translation>Remarque : pour le %0:s, mesurez la tension sur les broches d&apos;alimentation de la carte principale.</translation>
+    </message>
+    <message>
+        <source>4. Enter the voltage reading in the Measured Voltage box.</source>
+        <translation>4. Saisissez la tension lue dans la zone Tension mesurée.</translation>
+    </message>
+    <message>
+        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>5. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Digital Voltage Reading</source>
+        <translation>Lecture numérique de la tension</translation>
+    </message>
+    <message>
+        <source>Measure Voltage</source>
+        <translation>Tension mesurée</translation>
+    </message>
+    <message>
+        <source>A valid value is between %0:s and %1:s.</source>
+        <translation>Une valeur valide est comprise entre %0:s et %1:s.</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>Test Failed.</source>
+        <translation>Échec du test.</translation>
+    </message>
+    <message>
+        <source>No battery reading has come from the radio yet. Wait until the Digital Voltage Reading shows a number, then select OK again.</source>
+        <translation>La radio n&apos;a encore transmis aucune lecture de batterie. Attendez que la lecture numérique de la tension affiche un nombre, puis choisissez de nouveau OK.</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. Connectez le connecteur d&apos;antenne de la radio à un port haute puissance d&apos;un banc de test capable de mesurer la modulation de fréquence.</translation>
+    </message>
+    <message>
+        <source>2. Set audio filtering to &lt;50 Hz HPF and &gt;=15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
+        <translation>2. Réglez le filtrage audio sur passe-haut &lt;50 Hz et passe-bas &gt;=15 kHz. Désactivez la désaccentuation et réglez le filtrage FI sur &gt;50 kHz.</translation>
+    </message>
+    <message>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <translation>3. Connectez la sortie du signal audio à l&apos;entrée Tx Audio de l&apos;unité de test d&apos;étalonnage et mettez le commutateur d&apos;entrée audio sur Mic Audio.</translation>
+    </message>
+    <message>
+        <source>4. Set the audio generator to give a 1 kHz sinusoidal signal.</source>
+        <translation>4. Réglez le générateur audio sur un signal sinusoïdal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>5. Observe the modulated waveform on an oscilloscope and adjust the amplitude of the audio signal to give a maximum response without clipping.</source>
+        <translation>5. Observez la forme d&apos;onde modulée à l&apos;oscilloscope et ajustez l&apos;amplitude du signal audio pour obtenir une réponse maximale sans écrêtage.</translation>
+    </message>
+    <message>
+        <source>6. Increase the audio level by 20 dB.</source>
+        <translation>6. Augmentez le niveau audio de 20 dB.</translation>
+    </message>
+    <message>
+        <source>7. Adjust the frequency of the audio generator from 300 Hz to 3 kHz to find the maximum deviation.</source>
+        <translation>7. Faites varier la fréquence du générateur audio de 300 Hz à 3 kHz pour trouver la déviation maximale.</translation>
+    </message>
+    <message>
+        <source>8. Adjust the Deviation Adjustment slider so that the deviation on the modulation  measuring input equals the Target Deviation indicated on the form.</source>
+        <translation>8. Réglez le curseur Réglage de la déviation de façon que la déviation lue sur l&apos;entrée de mesure de modulation soit égale à la déviation cible indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>9. Repeat Step 8 for all Test Deviations listed on the form.</source>
+        <translation>9. Répétez l&apos;étape 8 pour toutes les déviations de test indiquées sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>10. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>10. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Deviation Adjustment</source>
+        <translation>Réglage de la déviation</translation>
+    </message>
+    <message>
+        <source>Target Deviation</source>
+        <translation>Déviation cible</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. Connectez le connecteur d&apos;antenne de la radio au port haute puissance d&apos;un banc de test capable de mesurer la modulation de fréquence.</translation>
+    </message>
+    <message>
+        <source>2. Set audio filtering to &lt;20 Hz HPF and &gt;15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
+        <translation>2. Réglez le filtrage audio sur passe-haut &lt;20 Hz et passe-bas &gt;15 kHz. Désactivez la désaccentuation et réglez le filtrage FI sur &gt;50 kHz.</translation>
+    </message>
+    <message>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <translation>3. Connectez la sortie du signal audio à l&apos;entrée Tx Audio de l&apos;unité de test d&apos;étalonnage et mettez le commutateur d&apos;entrée audio sur Mod Audio.</translation>
+    </message>
+    <message>
+        <source>4. Set the frequency of generated audio signal to 70 Hz and adjust the amplitude to give a deviation as close as possible to the Target Base Deviation indicated on the form.</source>
+        <translation>4. Réglez la fréquence du signal audio généré sur 70 Hz et ajustez l&apos;amplitude pour obtenir une déviation aussi proche que possible de la déviation de base cible indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>5. Set the signal frequency to 7 kHz and adjust the VCO Modulation Adjustment slider to reset the deviation as close as possible to the Target Base Deviation indicated on the form.</source>
+        <translation>5. Réglez la fréquence du signal sur 7 kHz et ajustez le curseur Réglage de modulation VCO pour ramener la déviation aussi près que possible de la déviation de base cible indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>6. Recheck the deviation at 70 Hz, and repeat Steps 4 and 5 until the deviation at both 70 Hz and 7 kHz is as close to the Target Base Deviation indicated on the form as possible.</source>
+        <translation>6. Revérifiez la déviation à 70 Hz et répétez les étapes 4 et 5 jusqu&apos;à ce que la déviation à 70 Hz et à 7 kHz soit aussi proche que possible de la déviation de base cible indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>7. Set the audio signal to 7 kHz.</source>
+        <translation>7. Réglez le signal audio sur 7 kHz.</translation>
+    </message>
+    <message>
+        <source>8. In each box under Measured Deviations, record the signal deviation by first clicking in the box and then recording the value shown on the modulation measuring input.</source>
+        <translation>8. Dans chaque zone sous Déviations mesurées, notez la déviation du signal en cliquant d&apos;abord dans la zone puis en saisissant la valeur affichée sur l&apos;entrée de mesure de modulation.</translation>
+    </message>
+    <message>
+        <source>9. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>9. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>VCO Modulation Adjustment</source>
+        <translation>Réglage de modulation VCO</translation>
+    </message>
+    <message>
+        <source>Measured Deviations</source>
+        <translation>Déviations mesurées</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>RSSI Thresholds</source>
+        <translation>Seuils RSSI</translation>
+    </message>
+    <message>
+        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
+        <translation>Remarque : %0:s dBm est un niveau RSSI standard ; votre région peut exiger un niveau différent.</translation>
+    </message>
+    <message>
+        <source>1. Ensure the external PTT on the calibration test unit is set to Rx.</source>
+        <translation>1. Vérifiez que le PTT externe de l&apos;unité de test d&apos;étalonnage est sur Rx.</translation>
+    </message>
+    <message>
+        <source>3. Set the RF signal to the Test Frequency and Test Deviation indicated on the form, modulate a 1 kHz signal.</source>
+        <translation>3. Réglez le signal RF sur la fréquence et la déviation de test indiquées sur le formulaire, modulé par un signal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>4. Set the RF signal power to %0:s dBm and select the Calibrate L0 button.</source>
+        <translation>4. Réglez la puissance du signal RF sur %0:s dBm et choisissez le bouton Étalonner L0.</translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal power to %0:s dBm and select the Calibrate L2 button.</source>
+        <translation>5. Réglez la puissance du signal RF sur %0:s dBm et choisissez le bouton Étalonner L2.</translation>
+    </message>
+    <message>
+        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>6. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>RF Power In for L0</source>
+        <translation>Puissance RF d&apos;entrée pour L0</translation>
+    </message>
+    <message>
+        <source>%0:s dBm</source>
+        <translation>%0:s dBm</translation>
+    </message>
+    <message>
+        <source>L0 RSSI</source>
+        <translation>RSSI L0</translation>
+    </message>
+    <message>
+        <source>Calibrate L0</source>
+        <translation>Étalonner L0</translation>
+    </message>
+    <message>
+        <source>RF Power In for L2</source>
+        <translation>Puissance RF d&apos;entrée pour L2</translation>
+    </message>
+    <message>
+        <source>L2 RSSI</source>
+        <translation>RSSI L2</translation>
+    </message>
+    <message>
+        <source>Calibrate L2</source>
+        <translation>Étalonner L2</translation>
+    </message>
+    <message>
+        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
+        <translation>2. Connectez l&apos;entrée de mesure SINAD à la sortie SINAD de l&apos;unité de test d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
+        <translation>3. Mettez le commutateur de charge fictive de l&apos;unité de test d&apos;étalonnage sur Load.</translation>
+    </message>
+    <message>
+        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>4. Connectez le connecteur d&apos;antenne de la radio à la sortie du signal RF.</translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal to the Test Frequency indicated on the form.</source>
+        <translation>5. Réglez le signal RF sur la fréquence de test indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>6. Set the RF signal to the Test Deviation indicated on the form and modulate a 1 kHz signal.</source>
+        <translation>6. Réglez le signal RF sur la déviation de test indiquée sur le formulaire, modulé par un signal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>7. For the opening level, adjust the signal power so that the SINAD reads 12 dB.</source>
+        <translation>7. Pour le niveau d&apos;ouverture, réglez la puissance du signal de façon que le SINAD indique 12 dB.</translation>
+    </message>
+    <message>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <translation>Remarque : les étapes 8 et 10 peuvent être effectuées automatiquement avec le bouton « Réglage auto » correspondant ; vous devez cependant toujours régler la puissance du signal pour obtenir le SINAD voulu.</translation>
+    </message>
+    <message>
+        <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
+        <translation>8. Réglez le curseur Réglage d&apos;ouverture du silencieux jusqu&apos;à ce qu&apos;un seul pas fasse passer l&apos;état du silencieux de Fermé à Ouvert. Si le changement demande plus d&apos;un pas, réglez le curseur Réglage d&apos;ouverture du silencieux jusqu&apos;à ce que l&apos;état du silencieux indique Fermé et répétez cette étape.</translation>
+    </message>
+    <message>
+        <source>9. For the closing level, decrease the RF signal power by the value indicated on the form.</source>
+        <translation>9. Pour le niveau de fermeture, diminuez la puissance du signal RF de la valeur indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>10. Adjust the Mute Close Adjustment slider until a single increment causes Mute  Status to change from Open to Closed. If this changes over an  increment greater than one, adjust the Mute Closed Adjustment slider until Mute  Status reads Open and repeat this step.</source>
+        <translation>10. Réglez le curseur Réglage de fermeture du silencieux jusqu&apos;à ce qu&apos;un seul pas fasse passer l&apos;état du silencieux d&apos;Ouvert à Fermé. Si le changement demande plus d&apos;un pas, réglez le curseur Réglage de fermeture du silencieux jusqu&apos;à ce que l&apos;état du silencieux indique Ouvert et répétez cette étape.</translation>
+    </message>
+    <message>
+        <source>11. Repeat steps 5 to 10 for all Test Deviations indicated on the form.</source>
+        <translation>11. Répétez les étapes 5 à 10 pour toutes les déviations de test indiquées sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>12. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>12. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>16 ohms</source>
+        <translation>16 ohms</translation>
+    </message>
+    <message>
+        <source>Test Load</source>
+        <translation>Charge de test</translation>
+    </message>
+    <message>
+        <source>RF Signal Power</source>
+        <translation>Puissance du signal RF</translation>
+    </message>
+    <message>
+        <source>Mute Status</source>
+        <translation>État du silencieux</translation>
+    </message>
+    <message>
+        <source>Mute Open Adjustment</source>
+        <translation>Réglage d&apos;ouverture du silencieux</translation>
+    </message>
+    <message>
+        <source>Mute Close Adjustment</source>
+        <translation>Réglage de fermeture du silencieux</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>Réglage auto</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>Error in ReturnMuteStatus</source>
+        <translation>Erreur dans ReturnMuteStatus</translation>
+    </message>
+    <message>
+        <source>The Closing level is set excessively below the Opening level, Please re-adjust.</source>
+        <translation>Le niveau de fermeture est réglé beaucoup trop bas par rapport au niveau d&apos;ouverture, veuillez le réajuster.</translation>
+    </message>
+    <message>
+        <source>Attempting the Autoset squelch. Please wait.....</source>
+        <translation>Réglage automatique du silencieux en cours. Veuillez patienter.....</translation>
+    </message>
+    <message>
+        <source>Pass %0:s of %1:s</source>
+        <translation>Passe %0:s sur %1:s</translation>
+    </message>
+    <message>
+        <source>Autoset squelch successful.</source>
+        <translation>Réglage automatique du silencieux réussi.</translation>
+    </message>
+    <message>
+        <source>Autoset squelch failed.</source>
+        <translation>Le réglage automatique du silencieux a échoué.</translation>
+    </message>
+    <message>
+        <source>Maximum Volume Threshold</source>
+        <translation>Seuil de volume maximal</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
+        <translation>1. Connectez l&apos;oscilloscope aux bornes de la sortie SINAD de l&apos;unité de test d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>2. On the calibration test unit, ensure the external PTT is set to Rx, the audio output switch is set to load. and the dummy load switch is set to  the Test Load specified on the form.</source>
+        <translation>2. Sur l&apos;unité de test d&apos;étalonnage, vérifiez que le PTT externe est sur Rx, que le commutateur de sortie audio est sur charge et que le commutateur de charge fictive est sur la charge de test indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>3. Connectez le connecteur d&apos;antenne de la radio à la sortie du signal RF.</translation>
+    </message>
+    <message>
+        <source>4. Set the RF signal to the Test Frequency and Test Deviation indicated on the form at a power of -47 dBm, and modulate a 1 kHz signal.</source>
+        <translation>4. Réglez le signal RF sur la fréquence et la déviation de test indiquées sur le formulaire, à une puissance de -47 dBm, modulé par un signal de 1 kHz.</translation>
+    </message>
+    <message>
+        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
+        <translation>5. Vérifiez que la commande de volume de la radio est au maximum.</translation>
+    </message>
+    <message>
+        <source>6. Change the Volume Adjustment slider to the Target Amplitude indicated on the form.</source>
+        <translation>6. Réglez le curseur Réglage du volume jusqu&apos;à l&apos;amplitude cible indiquée sur le formulaire.</translation>
+    </message>
+    <message>
+        <source>7. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>7. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Volume Adjustment</source>
+        <translation>Réglage du volume</translation>
+    </message>
+    <message>
+        <source>Target Amplitude</source>
+        <translation>Amplitude cible</translation>
+    </message>
+    <message>
+        <source>8 Vpp</source>
+        <translation>8 Vcc</translation>
+    </message>
+    <message>
+        <source>Setting up Calibration Test  - Please wait.</source>
+        <translation>Préparation du test d&apos;étalonnage  - Veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>In Test Mode</source>
+        <translation>En mode test</translation>
+    </message>
 </context>
 </TS>

@@ -2099,5 +2099,365 @@
         <source>In Test Mode.</source>
         <translation>处于测试模式。</translation>
     </message>
+    <message>
+        <source>2. With a power supply connected to the DC service adaptor, adjust the voltage to give an output between 6 and 9 volts.</source>
+        <translation>2. 将电源连接到直流维修适配器，调节电压使输出在 6 至 9 伏之间。</translation>
+    </message>
+    <message>
+        <source>3. Use the digital multimeter to accurately measure the voltage across the two points at the base of the DC service adaptor.</source>
+        <translation>3. 使用数字万用表精确测量直流维修适配器底部两个测试点之间的电压。</translation>
+    </message>
+    <message>
+        <source>Note: For the %0:s, measure the voltage on the supply pins on the main board.</source>
+        <translation>注意：对于 %0:s，请在主板的电源引脚上测量电压。</translation>
+    </message>
+    <message>
+        <source>4. Enter the voltage reading in the Measured Voltage box.</source>
+        <translation>4. 在“测量电压”框中输入电压读数。</translation>
+    </message>
+    <message>
+        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>5. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
+    </message>
+    <message>
+        <source>Digital Voltage Reading</source>
+        <translation>数字电压读数</translation>
+    </message>
+    <message>
+        <source>Measure Voltage</source>
+        <translation>测量电压</translation>
+    </message>
+    <message>
+        <source>A valid value is between %0:s and %1:s.</source>
+        <translation>有效值介于 %0:s 和 %1:s 之间。</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>Test Failed.</source>
+        <translation>测试失败。</translation>
+    </message>
+    <message>
+        <source>No battery reading has come from the radio yet. Wait until the Digital Voltage Reading shows a number, then select OK again.</source>
+        <translation>尚未收到电台的电池读数。请等待“数字电压读数”显示数值后再选择“确定”。</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. 将电台的天线接口连接到可测量调频的测试装置的一个大功率端口。</translation>
+    </message>
+    <message>
+        <source>2. Set audio filtering to &lt;50 Hz HPF and &gt;=15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
+        <translation>2. 将音频滤波设置为高通 &lt;50 Hz、低通 &gt;=15 kHz。关闭去加重，并将中频滤波设置为 &gt;50 kHz。</translation>
+    </message>
+    <message>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <translation>3. 将音频信号输出连接到校准测试单元的 Tx Audio 输入端，并将音频输入开关设置为 Mic Audio。</translation>
+    </message>
+    <message>
+        <source>4. Set the audio generator to give a 1 kHz sinusoidal signal.</source>
+        <translation>4. 将音频发生器设置为输出 1 kHz 正弦信号。</translation>
+    </message>
+    <message>
+        <source>5. Observe the modulated waveform on an oscilloscope and adjust the amplitude of the audio signal to give a maximum response without clipping.</source>
+        <translation>5. 在示波器上观察已调波形，调节音频信号幅度，使响应最大且不削波。</translation>
+    </message>
+    <message>
+        <source>6. Increase the audio level by 20 dB.</source>
+        <translation>6. 将音频电平提高 20 dB。</translation>
+    </message>
+    <message>
+        <source>7. Adjust the frequency of the audio generator from 300 Hz to 3 kHz to find the maximum deviation.</source>
+        <translation>7. 在 300 Hz 至 3 kHz 之间调节音频发生器频率，找到最大频偏。</translation>
+    </message>
+    <message>
+        <source>8. Adjust the Deviation Adjustment slider so that the deviation on the modulation  measuring input equals the Target Deviation indicated on the form.</source>
+        <translation>8. 调节“频偏调整”滑块，使调制测量输入端的频偏等于窗体上指示的目标频偏。</translation>
+    </message>
+    <message>
+        <source>9. Repeat Step 8 for all Test Deviations listed on the form.</source>
+        <translation>9. 对窗体上列出的所有测试频偏重复步骤 8。</translation>
+    </message>
+    <message>
+        <source>10. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>10. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
+    </message>
+    <message>
+        <source>Deviation Adjustment</source>
+        <translation>频偏调整</translation>
+    </message>
+    <message>
+        <source>Target Deviation</source>
+        <translation>目标频偏</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. 将电台的天线接口连接到可测量调频的测试装置的大功率端口。</translation>
+    </message>
+    <message>
+        <source>2. Set audio filtering to &lt;20 Hz HPF and &gt;15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
+        <translation>2. 将音频滤波设置为高通 &lt;20 Hz、低通 &gt;15 kHz。关闭去加重，并将中频滤波设置为 &gt;50 kHz。</translation>
+    </message>
+    <message>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <translation>3. 将音频信号输出连接到校准测试单元的 Tx Audio 输入端，并将音频输入开关设置为 Mod Audio。</translation>
+    </message>
+    <message>
+        <source>4. Set the frequency of generated audio signal to 70 Hz and adjust the amplitude to give a deviation as close as possible to the Target Base Deviation indicated on the form.</source>
+        <translation>4. 将所产生音频信号的频率设置为 70 Hz，并调节幅度，使频偏尽可能接近窗体上指示的目标基准频偏。</translation>
+    </message>
+    <message>
+        <source>5. Set the signal frequency to 7 kHz and adjust the VCO Modulation Adjustment slider to reset the deviation as close as possible to the Target Base Deviation indicated on the form.</source>
+        <translation>5. 将信号频率设置为 7 kHz，并调节“VCO 调制调整”滑块，使频偏尽可能回到窗体上指示的目标基准频偏。</translation>
+    </message>
+    <message>
+        <source>6. Recheck the deviation at 70 Hz, and repeat Steps 4 and 5 until the deviation at both 70 Hz and 7 kHz is as close to the Target Base Deviation indicated on the form as possible.</source>
+        <translation>6. 重新检查 70 Hz 时的频偏，并重复步骤 4 和 5，直到 70 Hz 和 7 kHz 时的频偏都尽可能接近窗体上指示的目标基准频偏。</translation>
+    </message>
+    <message>
+        <source>7. Set the audio signal to 7 kHz.</source>
+        <translation>7. 将音频信号设置为 7 kHz。</translation>
+    </message>
+    <message>
+        <source>8. In each box under Measured Deviations, record the signal deviation by first clicking in the box and then recording the value shown on the modulation measuring input.</source>
+        <translation>8. 在“测量频偏”下的每个框中记录信号频偏：先单击该框，再填入调制测量输入端显示的数值。</translation>
+    </message>
+    <message>
+        <source>9. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>9. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
+    </message>
+    <message>
+        <source>VCO Modulation Adjustment</source>
+        <translation>VCO 调制调整</translation>
+    </message>
+    <message>
+        <source>Measured Deviations</source>
+        <translation>测量频偏</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <translation>于</translation>
+    </message>
+    <message>
+        <source>RSSI Thresholds</source>
+        <translation>RSSI 阈值</translation>
+    </message>
+    <message>
+        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
+        <translation>注意：%0:s dBm 是标准 RSSI 电平；您所在地区可能要求不同的电平。</translation>
+    </message>
+    <message>
+        <source>1. Ensure the external PTT on the calibration test unit is set to Rx.</source>
+        <translation>1. 确认校准测试单元的外部 PTT 设置为 Rx。</translation>
+    </message>
+    <message>
+        <source>3. Set the RF signal to the Test Frequency and Test Deviation indicated on the form, modulate a 1 kHz signal.</source>
+        <translation>3. 将射频信号设置为窗体上指示的测试频率和测试频偏，并以 1 kHz 信号调制。</translation>
+    </message>
+    <message>
+        <source>4. Set the RF signal power to %0:s dBm and select the Calibrate L0 button.</source>
+        <translation>4. 将射频信号功率设置为 %0:s dBm，然后选择“校准 L0”按钮。</translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal power to %0:s dBm and select the Calibrate L2 button.</source>
+        <translation>5. 将射频信号功率设置为 %0:s dBm，然后选择“校准 L2”按钮。</translation>
+    </message>
+    <message>
+        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>6. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
+    </message>
+    <message>
+        <source>RF Power In for L0</source>
+        <translation>L0 的射频输入功率</translation>
+    </message>
+    <message>
+        <source>%0:s dBm</source>
+        <translation>%0:s dBm</translation>
+    </message>
+    <message>
+        <source>L0 RSSI</source>
+        <translation>L0 RSSI</translation>
+    </message>
+    <message>
+        <source>Calibrate L0</source>
+        <translation>校准 L0</translation>
+    </message>
+    <message>
+        <source>RF Power In for L2</source>
+        <translation>L2 的射频输入功率</translation>
+    </message>
+    <message>
+        <source>L2 RSSI</source>
+        <translation>L2 RSSI</translation>
+    </message>
+    <message>
+        <source>Calibrate L2</source>
+        <translation>校准 L2</translation>
+    </message>
+    <message>
+        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
+        <translation>2. 将 SINAD 测量输入端连接到校准测试单元的 SINAD 输出端。</translation>
+    </message>
+    <message>
+        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
+        <translation>3. 将校准测试单元的假负载开关设置为 Load。</translation>
+    </message>
+    <message>
+        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>4. 将电台的天线接口连接到射频信号输出端。</translation>
+    </message>
+    <message>
+        <source>5. Set the RF signal to the Test Frequency indicated on the form.</source>
+        <translation>5. 将射频信号设置为窗体上指示的测试频率。</translation>
+    </message>
+    <message>
+        <source>6. Set the RF signal to the Test Deviation indicated on the form and modulate a 1 kHz signal.</source>
+        <translation>6. 将射频信号设置为窗体上指示的测试频偏，并以 1 kHz 信号调制。</translation>
+    </message>
+    <message>
+        <source>7. For the opening level, adjust the signal power so that the SINAD reads 12 dB.</source>
+        <translation>7. 对于打开电平，调节信号功率使 SINAD 读数为 12 dB。</translation>
+    </message>
+    <message>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <translation>注意：按相应的“自动调节”按钮可自动完成步骤 8 和 10；但仍须调节信号功率以得到相应的 SINAD。</translation>
+    </message>
+    <message>
+        <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
+        <translation>8. 调节“静噪打开调整”滑块，直到单步增量使静噪状态从“关闭”变为“打开”。如果变化超过一步，请调节“静噪打开调整”滑块直到静噪状态显示“关闭”，然后重复此步骤。</translation>
+    </message>
+    <message>
+        <source>9. For the closing level, decrease the RF signal power by the value indicated on the form.</source>
+        <translation>9. 对于关闭电平，将射频信号功率降低窗体上指示的数值。</translation>
+    </message>
+    <message>
+        <source>10. Adjust the Mute Close Adjustment slider until a single increment causes Mute  Status to change from Open to Closed. If this changes over an  increment greater than one, adjust the Mute Closed Adjustment slider until Mute  Status reads Open and repeat this step.</source>
+        <translation>10. 调节“静噪关闭调整”滑块，直到单步增量使静噪状态从“打开”变为“关闭”。如果变化超过一步，请调节“静噪关闭调整”滑块直到静噪状态显示“打开”，然后重复此步骤。</translation>
+    </message>
+    <message>
+        <source>11. Repeat steps 5 to 10 for all Test Deviations indicated on the form.</source>
+        <translation>11. 对窗体上列出的所有测试频偏重复步骤 5 至 10。</translation>
+    </message>
+    <message>
+        <source>12. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>12. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
+    </message>
+    <message>
+        <source>16 ohms</source>
+        <translation>16 欧姆</translation>
+    </message>
+    <message>
+        <source>Test Load</source>
+        <translation>测试负载</translation>
+    </message>
+    <message>
+        <source>RF Signal Power</source>
+        <translation>射频信号功率</translation>
+    </message>
+    <message>
+        <source>Mute Status</source>
+        <translation>静噪状态</translation>
+    </message>
+    <message>
+        <source>Mute Open Adjustment</source>
+        <translation>静噪打开调整</translation>
+    </message>
+    <message>
+        <source>Mute Close Adjustment</source>
+        <translation>静噪关闭调整</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>自动调节</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error in ReturnMuteStatus</source>
+        <translation>ReturnMuteStatus 出错</translation>
+    </message>
+    <message>
+        <source>The Closing level is set excessively below the Opening level, Please re-adjust.</source>
+        <translation>关闭电平设置得比打开电平低太多，请重新调整。</translation>
+    </message>
+    <message>
+        <source>Attempting the Autoset squelch. Please wait.....</source>
+        <translation>正在尝试自动设置静噪，请稍候.....</translation>
+    </message>
+    <message>
+        <source>Pass %0:s of %1:s</source>
+        <translation>第 %0:s 遍，共 %1:s 遍</translation>
+    </message>
+    <message>
+        <source>Autoset squelch successful.</source>
+        <translation>自动设置静噪成功。</translation>
+    </message>
+    <message>
+        <source>Autoset squelch failed.</source>
+        <translation>自动设置静噪失败。</translation>
+    </message>
+    <message>
+        <source>Maximum Volume Threshold</source>
+        <translation>最大音量阈值</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
+        <translation>1. 将示波器连接到校准测试单元的 SINAD 输出端。</translation>
+    </message>
+    <message>
+        <source>2. On the calibration test unit, ensure the external PTT is set to Rx, the audio output switch is set to load. and the dummy load switch is set to  the Test Load specified on the form.</source>
+        <translation>2. 在校准测试单元上，确认外部 PTT 设置为 Rx，音频输出开关设置为负载，假负载开关设置为窗体上指定的测试负载。</translation>
+    </message>
+    <message>
+        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>3. 将电台的天线接口连接到射频信号输出端。</translation>
+    </message>
+    <message>
+        <source>4. Set the RF signal to the Test Frequency and Test Deviation indicated on the form at a power of -47 dBm, and modulate a 1 kHz signal.</source>
+        <translation>4. 将射频信号设置为窗体上指示的测试频率和测试频偏，功率为 -47 dBm，并以 1 kHz 信号调制。</translation>
+    </message>
+    <message>
+        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
+        <translation>5. 确认电台的音量旋钮处于最大位置。</translation>
+    </message>
+    <message>
+        <source>6. Change the Volume Adjustment slider to the Target Amplitude indicated on the form.</source>
+        <translation>6. 调节“音量调整”滑块，使幅度达到窗体上指示的目标幅度。</translation>
+    </message>
+    <message>
+        <source>7. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
+        <translation>7. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
+    </message>
+    <message>
+        <source>Volume Adjustment</source>
+        <translation>音量调整</translation>
+    </message>
+    <message>
+        <source>Target Amplitude</source>
+        <translation>目标幅度</translation>
+    </message>
+    <message>
+        <source>8 Vpp</source>
+        <translation>8 Vpp</translation>
+    </message>
+    <message>
+        <source>Setting up Calibration Test  - Please wait.</source>
+        <translation>正在准备校准测试  - 请稍候。</translation>
+    </message>
+    <message>
+        <source>In Test Mode</source>
+        <translation>处于测试模式</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,8 @@ struct LinkTimings {
     std::chrono::milliseconds errorReplyPause{500}; // before reading an error code
     std::chrono::milliseconds progModeSettle{1000}; // after entering programming mode
     std::chrono::milliseconds endOfRunPause{500};   // before leaving programming mode
+    std::chrono::milliseconds muteStatusPause{200}; // between "25" and reading its reply
+    std::chrono::milliseconds squelchSettle{100};   // after a squelch threshold in a search
 };
 
 // Process-wide link state; one owner (the application context), shared by reference.

@@ -18,11 +18,17 @@
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/battery/BatteryForm.h"
+#include "procedures/deviation/DeviationForm.h"
+#include "procedures/modulation/ModulationForm.h"
 #include "procedures/pabias/PABiasForm.h"
 #include "procedures/power/PowerControlForm.h"
+#include "procedures/rssi/RssiForm.h"
+#include "procedures/squelch/SquelchForm.h"
 #include "procedures/tcxo/TCXOForm.h"
 #include "procedures/tuning/TuningForm.h"
 #include "procedures/twofive/TwoFiveOffsetForm.h"
+#include "procedures/volume/VolumeForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -537,6 +543,18 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
         return new TCXOForm(m_ctx, m_link, *this, this);
     if (key == QLatin1String("25Offset"))
         return new TwoFiveOffsetForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("SquelchThreshold"))
+        return new SquelchForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("ModulationBalance"))
+        return new ModulationForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("MaximumDeviation"))
+        return new DeviationForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("MaximumVolumeThreshold"))
+        return new VolumeForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("RSSIThreshold"))
+        return new RssiForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("BatteryThresholds"))
+        return new BatteryForm(m_ctx, m_link, *this, this);
     return nullptr;
 }
 

@@ -272,8 +272,31 @@ QCoro::Task<> ProcedureForm::search(std::function<QCoro::Task<>()> action)
         co_return;
     SequenceHold hold(*this);
     m_stopRequested = false;
-    if (m_inTest)
-        co_await action();
+    if (!m_inTest)
+        co_return;
+    for (QPushButton* b : m_stopButtons)
+        b->setEnabled(true);
+    co_await action();
+    for (QPushButton* b : m_stopButtons)
+        b->setEnabled(false);
+}
+
+void ProcedureForm::stopSearch()
+{
+    if (m_sequence == Sequence::Search)
+        m_stopRequested = true;
+}
+
+QPushButton* ProcedureForm::addStopButton(QWidget* parent, const QString& name)
+{
+    auto* b = new QPushButton(KOV::NLSFmt("&Stop"), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setEnabled(false);
+    connect(b, &QPushButton::clicked, this, &ProcedureForm::stopSearch);
+    m_stopButtons << b;
+    return b;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -793,6 +816,14 @@ QCoro::Task<bool> ProcedureForm::send(QString line)
 QCoro::Task<QString> ProcedureForm::read(QString line)
 {
     co_return co_await m_link.query(line);
+}
+
+QCoro::Task<QString> ProcedureForm::read(QString line, std::chrono::milliseconds pauseBeforeReply)
+{
+    if (!m_link.isOpen() || m_link.isWaiting() || !m_link.SendString(line))
+        co_return QStringLiteral("ERROR");
+    co_await m_link.Delay(pauseBeforeReply);
+    co_return co_await m_link.GetPolledData();
 }
 
 QCoro::Task<bool> ProcedureForm::loadSynthesizer(int k)

@@ -161,6 +161,9 @@ public:
     void moveSlider(AdjustSlider* s, int value);
     // The slider of that object name ("sldTCXOFine"); nullptr when the window has none.
     AdjustSlider* findSlider(const QString& name) const;
+    // Stops the automatic search in progress between two exchanges, leaving the window
+    // open (Cancel stops it too, and then closes).
+    void stopSearch();
 
 signals:
     void ended();
@@ -221,6 +224,8 @@ protected:
     // An automatic search: Cancel and closing stop it between two exchanges.
     QCoro::Task<> search(std::function<QCoro::Task<>()> action);
     bool stopRequested() const { return m_stopRequested; }
+    // A button that stops the automatic search in progress; enabled only while one runs.
+    QPushButton* addStopButton(QWidget* parent, const QString& name);
 
     // Reads test command line every interval while the window is in test, from the end of
     // setup until the window closes; reading returns false to stop.
@@ -230,6 +235,9 @@ protected:
     QCoro::Task<bool> send(QString line);
     // read test command C: the reply, or "ERROR".
     QCoro::Task<QString> read(QString line);
+    // The same for a radio that needs a moment before its reply is read (the mute status
+    // settles after the command); "ERROR" when the port is closed.
+    QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply);
     // Loads the synthesizer for band test frequency k (transmit and receive).
     QCoro::Task<bool> loadSynthesizer(int k);
     // The calibration field's value, "X" when it is not defined.
@@ -291,6 +299,7 @@ private:
     std::vector<std::unique_ptr<AdjustSlider>> m_sliders;
     std::vector<std::unique_ptr<OptionGroup>> m_optionGroups;
     QList<ReadingBox*> m_readings;
+    QList<QPushButton*> m_stopButtons;
     QTimer m_poll;
     std::function<QCoro::Task<bool>()> m_pollAction;
     int m_instruction = 1;

@@ -1,0 +1,375 @@
+#include "SquelchForm.h"
+
+#include "app/CommonFunc.h"
+#include "app/Nls.h"
+#include "context/AppContext.h"
+#include "link/SerialLink.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+ProcedureInfo SquelchForm::procedureInfo()
+{
+    ProcedureInfo info;
+    info.formName = QStringLiteral("frmSquelch");
+    info.nodeKey = QStringLiteral("SquelchThreshold");
+    info.activeFormNumber = 10;
+    info.title = QT_TRANSLATE_NOOP("KOV", "Squelch Threshold");
+    info.instructions = {
+        {QT_TRANSLATE_NOOP("KOV",
+                           "1. Ensure the calibration test unit's external PTT is set to Rx.")},
+        {QT_TRANSLATE_NOOP("KOV", "2. Connect the SINAD metering input to the calibration test "
+                                  "unit's SINAD  output.")},
+        {QT_TRANSLATE_NOOP("KOV", "3. Set the calibration test unit's dummy load switch to Load.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "4. Connect the radio's antenna connector to the RF signal output.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "5. Set the RF signal to the Test Frequency indicated on the form.")},
+        {QT_TRANSLATE_NOOP("KOV", "6. Set the RF signal to the Test Deviation indicated on the "
+                                  "form and modulate a 1 kHz signal.")},
+        {QT_TRANSLATE_NOOP("KOV", "7. For the opening level, adjust the signal power so that the "
+                                  "SINAD reads 12 dB.")},
+        {QT_TRANSLATE_NOOP("KOV", "Note: Steps 8 and 10 can automatically be carried out by "
+                                  "pressing the appropriate 'AutoAdjust' button; however, you "
+                                  "must still adjust the signal power for the appropriate SINAD.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "8. Adjust the Mute Open Adjustment slider until a single increment "
+                           "causes Mute Status to change from Closed to Open. If this changes "
+                           "over an  increment greater than one, adjust the Mute Open Adjustment "
+                           "slider until Mute Status reads Closed and repeat this step.")},
+        {QT_TRANSLATE_NOOP("KOV", "9. For the closing level, decrease the RF signal power by the "
+                                  "value indicated on the form.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "10. Adjust the Mute Close Adjustment slider until a single increment "
+                           "causes Mute  Status to change from Open to Closed. If this changes "
+                           "over an  increment greater than one, adjust the Mute Closed "
+                           "Adjustment slider until Mute  Status reads Open and repeat this "
+                           "step.")},
+        {QT_TRANSLATE_NOOP(
+            "KOV", "11. Repeat steps 5 to 10 for all Test Deviations indicated on the form.")},
+        {QT_TRANSLATE_NOOP("KOV", "12. Select OK to exit and accept the calibrated information, or "
+                                  "Cancel to  exit without saving the calibrated information.")}};
+    info.loopTarget = 5;
+    info.loopEnabledAt = {11, 12};
+    info.helpTopic = QStringLiteral("SquelchThreshold");
+    info.inTestStatus = QT_TRANSLATE_NOOP("KOV", "In Test Mode");
+    return info;
+}
+
+SquelchForm::SquelchForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent)
+    : ProcedureForm(ctx, link, host, procedureInfo(), parent)
+{
+    auto* row = new QHBoxLayout(inside());
+    auto* left = new QVBoxLayout;
+    row->addLayout(left);
+
+    auto* deviations = new QGroupBox(KOV::NLSFmt("Test Deviation"), inside());
+    deviations->setObjectName(QStringLiteral("fraTestDeviation"));
+    auto* dl = new QVBoxLayout(deviations);
+    m_deviations = addOptions(deviations, QStringLiteral("optTestDeviation"), 0, 3,
+                              [this](int option) { return changeDeviation(option); });
+    for (QRadioButton* option : m_deviations->buttons)
+        dl->addWidget(option);
+    left->addWidget(deviations);
+
+    auto* info = new QFormLayout;
+    QFont bold = font();
+    bold.setBold(true);
+    auto value = [&](const char* caption, QWidget* w) {
+        w->setFont(bold);
+        info->addRow(KOV::NLSFmt(caption) + QLatin1Char(':'), w);
+    };
+    m_testFrequency = new QLabel(inside());
+    m_testFrequency->setObjectName(QStringLiteral("lblTestFrequency"));
+    value(QT_TRANSLATE_NOOP("KOV", "Test Frequency"), m_testFrequency);
+    auto* load = new QLineEdit(KOV::NLSFmt("16 ohms"), inside());
+    load->setObjectName(QStringLiteral("txtTestLoad"));
+    load->setReadOnly(true);
+    load->setFocusPolicy(Qt::NoFocus);
+    load->setFrame(false);
+    load->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    value(QT_TRANSLATE_NOOP("KOV", "Test Load"), load);
+    m_reduction = new QLabel(inside());
+    m_reduction->setObjectName(QStringLiteral("lblSINADReduction"));
+    value(QT_TRANSLATE_NOOP("KOV", "RF Signal Power"), m_reduction);
+    m_muteStatus = new QLabel(inside());
+    m_muteStatus->setObjectName(QStringLiteral("lblMuteStatus"));
+    value(QT_TRANSLATE_NOOP("KOV", "Mute Status"), m_muteStatus);
+    left->addLayout(info);
+    left->addStretch(1);
+
+    m_adjustments = new QWidget(inside());
+    auto* right = new QVBoxLayout(m_adjustments);
+    right->setContentsMargins(0, 0, 0, 0);
+    const SliderOptions sendThenLabel{true, true};
+    m_open = addSlider(
+        m_adjustments, QStringLiteral("sldMuteOpenAdjust"), QStringLiteral("cmdMuteOpenAdjustHigh"),
+        QStringLiteral("cmdMuteOpenAdjustLow"), KOV::NLSFmt("Mute Open Adjustment"), sendThenLabel);
+    m_close =
+        addSlider(m_adjustments, QStringLiteral("sldMuteCloseAdjust"),
+                  QStringLiteral("cmdMuteCloseAdjustHigh"), QStringLiteral("cmdMuteCloseAdjustLow"),
+                  KOV::NLSFmt("Mute Close Adjustment"), sendThenLabel);
+    m_autoOpen = addActionButton(
+        m_open->box, QStringLiteral("cmdAutoAdjustMuteOpen"), KOV::NLSFmt("Auto Adjust"),
+        [this] { return runAutoset(true); }, true);
+    m_autoClose = addActionButton(
+        m_close->box, QStringLiteral("cmdAutoAdjustMuteClose"), KOV::NLSFmt("Auto Adjust"),
+        [this] { return runAutoset(false); }, true);
+    m_open->box->layout()->addWidget(m_autoOpen);
+    m_close->box->layout()->addWidget(m_autoClose);
+    right->addWidget(m_open->box);
+    right->addWidget(m_close->box);
+    right->addStretch(1);
+    row->addWidget(m_adjustments, 1);
+    // Outside the adjustments, which an automatic search holds: the way to stop it.
+    m_stop = addStopButton(inside(), QStringLiteral("cmdStopAutoAdjust"));
+    left->addWidget(m_stop, 0, Qt::AlignLeft);
+}
+
+QString SquelchForm::fieldName(const char* kind, const char* place) const
+{
+    const char* width = m_deviation == Squelch::Narrow   ? "Narrow"
+                        : m_deviation == Squelch::Medium ? "Medium"
+                                                         : "Wide";
+    return QStringLiteral("%1%2%3SquelchThreshold")
+        .arg(QLatin1String(kind), QLatin1String(width), QLatin1String(place));
+}
+
+QCoro::Task<ProcedureForm::Setup> SquelchForm::setupProcedure()
+{
+    const QString kHz = QLatin1Char(' ') + KOV::NLSFmt("kHz");
+    m_deviations->button(0)->setText(ConvertDecimalNumberToNative(QStringLiteral("1.5")) + kHz);
+    m_deviations->button(1)->setText(ConvertDecimalNumberToNative(QStringLiteral("2.4")) + kHz);
+    m_deviations->button(2)->setText(ConvertDecimalNumberToNative(QStringLiteral("3.0")) + kHz);
+
+    const BandData& band = m_ctx.bands.band(radio().band);
+    if (!co_await send(QStringLiteral("32")))
+        co_return Setup::Close;
+    m_testFrequency->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
+                             QStringLiteral(" MHz"));
+    if (!co_await loadSynthesizer(0) ||
+        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
+        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0"))))
+        co_return Setup::Close;
+    const bool narrowHardware = radio().hardwareBandwidth == 2;
+    m_deviation = narrowHardware ? Squelch::Narrow : Squelch::Medium;
+    // Wide hardware has no narrow channels.
+    m_deviations->button(0)->setVisible(narrowHardware);
+    setOption(m_deviations, narrowHardware ? 0 : 1);
+    if (!co_await send(narrowHardware ? QStringLiteral("86") : QStringLiteral("85")) ||
+        !co_await send(QStringLiteral("110 30")) || !co_await send(QStringLiteral("21")) ||
+        !co_await send(QStringLiteral("89")))
+        co_return Setup::Close;
+    m_newLimits = Squelch::usesNewLimits(radio().serialNumber.toLongLong());
+    applyLimitRow();
+    loadSliders();
+    co_return Setup::Ready;
+}
+
+void SquelchForm::applyLimitRow()
+{
+    const auto row = Squelch::limitRow(m_deviation, radio().hardwareBandwidth);
+    if (!row)
+        return; // a combination the radio cannot have: the previous limits stay
+    const BandData& band = m_ctx.bands.band(radio().band);
+    m_reduction->setText(
+        ConvertDecimalNumberToNative(QString::number(band.sinad[row->sinadColumn])) +
+        QStringLiteral(" dBm"));
+    QList<int> limits;
+    for (int c = 0; c < 6; ++c)
+        limits << m_ctx.bands.squelchLimit(row->row, c);
+    m_limits = Squelch::sliderLimits(limits, m_newLimits);
+    m_close->slider->setRange(m_limits.closeMin, m_limits.closeMax);
+    m_open->slider->setRange(m_limits.openMin, m_limits.openMax);
+}
+
+void SquelchForm::loadSliders()
+{
+    setSliderValue(m_open, field(fieldName("Open", "Country")).toInt());
+    setSliderValue(m_close, field(fieldName("Closed", "Country")).toInt());
+}
+
+QCoro::Task<std::optional<bool>> SquelchForm::muteStatus()
+{
+    if (!m_link.isOpen())
+        co_return std::nullopt;
+    const QString reply = co_await read(QStringLiteral("25"), m_link.timings().muteStatusPause);
+    if (reply == QLatin1String("ERROR"))
+        co_return std::nullopt;
+    const bool open = reply == QLatin1String("1");
+    m_muteStatus->setText(open ? KOV::NLSFmt("Open") : KOV::NLSFmt("Closed"));
+    if (!open && reply != QLatin1String("0"))
+        message(KOV::NLSFmt("Error in ReturnMuteStatus"));
+    co_return open;
+}
+
+QCoro::Task<bool> SquelchForm::sliderExchange(AdjustSlider& /*slider*/, int value)
+{
+    if (!co_await send(QStringLiteral("118 ") + QString::number(value)))
+        co_return false;
+    co_return (co_await muteStatus()).has_value();
+}
+
+bool SquelchForm::saveData()
+{
+    const int open = m_open->slider->value();
+    const int close = m_close->slider->value();
+    if (!Squelch::closingAcceptable(open, close)) {
+        message(KOV::NLSFmt("The Closing level is set excessively below the Opening level, "
+                            "Please re-adjust."));
+        return false;
+    }
+    const Squelch::Thresholds t = Squelch::thresholds(open, close, m_limits);
+    writeField(fieldName("Open", "Country"), QString::number(t.openCountry));
+    writeField(fieldName("Closed", "Country"), QString::number(t.closedCountry));
+    writeField(fieldName("Open", "City"), QString::number(t.openCity));
+    writeField(fieldName("Closed", "City"), QString::number(t.closedCity));
+    return true;
+}
+
+bool SquelchForm::validateAdjustments()
+{
+    return saveData();
+}
+
+QCoro::Task<bool> SquelchForm::storeResults()
+{
+    co_return true; // validateAdjustments has saved the thresholds
+}
+
+QCoro::Task<> SquelchForm::selectDeviation(int deviation)
+{
+    return choose(m_deviations, deviation - 1);
+}
+
+QCoro::Task<bool> SquelchForm::changeDeviation(int option)
+{
+    // The thresholds of the deviation being left are kept; a pair that cannot be saved
+    // is left as it was stored, and the switch goes ahead.
+    saveData();
+    static const char* const commands[] = {"86", "85", "84"};
+    m_deviation = option + 1;
+    if (!co_await send(QLatin1String(commands[option]))) {
+        co_await failed();
+        co_return false;
+    }
+    applyLimitRow();
+    loadSliders();
+    co_return true;
+}
+
+QCoro::Task<> SquelchForm::autosetOpen()
+{
+    return search([this] { return runAutoset(true); });
+}
+
+QCoro::Task<> SquelchForm::autosetClose()
+{
+    return search([this] { return runAutoset(false); });
+}
+
+QCoro::Task<> SquelchForm::runAutoset(bool opening)
+{
+    AdjustSlider* slider = opening ? m_open : m_close;
+    const int before = slider->slider->value();
+    const QString attempting = KOV::NLSFmt("Attempting the Autoset squelch. Please wait.....");
+    // The reset threshold puts the mute back where each try starts from: shut (0) for the
+    // opening level, open (255) for the closing one, so the squelch's hysteresis never
+    // decides a reading.
+    const QString reset = opening ? QStringLiteral("118 0") : QStringLiteral("118 255");
+    const auto settle = m_link.timings().squelchSettle;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_adjustments->setEnabled(false);
+    m_deviations->buttons.first()->parentWidget()->setEnabled(false);
+
+    enum class End { Done, Failed, Stopped };
+    End end = End::Done;
+    Squelch::AutosetSearch search(opening);
+    while (!search.done() && end == End::Done) {
+        setInstructionText(
+            attempting + QStringLiteral("\n\n") +
+            KOV::NLSFmt("Pass %0:s of %1:s", {QString::number(search.pass()),
+                                              QString::number(Squelch::AutosetSearch::Passes)}));
+        const QString line = QStringLiteral("118 ") + QString::number(search.value());
+        // Up to ten readings; three that find the change-over decide at once.
+        bool result = !opening;
+        int found = 0;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (stopRequested()) {
+                end = End::Stopped;
+                break;
+            }
+            if (!co_await send(line)) {
+                end = End::Failed;
+                break;
+            }
+            co_await m_link.Delay(settle);
+            const auto open = co_await muteStatus();
+            if (!open) {
+                end = End::Failed;
+                break;
+            }
+            result = *open;
+            if (result == opening) {
+                if (!co_await send(reset)) {
+                    end = End::Failed;
+                    break;
+                }
+                co_await m_link.Delay(settle);
+                if (++found == 3)
+                    break;
+            }
+        }
+        if (end != End::Done)
+            break;
+        if (!co_await send(reset)) {
+            end = End::Failed;
+            break;
+        }
+        co_await m_link.Delay(settle);
+        search.record(result);
+        setSliderValue(slider, search.value(), QString::number(search.value()));
+    }
+
+    std::optional<bool> finalReading;
+    if (end == End::Done) {
+        setSliderValue(slider, slider->slider->value());
+        finalReading = co_await muteStatus();
+        if (!finalReading)
+            end = End::Failed;
+    }
+    if (!isFinished()) {
+        m_adjustments->setEnabled(true);
+        m_deviations->buttons.first()->parentWidget()->setEnabled(true);
+    }
+    QApplication::restoreOverrideCursor();
+    if (end == End::Failed) {
+        co_await failed();
+        co_return;
+    }
+    if (end == End::Stopped) {
+        // Stopped by the technician: the slider shows what it showed before.
+        setSliderValue(slider, before);
+        showInstruction(currentInstruction());
+        co_return;
+    }
+    const int value = search.result(*finalReading);
+    QApplication::beep();
+    if (value != 0) {
+        setSliderValue(slider, value);
+        m_muteStatus->setText(opening ? KOV::NLSFmt("Open") : KOV::NLSFmt("Closed"));
+        message(KOV::NLSFmt("Autoset squelch successful."));
+    } else {
+        message(KOV::NLSFmt("Autoset squelch failed."));
+    }
+    showInstruction(currentInstruction());
+}

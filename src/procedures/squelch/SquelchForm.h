@@ -1,0 +1,56 @@
+#pragma once
+// Squelch thresholds (frmSquelch): per test deviation the technician finds the threshold
+// that just opens the mute at 12 dB SINAD and the one that just closes it with the signal
+// lowered by the band's reduction, with the sliders or with the automatic searches.  The
+// thresholds are stored as they are (country) and counted from the slider minimums (city).
+
+#include "SquelchMath.h"
+#include "procedures/framework/ProcedureForm.h"
+
+class QLabel;
+
+class SquelchForm : public ProcedureForm {
+    Q_OBJECT
+public:
+    SquelchForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent = nullptr);
+    static ProcedureInfo procedureInfo();
+
+    // The automatic searches, as their buttons run them.
+    QCoro::Task<> autosetOpen();
+    QCoro::Task<> autosetClose();
+    // Chooses a test deviation (Squelch::Deviation) as its option button does.
+    QCoro::Task<> selectDeviation(int deviation);
+    int currentDeviation() const { return m_deviation; }
+
+protected:
+    QCoro::Task<Setup> setupProcedure() override;
+    QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
+    bool validateAdjustments() override;
+    QCoro::Task<bool> storeResults() override;
+    bool tracksProcedureClosed() const override { return true; }
+
+private:
+    // The mute status (25, read after a short pause), shown in its label: true when open;
+    // nullopt when the radio did not answer.
+    QCoro::Task<std::optional<bool>> muteStatus();
+    QCoro::Task<bool> changeDeviation(int option);
+    QCoro::Task<> runAutoset(bool opening);
+    void applyLimitRow();
+    void loadSliders();
+    bool saveData();
+    QString fieldName(const char* kind, const char* place) const;
+
+    AdjustSlider* m_open = nullptr;
+    AdjustSlider* m_close = nullptr;
+    OptionGroup* m_deviations = nullptr;
+    QLabel* m_testFrequency = nullptr;
+    QLabel* m_reduction = nullptr;
+    QLabel* m_muteStatus = nullptr;
+    QPushButton* m_autoOpen = nullptr;
+    QPushButton* m_autoClose = nullptr;
+    QPushButton* m_stop = nullptr;
+    QWidget* m_adjustments = nullptr;
+    int m_deviation = Squelch::Medium;
+    bool m_newLimits = false;
+    Squelch::SliderLimits m_limits;
+};

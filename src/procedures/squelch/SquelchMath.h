@@ -1,0 +1,86 @@
+#pragma once
+// The arithmetic of the squelch thresholds.  The squelch threshold (test command 118,
+// 0..255) sets how much quieting opens the receiver's mute: higher thresholds open on
+// weaker signals.  Per channel width the technician finds the lowest threshold that opens
+// at 12 dB SINAD and the highest that closes again with the signal lowered by the band's
+// reduction; the city thresholds are the same settings counted from the slider minimums.
+// The automatic search finds either threshold by successive halving of its step.
+
+#include <QList>
+#include <optional>
+
+namespace Squelch {
+
+// Test deviation (channel width): 1 narrow 1.5 kHz, 2 medium 2.4 kHz, 3 wide 3.0 kHz.
+enum Deviation { Narrow = 1, Medium = 2, Wide = 3 };
+
+// Radios from serial number 14025000 on, except 14035000..14050000, have the newer
+// squelch circuit whose minimum thresholds are the "New" limits.
+bool usesNewLimits(qint64 serialNumber);
+
+// The row of the squelch limit grid (BandTables::SquelchRow) and the SINAD reduction
+// column of the band data (0 NarNar .. 4 WidWid) for a test deviation on hardware of
+// this bandwidth (1 wide, 2 narrow); nullopt for a combination the radio cannot have.
+struct LimitRow {
+    int row = 0;
+    int sinadColumn = 0;
+};
+std::optional<LimitRow> limitRow(int deviation, int hardwareBandwidth);
+
+// The slider ranges of one limit row.
+struct SliderLimits {
+    int openMin = 0;
+    int openMax = 255;
+    int closeMin = 0;
+    int closeMax = 255;
+};
+// row: MaxOpen, MaxClose, MinOpenOld, MinOpenNew, MinCloseOld, MinCloseNew.
+SliderLimits sliderLimits(const QList<int>& row, bool newLimits);
+
+// A closing threshold 100 or more below the opening one would leave the mute open on
+// almost nothing: such a pair is not saved.
+bool closingAcceptable(int open, int close);
+
+struct Thresholds {
+    int openCountry = 0;
+    int closedCountry = 0;
+    int openCity = 0;
+    int closedCity = 0;
+};
+Thresholds thresholds(int open, int close, const SliderLimits& limits);
+
+// Half of a search step, rounded to the nearest whole step with halves to even: 128, 64,
+// ..., 2, 1 and then 0, so a search makes eight passes.
+int halveStep(int step);
+
+// The automatic search of one threshold.  Each pass tries value(); the result of the pass
+// (the mute open or not) moves the value by the step towards the change-over and halves
+// the step.  The opening search starts at 0 and goes up while closed; the closing search
+// starts at 255 and goes down while open.
+class AutosetSearch {
+public:
+    explicit AutosetSearch(bool opening);
+    bool opening() const { return m_opening; }
+    bool done() const { return m_step == 0; }
+    int value() const { return m_value; }
+    int pass() const { return int(m_table.size()) + 1; }
+    static constexpr int Passes = 8;
+    // The result of trying value(): true when the mute was open.
+    void record(bool open);
+    // The value found, from the final reading of the mute status: when that is closed,
+    // the last value tried whose result was open (opening search) or closed (closing
+    // search), or 0 when there is none; 0 means the search failed.
+    int result(bool finalReadingOpen) const;
+
+private:
+    struct Entry {
+        int threshold;
+        bool open;
+    };
+    bool m_opening;
+    int m_value;
+    int m_step = 128;
+    QList<Entry> m_table;
+};
+
+} // namespace Squelch

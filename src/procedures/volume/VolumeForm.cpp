@@ -1,0 +1,124 @@
+#include "VolumeForm.h"
+
+#include "VolumeMath.h"
+#include "app/CommonFunc.h"
+#include "app/Nls.h"
+#include "context/AppContext.h"
+#include "data/LowLevelExpansion.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+ProcedureInfo VolumeForm::procedureInfo()
+{
+    ProcedureInfo info;
+    info.formName = QStringLiteral("frmVolume");
+    info.nodeKey = QStringLiteral("MaximumVolumeThreshold");
+    info.activeFormNumber = 8;
+    info.title = QT_TRANSLATE_NOOP("KOV", "Maximum Volume Threshold");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Volume");
+    info.instructions = {
+        {QT_TRANSLATE_NOOP("KOV", "1. Connect the oscilloscope across the calibration test "
+                                  "unit's SINAD output.")},
+        {QT_TRANSLATE_NOOP("KOV", "2. On the calibration test unit, ensure the external PTT is "
+                                  "set to Rx, the audio output switch is set to load. and the "
+                                  "dummy load switch is set to  the Test Load specified on the "
+                                  "form.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "3. Connect the radio's antenna connector to the RF signal output.")},
+        {QT_TRANSLATE_NOOP("KOV", "4. Set the RF signal to the Test Frequency and Test Deviation "
+                                  "indicated on the form at a power of -47 dBm, and modulate a 1 "
+                                  "kHz signal.")},
+        {QT_TRANSLATE_NOOP("KOV", "5. Ensure that the radio's volume control is set to its "
+                                  "maximum position.")},
+        {QT_TRANSLATE_NOOP("KOV", "6. Change the Volume Adjustment slider to the Target Amplitude "
+                                  "indicated on the form.")},
+        {QT_TRANSLATE_NOOP("KOV", "7. Select OK to exit and accept the calibrated information, or "
+                                  "Cancel to exit without saving the calibrated information.")}};
+    info.helpTopic = QStringLiteral("MaximumVolumeThreshold");
+    return info;
+}
+
+VolumeForm::VolumeForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent)
+    : ProcedureForm(ctx, link, host, procedureInfo(), parent)
+{
+    auto* column = new QVBoxLayout(inside());
+    // Nothing at all happens while the radio is still answering, not even the label.
+    m_volume = addSlider(inside(), QStringLiteral("sldMaxVolume"),
+                         QStringLiteral("cmdVolAdjustHigh"), QStringLiteral("cmdVolAdjustLow"),
+                         KOV::NLSFmt("Volume Adjustment"), {true, true});
+    m_volume->box->setObjectName(QStringLiteral("Frame1"));
+    column->addWidget(m_volume->box);
+
+    auto* info = new QFormLayout;
+    QFont bold = font();
+    bold.setBold(true);
+    auto row = [&](const char* caption, const char* captionName, const char* name,
+                   const QString& text = QString()) {
+        auto* c = new QLabel(KOV::NLSFmt(caption) + QLatin1Char(':'), inside());
+        c->setObjectName(QLatin1String(captionName));
+        auto* v = new QLabel(text, inside());
+        v->setObjectName(QLatin1String(name));
+        v->setFont(bold);
+        info->addRow(c, v);
+        return v;
+    };
+    m_testFrequency = row(QT_TRANSLATE_NOOP("KOV", "Test Frequency"), "Label1", "lblTestFrequency");
+    m_testDeviation = row(QT_TRANSLATE_NOOP("KOV", "Test Deviation"), "Label2", "lblTestDeviation");
+    row(QT_TRANSLATE_NOOP("KOV", "Test Load"), "Label3", "lblTestLoad", KOV::NLSFmt("16 ohms"));
+    row(QT_TRANSLATE_NOOP("KOV", "Target Amplitude"), "Label4", "lblTargetAmplitude",
+        KOV::NLSFmt("8 Vpp"));
+    column->addLayout(info);
+    column->addStretch(1);
+}
+
+QCoro::Task<ProcedureForm::Setup> VolumeForm::setupProcedure()
+{
+    const BandData& band = m_ctx.bands.band(radio().band);
+    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(0))
+        co_return Setup::Close;
+    m_testFrequency->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
+                             QStringLiteral(" MHz"));
+    if (!co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
+        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0"))))
+        co_return Setup::Close;
+    const bool narrowHardware = radio().hardwareBandwidth == 2;
+    m_testDeviation->setText(narrowHardware ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
+                                                  QLatin1Char(' ') + KOV::NLSFmt("kHz")
+                                            : QStringLiteral("3") + nativeDecimalSymbol() +
+                                                  QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
+    if (!co_await send(narrowHardware ? QStringLiteral("86") : QStringLiteral("84")))
+        co_return Setup::Close;
+
+    const qint64 serial = radio().serialNumber.toLongLong();
+    const double volume = Volume::initialVolume(
+        parseStoredDecimal(field(QStringLiteral("ActualMaxVolume"))).value_or(0),
+        parseStoredDecimal(field(QStringLiteral("CalculatedMaxVolume"))).value_or(0), serial);
+    m_volume->slider->setMaximum(Volume::potSteps(serial));
+    // The label shows the stored volume as it is, which need not be a whole step.
+    setSliderValue(m_volume, int(roundHalfToEven(volume)),
+                   ConvertDecimalNumberToNative(Volume::decimalText(volume)));
+    if (!co_await send(QStringLiteral("21")))
+        co_return Setup::Close;
+    co_return Setup::Ready;
+}
+
+QCoro::Task<bool> VolumeForm::sliderExchange(AdjustSlider& /*slider*/, int value)
+{
+    co_return co_await send(QStringLiteral("110 ") + QString::number(value));
+}
+
+QCoro::Task<bool> VolumeForm::storeResults()
+{
+    const QString actual = ConvertNativeNumberToDecimal(m_volume->value->text());
+    writeField(QStringLiteral("ActualMaxVolume"), actual);
+    computeLowLevelExpansionThreshold(m_ctx.db, radio().band);
+    writeField(QStringLiteral("CalculatedMaxVolume"),
+               Volume::calculatedMaxVolume(parseStoredDecimal(actual).value_or(0),
+                                           radio().serialNumber.toLongLong()));
+    co_return true;
+}

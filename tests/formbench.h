@@ -1,0 +1,88 @@
+#pragma once
+// A procedure window at the simulated bench: the program's main window over a simulated
+// radio on a real pseudo-terminal, a procedure opened from the navigator as a technician
+// opens it, and a script run once the window is in test.
+
+#include "context/AppContext.h"
+#include "procedures/framework/ProcedureForm.h"
+#include "testsupport.h"
+#include "ui/MainWindow.h"
+#include "ui/Navigator.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSlider>
+#include <functional>
+
+struct FormBench {
+    explicit FormBench(SimConfig c = {})
+        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
+          link(ctx.messages, ctx.link, ctx.portRadio)
+    {
+        ctx.messages.setSink(&recorder);
+        if (!host.start() || !ctx.openDatabase())
+            qFatal("bench");
+        ctx.loadReferenceData();
+        link.setPort(PortChoice::fromDevice(host.devicePath()));
+        link.setTimings(fastTimings());
+        window = std::make_unique<MainWindow>(ctx, link);
+        window->setCalibrateAllPause(std::chrono::milliseconds(10));
+        window->navigator()->UpdateTreeView(true, false);
+    }
+    // Opens the procedure of the navigator key and runs script once its window is in test
+    // (with nullptr when it closed by itself first).  Returns when the window has closed.
+    template <class Form> void run(const QString& key, const std::function<void(Form*)>& script)
+    {
+        auto opened = window->openProcedure(key);
+        QPointer<Form> form;
+        (void)QTest::qWaitFor(
+            [&] {
+                form = window->findChild<Form*>();
+                return opened.isReady() || (form && form->isInTest());
+            },
+            20000);
+        script(form && form->isInTest() ? form.data() : nullptr);
+        QCoro::waitFor(opened);
+    }
+    // Waits until the window has nothing outstanding with the radio.
+    static bool idle(ProcedureForm* form)
+    {
+        return QTest::qWaitFor([form] { return !form->isBusy(); }, 10000);
+    }
+    // Moves a slider as a technician does and waits for the radio to have it.
+    static void move(ProcedureForm* form, const char* slider, int value)
+    {
+        idle(form);
+        form->moveSlider(form->findSlider(QLatin1String(slider)), value);
+        idle(form);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ShownMessage& m : recorder.messages)
+            out << m.prompt.trimmed();
+        return out;
+    }
+    QString field(const QString& name) { return ctx.db.ReadFieldFromAppsDB(name); }
+    void bench(const std::function<void(BenchControls&)>& change)
+    {
+        BenchControls c = host.benchControls();
+        change(c);
+        host.setBenchControls(c);
+    }
+    // What the radio received from the given position on.
+    QString sent(qsizetype from) const { return QString::fromLatin1(host.received().mid(from)); }
+
+    QTemporaryDir user;
+    RecordingMessageSink recorder;
+    PtyHost host;
+    AppContext ctx;
+    SerialLink link;
+    std::unique_ptr<MainWindow> window;
+};
+
+inline QString labelText(QWidget* w, const char* name)
+{
+    auto* l = w->findChild<QLabel*>(QLatin1String(name));
+    return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
