@@ -21,6 +21,7 @@ inline LinkTimings fastTimings()
     t.errorReplyPause = 50ms;
     t.progModeSettle = 20ms;
     t.endOfRunPause = 20ms;
+    t.consoleSettle = 20ms;
     return t;
 }
 

@@ -13,6 +13,7 @@ struct LinkTimings {
     std::chrono::milliseconds errorReplyPause{500}; // before reading an error code
     std::chrono::milliseconds progModeSettle{1000}; // after entering programming mode
     std::chrono::milliseconds endOfRunPause{500};   // before leaving programming mode
+    std::chrono::milliseconds consoleSettle{1000};  // diagnostics console, before test mode
 };
 
 // Process-wide link state; one owner (the application context), shared by reference.

@@ -14,8 +14,12 @@
 #include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
+#include "diagnostics/DiagnosticsForm.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/advanced/AdvancedForm.h"
+#include "procedures/bandinfo/BandInfoForm.h"
+#include "procedures/editsquelch/EditSquelchForm.h"
 #include "procedures/tuning/TuningForm.h"
 
 #include <QApplication>
@@ -728,6 +732,21 @@ void MainWindow::printForm(QWidget* form)
 QWidget* MainWindow::placementAnchor()
 {
     return m_work;
+}
+
+QCoro::Task<bool> MainWindow::readRadio()
+{
+    // Asked for by a window that must know the radio: no question, as Calibrate All.
+    RadioOperations operations(m_ctx);
+    const bool loaded = co_await operations.readWithoutAsking(readWriteWindow());
+    if (loaded) {
+        m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+        m_navigator->RemoveTreeViewTicks();
+        if (m_spec)
+            m_spec->FillInTheData();
+    }
+    SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
+    co_return loaded;
 }
 
 void MainWindow::LaunchApplication(int appType)

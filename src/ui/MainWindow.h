@@ -88,6 +88,7 @@ public:
     void showHelp(const QString& topic) override;
     void printForm(QWidget* form) override;
     QWidget* placementAnchor() override;
+    QCoro::Task<bool> readRadio() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
