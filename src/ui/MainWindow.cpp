@@ -17,9 +17,6 @@
 #include "diagnostics/DiagnosticsForm.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
-#include "procedures/advanced/AdvancedForm.h"
-#include "procedures/bandinfo/BandInfoForm.h"
-#include "procedures/editsquelch/EditSquelchForm.h"
 #include "procedures/tuning/TuningForm.h"
 
 #include <QApplication>
@@ -446,6 +443,8 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
 {
     if (key == QLatin1String("FrontEndTuning"))
         return new TuningForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("Diagnostics"))
+        return new DiagnosticsForm(m_ctx, m_link, *this, this);
     return nullptr;
 }
 
