@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 
+#include <QMap>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -205,6 +206,53 @@ std::optional<QVariantMap> WorkingDatabase::squelchRow(bool original)
     for (int i = 0; i < sqlite3_column_count(q.s); ++i)
         row.insert(QString::fromUtf8(sqlite3_column_name(q.s, i)), columnText(q.s, i));
     return row;
+}
+
+bool WorkingDatabase::saveSquelchRow(const QMap<QString, QString>& values, const QString& procedure)
+{
+    // Column names cannot be bound: only names the table itself reports are used.
+    const auto row = squelchRow(false);
+    if (!row) {
+        fail(procedure);
+        return false;
+    }
+    if (!begin()) {
+        fail(procedure);
+        return false;
+    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const bool known = row->contains(it.key()) && !it.key().contains(QLatin1Char('"'));
+        const QByteArray sql = "UPDATE EditSquelchData SET \"" + it.key().toUtf8() +
+                               "\" = ?1 WHERE rowid = (SELECT min(rowid) FROM EditSquelchData)";
+        Statement update{known ? prepare(sql.constData()) : nullptr};
+        int step = SQLITE_ERROR;
+        if (update.s) {
+            update.bind(1, it.value());
+            step = sqlite3_step(update.s);
+        }
+        if (step != SQLITE_DONE || sqlite3_changes(m_db) != 1) {
+            int number = sqlite3_errcode(m_db);
+            if (!known) {
+                m_error = QStringLiteral("EditSquelchData has no column %1").arg(it.key());
+                number = 3265;
+            } else if (step == SQLITE_DONE) {
+                m_error = QStringLiteral("EditSquelchData has no row");
+                number = 3021;
+            } else {
+                m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            }
+            rollback();
+            if (m_messages)
+                m_messages->AppReportError({number, m_error}, procedure);
+            return false;
+        }
+    }
+    if (!commit()) {
+        fail(procedure);
+        rollback();
+        return false;
+    }
+    return true;
 }
 
 QList<QStringList> WorkingDatabase::advancedSettingsRows()

@@ -44,6 +44,10 @@ public:
 
     // The first row of EditSquelchData or OriginalSquelchData.
     std::optional<QVariantMap> squelchRow(bool original);
+    // Stores values (column name -> whole number as text) into the first row of
+    // EditSquelchData, all of them or, on any failure (reported under procedure), none.
+    // Only columns the table has are written.
+    bool saveSquelchRow(const QMap<QString, QString>& values, const QString& procedure);
     // The rows of EditAdvancedSettings in order, as (Gradient, Constant, Min) texts.
     QList<QStringList> advancedSettingsRows();
 

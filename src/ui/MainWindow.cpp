@@ -17,6 +17,9 @@
 #include "diagnostics/DiagnosticsForm.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/advanced/AdvancedForm.h"
+#include "procedures/bandinfo/BandInfoForm.h"
+#include "procedures/editsquelch/EditSquelchForm.h"
 #include "procedures/tuning/TuningForm.h"
 
 #include <QApplication>
@@ -443,8 +446,14 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
 {
     if (key == QLatin1String("FrontEndTuning"))
         return new TuningForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("AdvancedSettings"))
+        return new AdvancedForm(m_ctx, m_link, *this, this);
     if (key == QLatin1String("Diagnostics"))
         return new DiagnosticsForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("DispBand"))
+        return new BandInfoForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("EditSquelch"))
+        return new EditSquelchForm(m_ctx, m_link, *this, this);
     return nullptr;
 }
 
