@@ -23,6 +23,7 @@ inline LinkTimings fastTimings()
     t.endOfRunPause = 20ms;
     t.muteStatusPause = 2ms;
     t.squelchSettle = 1ms;
+    t.consoleSettle = 20ms;
     return t;
 }
 

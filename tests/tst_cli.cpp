@@ -1,5 +1,7 @@
 // The kovcal and kovsim programs together, as production scripts use them.
 
+#include "diagnostics/TestCommandCatalogue.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void sendPrintsTheDecodedReply_data();
     void sendPrintsTheDecodedReply();
     void silentRadioFails();
+    void describeListsTheCatalogue_data();
+    void describeListsTheCatalogue();
     void badUsage();
     void editThenDump();
     void editAndNewWriteOnlyWhatLoadsBack_data();
@@ -396,6 +400,52 @@ void TestCli::signalRemovesThePrivateCopy()
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 128 + SIGTERM);
     QVERIFY(QDir(tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void TestCli::describeListsTheCatalogue_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("line"); // the rest of the command's line, blanks collapsed
+    QTest::newRow("channel") << "*"
+                             << "Channel select 1-510, no blank always";
+    QTest::newRow("byte") << "113"
+                          << "Set VCO mod 0-255 always";
+    QTest::newRow("synthesizer") << "101"
+                                 << "Load absolute synth frequency ttttt T rrrrr R F always";
+    QTest::newRow("reading") << "46"
+                             << "Read battery level - always";
+    QTest::newRow("G-Star") << "119"
+                            << "Set G-Star modulation 0-32767 G-Star radios";
+    QTest::newRow("microphones") << "138"
+                                 << "Select bottom mic - radios with two microphones";
+    QTest::newRow("dangerous") << "79"
+                               << "Stop MCU clock (!) - always, asks first";
+    QTest::newRow("factory") << "203"
+                             << "Clear last error - Factory Mode, asks first";
+}
+
+void TestCli::describeListsTheCatalogue()
+{
+    QFETCH(QString, number);
+    const Result r = kovcal({QStringLiteral("send"), QStringLiteral("--describe")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    QVERIFY(lines.first().startsWith(QLatin1String("Number  Description")));
+    // One line a command, in the console's order, then the notes.
+    QStringList numbers;
+    for (const QString& l : lines.mid(1, TestCommandCatalogue::all().size()))
+        numbers << l.section(QLatin1Char(' '), 0, 0);
+    QStringList catalogue;
+    for (const TestCommand& c : TestCommandCatalogue::all())
+        catalogue << QLatin1String(c.number);
+    QCOMPARE(numbers, catalogue);
+    const QString line = lines.value(1 + catalogue.indexOf(number));
+    QTEST(line.section(QLatin1Char(' '), 1).simplified(), "line");
+    // Nothing else goes with --describe.
+    QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--describe"), QStringLiteral("63")})
+                 .exitCode,
+             2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -494,10 +494,10 @@ void TestData::onlyAWholeCalibrationIsWritten()
         else
             fields.insert(name, value);
     }
-    QVERIFY(f.db.begin());
+    WorkingDatabase::Transaction writes(f.db);
     for (auto i = fields.cbegin(); i != fields.cend(); ++i)
         f.db.WriteFieldToAppsDB(i.key(), i.value());
-    QVERIFY(f.db.commit());
+    QVERIFY(writes.commit());
     QCOMPARE(f.files.calibrationProblem(), message);
 
     const QString path = f.file(QStringLiteral("cal.ocs"));

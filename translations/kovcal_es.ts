@@ -2116,16 +2116,108 @@
         <translation>4. Introduzca la tensión leída en el cuadro Tensión medida.</translation>
     </message>
     <message>
-        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>5. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
-    </message>
-    <message>
         <source>Digital Voltage Reading</source>
         <translation>Lectura digital de tensión</translation>
     </message>
     <message>
         <source>Measure Voltage</source>
         <translation>Tensión medida</translation>
+    </message>
+    <message>
+        <source>Command Number</source>
+        <translation>Número de comando</translation>
+    </message>
+    <message>
+        <source>Command Description</source>
+        <translation>Descripción del comando</translation>
+    </message>
+    <message>
+        <source>Sent String</source>
+        <translation>Cadena enviada</translation>
+    </message>
+    <message>
+        <source>Response String</source>
+        <translation>Cadena de respuesta</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Radio %0:s, band %1:s, hardware %2:s, firmware %3:s</source>
+        <translation>Radio %0:s, banda %1:s, hardware %2:s, firmware %3:s</translation>
+    </message>
+    <message>
+        <source>The Command is invalid.</source>
+        <translation>El comando no es válido.</translation>
+    </message>
+    <message>
+        <source>Send command %0:s anyway?</source>
+        <translation>¿Enviar de todos modos el comando %0:s?</translation>
+    </message>
+    <message>
+        <source>Waiting for response</source>
+        <translation>Esperando respuesta</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %0:s: %1:s</source>
+        <translation>No se pudo guardar el historial en %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>Save History</source>
+        <translation>Guardar historial</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message>
+        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <translation>Este comando detiene el reloj del procesador de la radio: la radio deja de responder y hay que apagarla y volver a encenderla.</translation>
+    </message>
+    <message>
+        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
+        <translation>Este comando borra el último error registrado en el registro de errores de la radio; después ya no se podrá leer.</translation>
+    </message>
+    <message>
+        <source>Synth Frequency</source>
+        <translation>Frecuencia del sintetizador</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>A valid channel is between %0:s and %1:s.</source>
+        <translation>Un canal válido está entre %0:s y %1:s.</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>Preescalador</translation>
+    </message>
+    <message>
+        <source>A valid prescaler is between %0:s and %1:s.</source>
+        <translation>Un preescalador válido está entre %0:s y %1:s.</translation>
+    </message>
+    <message>
+        <source>Display test</source>
+        <translation>Prueba de pantalla</translation>
+    </message>
+    <message>
+        <source>A valid display test value is between %0:s and %1:s.</source>
+        <translation>Un valor de prueba de pantalla válido está entre %0:s y %1:s.</translation>
+    </message>
+    <message>
+        <source>Synth reference divider</source>
+        <translation>Divisor de referencia del sintetizador</translation>
     </message>
     <message>
         <source>A valid value is between %0:s and %1:s.</source>
@@ -2266,10 +2358,6 @@
     <message>
         <source>5. Set the RF signal power to %0:s dBm and select the Calibrate L2 button.</source>
         <translation>5. Ajuste la potencia de la señal de RF a %0:s dBm y seleccione el botón Calibrar L2.</translation>
-    </message>
-    <message>
-        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>6. Seleccione Aceptar para salir y aceptar la información calibrada, o Cancelar para salir sin guardarla.</translation>
     </message>
     <message>
         <source>RF Power In for L0</source>
@@ -2458,6 +2546,242 @@
     <message>
         <source>In Test Mode</source>
         <translation>En modo de prueba</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Force DTMF</source>
+        <translation>Forzar DTMF</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>% (10...25)</source>
+        <translation>% (10...25)</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>Selcall</source>
+        <translation>Selcall</translation>
+    </message>
+    <message>
+        <source>% (50...70)</source>
+        <translation>% (50...70)</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>FFSK</source>
+        <translation>FFSK</translation>
+    </message>
+    <message>
+        <source>% (45...75)</source>
+        <translation>% (45...75)</translation>
+    </message>
+    <message>
+        <source>G-Star</source>
+        <translation>G-Star</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>1. Enter the required signalling deviations.</source>
+        <translation>1. Introduzca las desviaciones de señalización necesarias.</translation>
+    </message>
+    <message>
+        <source>2. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>2. Seleccione Aceptar para salir y aceptar los datos de calibración, o Cancelar para salir sin guardar los datos de calibración.</translation>
+    </message>
+    <message>
+        <source>Note: This window contains advanced settings. These should only be altered under special circumstances.</source>
+        <translation>Nota: esta ventana contiene configuración avanzada. Solo debe modificarse en circunstancias especiales.</translation>
+    </message>
+    <message>
+        <source>DSP Signalling Deviations</source>
+        <translation>Desviaciones de señalización DSP</translation>
+    </message>
+    <message>
+        <source>(10...255)</source>
+        <translation>(10...255)</translation>
+    </message>
+    <message>
+        <source>Band Information</source>
+        <translation>Información de banda</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Frequency 0</source>
+        <translation>Frecuencia 0</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Frecuencia 1</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Frecuencia 2</translation>
+    </message>
+    <message>
+        <source>Frequency 3</source>
+        <translation>Frecuencia 3</translation>
+    </message>
+    <message>
+        <source>Frequency 4</source>
+        <translation>Frecuencia 4</translation>
+    </message>
+    <message>
+        <source>Rx Test Frequencies</source>
+        <translation>Frecuencias de prueba Rx</translation>
+    </message>
+    <message>
+        <source>Tx Test Frequencies</source>
+        <translation>Frecuencias de prueba Tx</translation>
+    </message>
+    <message>
+        <source>RF Power Reduction (Modulation / Hardware)</source>
+        <translation>Reducción de potencia RF (modulación / hardware)</translation>
+    </message>
+    <message>
+        <source>Narrow / Narrow</source>
+        <translation>Estrecha / Estrecho</translation>
+    </message>
+    <message>
+        <source>Medium / Narrow</source>
+        <translation>Media / Estrecho</translation>
+    </message>
+    <message>
+        <source>Wide / Narrow</source>
+        <translation>Ancha / Estrecho</translation>
+    </message>
+    <message>
+        <source>Medium / Wide</source>
+        <translation>Media / Ancho</translation>
+    </message>
+    <message>
+        <source>Wide / Wide</source>
+        <translation>Ancha / Ancho</translation>
+    </message>
+    <message>
+        <source>IF Offset</source>
+        <translation>Desplazamiento de FI</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>PA Bias Current and Power Ratios</source>
+        <translation>Corriente de polarización del PA y relaciones de potencia</translation>
+    </message>
+    <message>
+        <source>High Power Value</source>
+        <translation>Valor de potencia alta</translation>
+    </message>
+    <message>
+        <source>Mid Power Ratio</source>
+        <translation>Relación de potencia media</translation>
+    </message>
+    <message>
+        <source>Low Power Ratio</source>
+        <translation>Relación de potencia baja</translation>
+    </message>
+    <message>
+        <source>Max Open</source>
+        <translation>Apertura máx.</translation>
+    </message>
+    <message>
+        <source>Min Open New</source>
+        <translation>Apertura mín. nueva</translation>
+    </message>
+    <message>
+        <source>Min Open Old</source>
+        <translation>Apertura mín. antigua</translation>
+    </message>
+    <message>
+        <source>Max Close</source>
+        <translation>Cierre máx.</translation>
+    </message>
+    <message>
+        <source>Min Close New</source>
+        <translation>Cierre mín. nuevo</translation>
+    </message>
+    <message>
+        <source>Min Close Old</source>
+        <translation>Cierre mín. antiguo</translation>
+    </message>
+    <message>
+        <source>Modulation / Hardware</source>
+        <translation>Modulación / hardware</translation>
+    </message>
+    <message>
+        <source>Reset to Original Settings</source>
+        <translation>Restablecer la configuración original</translation>
+    </message>
+    <message>
+        <source>This action will cause all changes to be lost. Continue?</source>
+        <translation>Esta acción hará que se pierdan todos los cambios. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>The file %0:s could not be renamed.</source>
+        <translation>No se pudo cambiar el nombre del archivo %0:s.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s does not exist.</source>
+        <translation>El puerto serie %0:s no existe.</translation>
+    </message>
+    <message>
+        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
+        <translation>Permiso denegado en el puerto serie %0:s: añada su usuario al grupo &apos;dialout&apos;.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s is in use by another program.</source>
+        <translation>El puerto serie %0:s está siendo usado por otro programa.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s cannot be opened: %1:s</source>
+        <translation>No se puede abrir el puerto serie %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>RSSI readings</source>
+        <translation>Lecturas de RSSI</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Three below the peak</source>
+        <translation>Tres por debajo del pico</translation>
+    </message>
+    <message>
+        <source>The working database %0:s cannot be opened: %1:s</source>
+        <translation>No se puede abrir la base de datos de trabajo %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>Start again from the database shipped with the program? The calibration fields of the working database are not kept, but its file is.</source>
+        <translation>¿Empezar de nuevo con la base de datos suministrada con el programa? Los campos de calibración de la base de datos de trabajo no se conservan, pero su archivo sí.</translation>
+    </message>
+    <message>
+        <source>The database that could not be opened is kept as %0:s.</source>
+        <translation>La base de datos que no se pudo abrir se conserva como %0:s.</translation>
     </message>
 </context>
 </TS>

@@ -2116,16 +2116,108 @@
         <translation>4. Saisissez la tension lue dans la zone Tension mesurée.</translation>
     </message>
     <message>
-        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>5. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
-    </message>
-    <message>
         <source>Digital Voltage Reading</source>
         <translation>Lecture numérique de la tension</translation>
     </message>
     <message>
         <source>Measure Voltage</source>
         <translation>Tension mesurée</translation>
+    </message>
+    <message>
+        <source>Command Number</source>
+        <translation>Numéro de commande</translation>
+    </message>
+    <message>
+        <source>Command Description</source>
+        <translation>Description de la commande</translation>
+    </message>
+    <message>
+        <source>Sent String</source>
+        <translation>Chaîne envoyée</translation>
+    </message>
+    <message>
+        <source>Response String</source>
+        <translation>Chaîne de réponse</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Radio %0:s, band %1:s, hardware %2:s, firmware %3:s</source>
+        <translation>Radio %0:s, bande %1:s, matériel %2:s, micrologiciel %3:s</translation>
+    </message>
+    <message>
+        <source>The Command is invalid.</source>
+        <translation>La commande n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Send command %0:s anyway?</source>
+        <translation>Envoyer quand même la commande %0:s ?</translation>
+    </message>
+    <message>
+        <source>Waiting for response</source>
+        <translation>En attente de réponse</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %0:s: %1:s</source>
+        <translation>Impossible d&apos;enregistrer l&apos;historique dans %0:s : %1:s</translation>
+    </message>
+    <message>
+        <source>Save History</source>
+        <translation>Enregistrer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message>
+        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <translation>Cette commande arrête l&apos;horloge du processeur de la radio : la radio ne répond plus et doit être éteinte puis rallumée.</translation>
+    </message>
+    <message>
+        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
+        <translation>Cette commande efface la dernière erreur enregistrée dans le journal des erreurs de la radio ; elle ne pourra plus être lue ensuite.</translation>
+    </message>
+    <message>
+        <source>Synth Frequency</source>
+        <translation>Fréquence du synthétiseur</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>A valid channel is between %0:s and %1:s.</source>
+        <translation>Un canal valide est compris entre %0:s et %1:s.</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>Prédiviseur</translation>
+    </message>
+    <message>
+        <source>A valid prescaler is between %0:s and %1:s.</source>
+        <translation>Un prédiviseur valide est compris entre %0:s et %1:s.</translation>
+    </message>
+    <message>
+        <source>Display test</source>
+        <translation>Test de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>A valid display test value is between %0:s and %1:s.</source>
+        <translation>Une valeur de test de l&apos;afficheur valide est comprise entre %0:s et %1:s.</translation>
+    </message>
+    <message>
+        <source>Synth reference divider</source>
+        <translation>Diviseur de référence du synthétiseur</translation>
     </message>
     <message>
         <source>A valid value is between %0:s and %1:s.</source>
@@ -2266,10 +2358,6 @@
     <message>
         <source>5. Set the RF signal power to %0:s dBm and select the Calibrate L2 button.</source>
         <translation>5. Réglez la puissance du signal RF sur %0:s dBm et choisissez le bouton Étalonner L2.</translation>
-    </message>
-    <message>
-        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>6. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
     </message>
     <message>
         <source>RF Power In for L0</source>
@@ -2458,6 +2546,242 @@
     <message>
         <source>In Test Mode</source>
         <translation>En mode test</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Force DTMF</source>
+        <translation>Forcer le DTMF</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>% (10...25)</source>
+        <translation>% (10...25)</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>Selcall</source>
+        <translation>Selcall</translation>
+    </message>
+    <message>
+        <source>% (50...70)</source>
+        <translation>% (50...70)</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>FFSK</source>
+        <translation>FFSK</translation>
+    </message>
+    <message>
+        <source>% (45...75)</source>
+        <translation>% (45...75)</translation>
+    </message>
+    <message>
+        <source>G-Star</source>
+        <translation>G-Star</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>1. Enter the required signalling deviations.</source>
+        <translation>1. Saisissez les excursions de signalisation requises.</translation>
+    </message>
+    <message>
+        <source>2. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>2. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Note: This window contains advanced settings. These should only be altered under special circumstances.</source>
+        <translation>Remarque : cette fenêtre contient des paramètres avancés. Ils ne doivent être modifiés que dans des circonstances particulières.</translation>
+    </message>
+    <message>
+        <source>DSP Signalling Deviations</source>
+        <translation>Excursions de signalisation DSP</translation>
+    </message>
+    <message>
+        <source>(10...255)</source>
+        <translation>(10...255)</translation>
+    </message>
+    <message>
+        <source>Band Information</source>
+        <translation>Informations de bande</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Frequency 0</source>
+        <translation>Fréquence 0</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>Fréquence 1</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>Fréquence 2</translation>
+    </message>
+    <message>
+        <source>Frequency 3</source>
+        <translation>Fréquence 3</translation>
+    </message>
+    <message>
+        <source>Frequency 4</source>
+        <translation>Fréquence 4</translation>
+    </message>
+    <message>
+        <source>Rx Test Frequencies</source>
+        <translation>Fréquences de test Rx</translation>
+    </message>
+    <message>
+        <source>Tx Test Frequencies</source>
+        <translation>Fréquences de test Tx</translation>
+    </message>
+    <message>
+        <source>RF Power Reduction (Modulation / Hardware)</source>
+        <translation>Réduction de puissance RF (modulation / matériel)</translation>
+    </message>
+    <message>
+        <source>Narrow / Narrow</source>
+        <translation>Étroite / Étroit</translation>
+    </message>
+    <message>
+        <source>Medium / Narrow</source>
+        <translation>Moyenne / Étroit</translation>
+    </message>
+    <message>
+        <source>Wide / Narrow</source>
+        <translation>Large / Étroit</translation>
+    </message>
+    <message>
+        <source>Medium / Wide</source>
+        <translation>Moyenne / Large</translation>
+    </message>
+    <message>
+        <source>Wide / Wide</source>
+        <translation>Large / Large</translation>
+    </message>
+    <message>
+        <source>IF Offset</source>
+        <translation>Décalage FI</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>PA Bias Current and Power Ratios</source>
+        <translation>Courant de polarisation du PA et rapports de puissance</translation>
+    </message>
+    <message>
+        <source>High Power Value</source>
+        <translation>Valeur de puissance haute</translation>
+    </message>
+    <message>
+        <source>Mid Power Ratio</source>
+        <translation>Rapport de puissance moyenne</translation>
+    </message>
+    <message>
+        <source>Low Power Ratio</source>
+        <translation>Rapport de puissance basse</translation>
+    </message>
+    <message>
+        <source>Max Open</source>
+        <translation>Ouverture max.</translation>
+    </message>
+    <message>
+        <source>Min Open New</source>
+        <translation>Ouverture min. nouvelle</translation>
+    </message>
+    <message>
+        <source>Min Open Old</source>
+        <translation>Ouverture min. ancienne</translation>
+    </message>
+    <message>
+        <source>Max Close</source>
+        <translation>Fermeture max.</translation>
+    </message>
+    <message>
+        <source>Min Close New</source>
+        <translation>Fermeture min. nouvelle</translation>
+    </message>
+    <message>
+        <source>Min Close Old</source>
+        <translation>Fermeture min. ancienne</translation>
+    </message>
+    <message>
+        <source>Modulation / Hardware</source>
+        <translation>Modulation / matériel</translation>
+    </message>
+    <message>
+        <source>Reset to Original Settings</source>
+        <translation>Rétablir les réglages d&apos;origine</translation>
+    </message>
+    <message>
+        <source>This action will cause all changes to be lost. Continue?</source>
+        <translation>Cette action fera perdre toutes les modifications. Continuer ?</translation>
+    </message>
+    <message>
+        <source>The file %0:s could not be renamed.</source>
+        <translation>Le fichier %0:s n&apos;a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s does not exist.</source>
+        <translation>Le port série %0:s n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
+        <translation>Accès refusé au port série %0:s : ajoutez votre utilisateur au groupe « dialout ».</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s is in use by another program.</source>
+        <translation>Le port série %0:s est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s cannot be opened: %1:s</source>
+        <translation>Le port série %0:s ne peut pas être ouvert : %1:s</translation>
+    </message>
+    <message>
+        <source>RSSI readings</source>
+        <translation>Mesures RSSI</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Crête</translation>
+    </message>
+    <message>
+        <source>Three below the peak</source>
+        <translation>Trois sous la crête</translation>
+    </message>
+    <message>
+        <source>The working database %0:s cannot be opened: %1:s</source>
+        <translation>La base de données de travail %0:s ne peut pas être ouverte : %1:s</translation>
+    </message>
+    <message>
+        <source>Start again from the database shipped with the program? The calibration fields of the working database are not kept, but its file is.</source>
+        <translation>Repartir de la base de données fournie avec le programme ? Les champs d&apos;étalonnage de la base de travail ne sont pas conservés, mais son fichier l&apos;est.</translation>
+    </message>
+    <message>
+        <source>The database that could not be opened is kept as %0:s.</source>
+        <translation>La base de données qui n&apos;a pas pu être ouverte est conservée sous %0:s.</translation>
     </message>
 </context>
 </TS>

@@ -2116,16 +2116,108 @@
         <translation>4. 在“测量电压”框中输入电压读数。</translation>
     </message>
     <message>
-        <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>5. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
-    </message>
-    <message>
         <source>Digital Voltage Reading</source>
         <translation>数字电压读数</translation>
     </message>
     <message>
         <source>Measure Voltage</source>
         <translation>测量电压</translation>
+    </message>
+    <message>
+        <source>Command Number</source>
+        <translation>命令编号</translation>
+    </message>
+    <message>
+        <source>Command Description</source>
+        <translation>命令说明</translation>
+    </message>
+    <message>
+        <source>Sent String</source>
+        <translation>发送的字符串</translation>
+    </message>
+    <message>
+        <source>Response String</source>
+        <translation>响应字符串</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Radio %0:s, band %1:s, hardware %2:s, firmware %3:s</source>
+        <translation>电台 %0:s，频段 %1:s，硬件 %2:s，固件 %3:s</translation>
+    </message>
+    <message>
+        <source>The Command is invalid.</source>
+        <translation>命令无效。</translation>
+    </message>
+    <message>
+        <source>Send command %0:s anyway?</source>
+        <translation>仍要发送命令 %0:s 吗？</translation>
+    </message>
+    <message>
+        <source>Waiting for response</source>
+        <translation>正在等待响应</translation>
+    </message>
+    <message>
+        <source>The history could not be saved to %0:s: %1:s</source>
+        <translation>无法将历史记录保存到 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>Save History</source>
+        <translation>保存历史记录</translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <translation>此命令会停止电台的处理器时钟：电台将不再应答，必须关机后重新开机。</translation>
+    </message>
+    <message>
+        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
+        <translation>此命令会清除电台错误日志中记录的最后一个错误；之后将无法再读取。</translation>
+    </message>
+    <message>
+        <source>Synth Frequency</source>
+        <translation>合成器频率</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>A valid channel is between %0:s and %1:s.</source>
+        <translation>有效信道介于 %0:s 和 %1:s 之间。</translation>
+    </message>
+    <message>
+        <source>Prescaler</source>
+        <translation>预分频器</translation>
+    </message>
+    <message>
+        <source>A valid prescaler is between %0:s and %1:s.</source>
+        <translation>有效预分频值介于 %0:s 和 %1:s 之间。</translation>
+    </message>
+    <message>
+        <source>Display test</source>
+        <translation>显示屏测试</translation>
+    </message>
+    <message>
+        <source>A valid display test value is between %0:s and %1:s.</source>
+        <translation>有效显示屏测试值介于 %0:s 和 %1:s 之间。</translation>
+    </message>
+    <message>
+        <source>Synth reference divider</source>
+        <translation>合成器参考分频器</translation>
     </message>
     <message>
         <source>A valid value is between %0:s and %1:s.</source>
@@ -2266,10 +2358,6 @@
     <message>
         <source>5. Set the RF signal power to %0:s dBm and select the Calibrate L2 button.</source>
         <translation>5. 将射频信号功率设置为 %0:s dBm，然后选择“校准 L2”按钮。</translation>
-    </message>
-    <message>
-        <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>6. 选择“确定”退出并接受校准信息，或选择“取消”退出而不保存校准信息。</translation>
     </message>
     <message>
         <source>RF Power In for L0</source>
@@ -2458,6 +2546,242 @@
     <message>
         <source>In Test Mode</source>
         <translation>处于测试模式</translation>
+    </message>
+    <message>
+        <source>Set value</source>
+        <translation>设置值</translation>
+    </message>
+    <message>
+        <source>Force DTMF</source>
+        <translation>强制 DTMF</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>% (10...25)</source>
+        <translation>% (10...25)</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>Selcall</source>
+        <translation>选呼 (Selcall)</translation>
+    </message>
+    <message>
+        <source>% (50...70)</source>
+        <translation>% (50...70)</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>FFSK</source>
+        <translation>FFSK</translation>
+    </message>
+    <message>
+        <source>% (45...75)</source>
+        <translation>% (45...75)</translation>
+    </message>
+    <message>
+        <source>G-Star</source>
+        <translation>G-Star</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>1. Enter the required signalling deviations.</source>
+        <translation>1. 输入所需的信令频偏。</translation>
+    </message>
+    <message>
+        <source>2. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
+        <translation>2. 选择“确定”退出并接受校准数据，或选择“取消”退出而不保存校准数据。</translation>
+    </message>
+    <message>
+        <source>Note: This window contains advanced settings. These should only be altered under special circumstances.</source>
+        <translation>注意：此窗口包含高级设置。仅应在特殊情况下更改这些设置。</translation>
+    </message>
+    <message>
+        <source>DSP Signalling Deviations</source>
+        <translation>DSP 信令频偏</translation>
+    </message>
+    <message>
+        <source>(10...255)</source>
+        <translation>(10...255)</translation>
+    </message>
+    <message>
+        <source>Band Information</source>
+        <translation>频段信息</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Frequency 0</source>
+        <translation>频率 0</translation>
+    </message>
+    <message>
+        <source>Frequency 1</source>
+        <translation>频率 1</translation>
+    </message>
+    <message>
+        <source>Frequency 2</source>
+        <translation>频率 2</translation>
+    </message>
+    <message>
+        <source>Frequency 3</source>
+        <translation>频率 3</translation>
+    </message>
+    <message>
+        <source>Frequency 4</source>
+        <translation>频率 4</translation>
+    </message>
+    <message>
+        <source>Rx Test Frequencies</source>
+        <translation>接收测试频率</translation>
+    </message>
+    <message>
+        <source>Tx Test Frequencies</source>
+        <translation>发射测试频率</translation>
+    </message>
+    <message>
+        <source>RF Power Reduction (Modulation / Hardware)</source>
+        <translation>射频功率降低（调制 / 硬件）</translation>
+    </message>
+    <message>
+        <source>Narrow / Narrow</source>
+        <translation>窄带 / 窄带</translation>
+    </message>
+    <message>
+        <source>Medium / Narrow</source>
+        <translation>中带 / 窄带</translation>
+    </message>
+    <message>
+        <source>Wide / Narrow</source>
+        <translation>宽带 / 窄带</translation>
+    </message>
+    <message>
+        <source>Medium / Wide</source>
+        <translation>中带 / 宽带</translation>
+    </message>
+    <message>
+        <source>Wide / Wide</source>
+        <translation>宽带 / 宽带</translation>
+    </message>
+    <message>
+        <source>IF Offset</source>
+        <translation>中频偏移</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>PA Bias Current and Power Ratios</source>
+        <translation>PA 偏置电流和功率比</translation>
+    </message>
+    <message>
+        <source>High Power Value</source>
+        <translation>高功率值</translation>
+    </message>
+    <message>
+        <source>Mid Power Ratio</source>
+        <translation>中功率比</translation>
+    </message>
+    <message>
+        <source>Low Power Ratio</source>
+        <translation>低功率比</translation>
+    </message>
+    <message>
+        <source>Max Open</source>
+        <translation>最大打开</translation>
+    </message>
+    <message>
+        <source>Min Open New</source>
+        <translation>最小打开（新）</translation>
+    </message>
+    <message>
+        <source>Min Open Old</source>
+        <translation>最小打开（旧）</translation>
+    </message>
+    <message>
+        <source>Max Close</source>
+        <translation>最大关闭</translation>
+    </message>
+    <message>
+        <source>Min Close New</source>
+        <translation>最小关闭（新）</translation>
+    </message>
+    <message>
+        <source>Min Close Old</source>
+        <translation>最小关闭（旧）</translation>
+    </message>
+    <message>
+        <source>Modulation / Hardware</source>
+        <translation>调制 / 硬件</translation>
+    </message>
+    <message>
+        <source>Reset to Original Settings</source>
+        <translation>恢复原始设置</translation>
+    </message>
+    <message>
+        <source>This action will cause all changes to be lost. Continue?</source>
+        <translation>此操作将丢失所有更改。是否继续？</translation>
+    </message>
+    <message>
+        <source>The file %0:s could not be renamed.</source>
+        <translation>无法重命名文件 %0:s。</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s does not exist.</source>
+        <translation>串口 %0:s 不存在。</translation>
+    </message>
+    <message>
+        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
+        <translation>无权访问串口 %0:s：请将您的用户加入 &apos;dialout&apos; 组。</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s is in use by another program.</source>
+        <translation>串口 %0:s 正被其他程序使用。</translation>
+    </message>
+    <message>
+        <source>The serial port %0:s cannot be opened: %1:s</source>
+        <translation>无法打开串口 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>RSSI readings</source>
+        <translation>RSSI 读数</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>Three below the peak</source>
+        <translation>峰值以下三步</translation>
+    </message>
+    <message>
+        <source>The working database %0:s cannot be opened: %1:s</source>
+        <translation>无法打开工作数据库 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>Start again from the database shipped with the program? The calibration fields of the working database are not kept, but its file is.</source>
+        <translation>是否从程序自带的数据库重新开始？工作数据库的校准字段不会保留，但其文件会保留。</translation>
+    </message>
+    <message>
+        <source>The database that could not be opened is kept as %0:s.</source>
+        <translation>无法打开的数据库已保存为 %0:s。</translation>
     </message>
 </context>
 </TS>

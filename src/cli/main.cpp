@@ -41,6 +41,8 @@ const char* const Usage =
     "  identify --port DEV        read the radio's identity in test mode\n"
     "  send --port DEV LINE       send one test command (e.g. \"113 50\") and print the\n"
     "                             decoded reply\n"
+    "  send --describe            list the test commands: number, description, parameter\n"
+    "                             and which radios the diagnostics console offers them on\n"
     "  dump FILE [--yes]          load a calibration file and print its identity and\n"
     "                             calibration fields as Name=Value lines\n"
     "  edit FILE [NAME=VALUE...] [-o OUT] [--yes]\n"
@@ -116,6 +118,60 @@ QCoro::Task<int> sendCommand(SerialLink& link, QString line)
 int send(SerialLink& link, const QString& line)
 {
     return QCoro::waitFor(sendCommand(link, line));
+}
+
+// The test command catalogue for script writers, one command a line.
+int describe()
+{
+    auto parameter = [](const TestCommand& c) {
+        switch (c.kind) {
+        case ParamKind::None:
+            return QStringLiteral("-");
+        case ParamKind::SynthFrequency:
+            return QStringLiteral("ttttt T rrrrr R F");
+        case ParamKind::Channel:
+            return QStringLiteral("1-510, no blank");
+        default: {
+            const ParamRange r = TestCommandCatalogue::range(c.kind);
+            return QStringLiteral("%1-%2").arg(r.minimum).arg(r.maximum);
+        }
+        }
+    };
+    auto offered = [](const TestCommand& c) {
+        QString when;
+        switch (c.condition) {
+        case CommandCondition::Always:
+            when = QStringLiteral("always");
+            break;
+        case CommandCondition::GStar:
+            when = QStringLiteral("G-Star radios");
+            break;
+        case CommandCondition::Microphones:
+            when = QStringLiteral("radios with two microphones");
+            break;
+        case CommandCondition::FactoryMode:
+            when = QStringLiteral("Factory Mode");
+            break;
+        }
+        return c.isDangerous() ? when + QStringLiteral(", asks first") : when;
+    };
+    auto row = [](const QString& number, const QString& description, const QString& parameter,
+                  const QString& offered) {
+        printLine((number.leftJustified(8) + description.leftJustified(50) +
+                   parameter.leftJustified(19) + offered)
+                      .trimmed());
+    };
+    row(QStringLiteral("Number"), QStringLiteral("Description"), QStringLiteral("Parameter"),
+        QStringLiteral("Offered"));
+    for (const TestCommand& c : TestCommandCatalogue::all())
+        row(QLatin1String(c.number), QLatin1String(c.description), parameter(c), offered(c));
+    printLine(QString());
+    printLine(QStringLiteral(
+        "G-Star radios: firmware 0300 or later and not trunked.  Radios with two microphones:\n"
+        "bit value 4 set in the minor byte of the hardware version.  Commands that ask first\n"
+        "stop the radio or erase what it recorded; the console asks before sending them.\n"
+        "Channel select is sent without a blank: \"*12\"."));
+    return 0;
 }
 // The identity values that files carry in item 0, by the names scripts use.
 QString* identityValue(RadioIdentity& r, const QString& name)
@@ -525,10 +581,12 @@ int main(int argc, char** argv)
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer Yes to questions."));
     const QCommandLineOption comment(QStringLiteral("comment"), QStringLiteral("File comment."),
                                      QStringLiteral("TEXT"));
+    const QCommandLineOption describeOption(QStringLiteral("describe"),
+                                            QStringLiteral("List the test commands."));
     const QCommandLineOption noBackup(
         QStringLiteral("no-backup"),
         QStringLiteral("Program even when the radio's calibration cannot be saved first."));
-    p.addOptions({port, help, version, output, yes, comment, noBackup});
+    p.addOptions({port, help, version, output, yes, comment, noBackup, describeOption});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -583,7 +641,9 @@ int main(int argc, char** argv)
     }
     if (command == QLatin1String("identify") && args.size() == 1)
         return identify(link);
-    if (command == QLatin1String("send") && args.size() == 2)
+    if (command == QLatin1String("send") && args.size() == 1 && p.isSet(describeOption))
+        return describe();
+    if (command == QLatin1String("send") && args.size() == 2 && !p.isSet(describeOption))
         return send(link, args.at(1));
     return usage(
         QStringLiteral("unknown command or wrong arguments: %1").arg(args.join(QLatin1Char(' '))));

@@ -133,7 +133,7 @@ bool CalibrationFiles::MapDataFromFile(const QString& path)
     const RadioIdentity radioBefore = m_radio;
     const DataSource sourceBefore = m_source;
     m_source.paBiasCalibrated = false;
-    m_db.begin();
+    WorkingDatabase::Transaction writes(m_db);
 
     bool result = true;
     const QList<QByteArray> lines = splitLines(bytes);
@@ -150,9 +150,8 @@ bool CalibrationFiles::MapDataFromFile(const QString& path)
                 QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Data file successfully read"));
     }
 
-    if (result && m_db.commit())
+    if (result && writes.commit(QStringLiteral("MapDataFromFile")))
         return true;
-    m_db.rollback();
     m_radio = radioBefore;
     m_source = sourceBefore;
     return false;

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 
+#include <QMap>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -207,6 +208,44 @@ std::optional<QVariantMap> WorkingDatabase::squelchRow(bool original)
     return row;
 }
 
+bool WorkingDatabase::saveSquelchRow(const QMap<QString, QString>& values, const QString& procedure)
+{
+    // Column names cannot be bound: only names the table itself reports are used.
+    const auto row = squelchRow(false);
+    if (!row) {
+        fail(procedure);
+        return false;
+    }
+    Transaction writes(*this);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const bool known = row->contains(it.key()) && !it.key().contains(QLatin1Char('"'));
+        const QByteArray sql = "UPDATE EditSquelchData SET \"" + it.key().toUtf8() +
+                               "\" = ?1 WHERE rowid = (SELECT min(rowid) FROM EditSquelchData)";
+        Statement update{known ? prepare(sql.constData()) : nullptr};
+        int step = SQLITE_ERROR;
+        if (update.s) {
+            update.bind(1, it.value());
+            step = sqlite3_step(update.s);
+        }
+        if (step != SQLITE_DONE || sqlite3_changes(m_db) != 1) {
+            int number = sqlite3_errcode(m_db);
+            if (!known) {
+                m_error = QStringLiteral("EditSquelchData has no column %1").arg(it.key());
+                number = 3265;
+            } else if (step == SQLITE_DONE) {
+                m_error = QStringLiteral("EditSquelchData has no row");
+                number = 3021;
+            } else {
+                m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            }
+            if (m_messages)
+                m_messages->AppReportError({number, m_error}, procedure);
+            return false;
+        }
+    }
+    return writes.commit(procedure);
+}
+
 QList<QStringList> WorkingDatabase::advancedSettingsRows()
 {
     QList<QStringList> rows;
@@ -226,34 +265,22 @@ QList<QPair<QString, QString>> WorkingDatabase::allFields()
     return fields;
 }
 
-bool WorkingDatabase::begin()
-{
-    return exec("BEGIN");
-}
-
-bool WorkingDatabase::commit()
-{
-    return exec("COMMIT");
-}
-
-void WorkingDatabase::rollback()
-{
-    exec("ROLLBACK");
-}
-
 WorkingDatabase::Transaction::Transaction(WorkingDatabase& db) : m_db(db)
 {
     m_open = m_db.exec("SAVEPOINT kov_writes");
 }
 
-bool WorkingDatabase::Transaction::commit()
+bool WorkingDatabase::Transaction::commit(const QString& procedure)
 {
-    if (!m_open)
+    if (!m_open) {
+        m_db.fail(procedure);
         return false;
-    m_open = false;
-    if (m_db.exec("RELEASE kov_writes"))
+    }
+    if (m_db.exec("RELEASE kov_writes")) {
+        m_open = false;
         return true;
-    m_db.fail(QStringLiteral("WorkingDatabase::Transaction"));
+    }
+    m_db.fail(procedure); // the destructor rolls back what was written
     return false;
 }
 

@@ -44,26 +44,27 @@ public:
 
     // The first row of EditSquelchData or OriginalSquelchData.
     std::optional<QVariantMap> squelchRow(bool original);
+    // Stores values (column name -> whole number as text) into the first row of
+    // EditSquelchData, all of them or, on any failure (reported under procedure), none.
+    // Only columns the table has are written.
+    bool saveSquelchRow(const QMap<QString, QString>& values, const QString& procedure);
     // The rows of EditAdvancedSettings in order, as (Gradient, Constant, Min) texts.
     QList<QStringList> advancedSettingsRows();
 
     // Every calibration field held, as (name, value), in name order.
     QList<QPair<QString, QString>> allFields();
 
-    // A load or a save either completes or leaves the data as it was.
-    bool begin();
-    bool commit();
-    void rollback();
-
-    // Several field writes as one: one journal and one sync for all of them, and all or
-    // none of them kept.  Nests inside a transaction already open.
+    // Several writes as one: one journal and one sync for all of them, and all or none of
+    // them kept (a load, a save, a procedure's fields).  Nests inside one already open.
     class Transaction {
     public:
         explicit Transaction(WorkingDatabase& db);
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
-        bool commit();
+        // Keeps the writes; on failure reports it under procedure and, when the object
+        // goes, puts the data back as it was.
+        bool commit(const QString& procedure = QStringLiteral("WorkingDatabase::Transaction"));
 
     private:
         WorkingDatabase& m_db;

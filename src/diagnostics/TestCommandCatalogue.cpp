@@ -1,5 +1,6 @@
 #include "TestCommandCatalogue.h"
 
+#include "app/CommonFunc.h"
 #include "app/Nls.h"
 
 namespace {
@@ -53,7 +54,9 @@ const QList<TestCommand>& TestCommandCatalogue::all()
         {"72", QT_TRANSLATE_NOOP("KOV", "Read synth lock status"), K::None, C::Always},
         {"74", QT_TRANSLATE_NOOP("KOV", "Disable internal speaker"), K::None, C::Always},
         {"75", QT_TRANSLATE_NOOP("KOV", "Enable internal speaker"), K::None, C::Always},
-        {"79", QT_TRANSLATE_NOOP("KOV", "Stop MCU clock (!)"), K::None, C::Always},
+        {"79", QT_TRANSLATE_NOOP("KOV", "Stop MCU clock (!)"), K::None, C::Always,
+         QT_TRANSLATE_NOOP("KOV", "This command stops the radio's processor clock: the radio no "
+                                  "longer answers and must be switched off and on again.")},
         {"84", QT_TRANSLATE_NOOP("KOV", "Select wide band"), K::None, C::Always},
         {"85", QT_TRANSLATE_NOOP("KOV", "Select medium band"), K::None, C::Always},
         {"86", QT_TRANSLATE_NOOP("KOV", "Select narrow band"), K::None, C::Always},
@@ -108,7 +111,9 @@ const QList<TestCommand>& TestCommandCatalogue::all()
         {"172", QT_TRANSLATE_NOOP("KOV", "Set low level expansion threshold"), K::WordValue,
          C::Always},
         {"204", QT_TRANSLATE_NOOP("KOV", "Read error log"), K::None, C::Always},
-        {"203", QT_TRANSLATE_NOOP("KOV", "Clear last error"), K::None, C::FactoryMode},
+        {"203", QT_TRANSLATE_NOOP("KOV", "Clear last error"), K::None, C::FactoryMode,
+         QT_TRANSLATE_NOOP("KOV", "This command erases the last error recorded in the radio's "
+                                  "error log; it cannot be read afterwards.")},
     };
     return commands;
 }
@@ -120,6 +125,64 @@ const TestCommand* TestCommandCatalogue::find(const QString& number)
             return &c;
     return nullptr;
 }
+
+bool TestCommandCatalogue::holds(CommandCondition condition, const CatalogueConditions& conditions)
+{
+    switch (condition) {
+    case C::GStar:
+        // Firmware versions are four digits, so the text comparison orders them.
+        return conditions.firmwareVersion >= QLatin1String("0300") && conditions.tier != 2;
+    case C::Microphones:
+        return (conditions.hardwareMinor & 4) != 0;
+    case C::FactoryMode:
+        return conditions.factoryMode;
+    case C::Always:
+        break;
+    }
+    return true;
+}
+
+QList<const TestCommand*> TestCommandCatalogue::offered(const CatalogueConditions& conditions)
+{
+    QList<const TestCommand*> commands;
+    for (const TestCommand& c : all())
+        if (holds(c.condition, conditions) && commands.size() < SlotCount)
+            commands << &c;
+    return commands;
+}
+
+namespace {
+struct KindText {
+    ParamKind kind;
+    const char* prompt;
+    const char* message;
+};
+const KindText KindTexts[] = {
+    {K::SynthFrequency, QT_TRANSLATE_NOOP("KOV", "Synth Frequency"), nullptr},
+    {K::Channel, QT_TRANSLATE_NOOP("KOV", "Channel"),
+     QT_TRANSLATE_NOOP("KOV", "A valid channel is between %0:s and %1:s.")},
+    {K::Prescaler, QT_TRANSLATE_NOOP("KOV", "Prescaler"),
+     QT_TRANSLATE_NOOP("KOV", "A valid prescaler is between %0:s and %1:s.")},
+    {K::DisplayTest, QT_TRANSLATE_NOOP("KOV", "Display test"),
+     QT_TRANSLATE_NOOP("KOV", "A valid display test value is between %0:s and %1:s.")},
+    {K::ReferenceDivider, QT_TRANSLATE_NOOP("KOV", "Synth reference divider"),
+     QT_TRANSLATE_NOOP("KOV", "A valid value is between %0:s and %1:s.")},
+    {K::ByteValue, QT_TRANSLATE_NOOP("KOV", "Set value"),
+     QT_TRANSLATE_NOOP("KOV", "A valid value is between %0:s and %1:s.")},
+    {K::WordValue, QT_TRANSLATE_NOOP("KOV", "Set value"),
+     QT_TRANSLATE_NOOP("KOV", "A valid value is between %0:s and %1:s.")},
+    {K::DtmfForce, QT_TRANSLATE_NOOP("KOV", "Force DTMF"),
+     QT_TRANSLATE_NOOP("KOV", "A valid value is between %0:s and %1:s.")},
+};
+
+const KindText* kindText(ParamKind kind)
+{
+    for (const KindText& t : KindTexts)
+        if (t.kind == kind)
+            return &t;
+    return nullptr;
+}
+} // namespace
 
 ParamRange TestCommandCatalogue::range(ParamKind kind)
 {
@@ -141,6 +204,45 @@ ParamRange TestCommandCatalogue::range(ParamKind kind)
     default:
         return {0, 0};
     }
+}
+
+QString TestCommandCatalogue::promptCaption(ParamKind kind)
+{
+    const KindText* t = kindText(kind);
+    return t ? KOV::NLSFmt(t->prompt) : QString();
+}
+
+QString TestCommandCatalogue::unitsCaption(ParamKind kind)
+{
+    if (kind == K::None)
+        return QString();
+    // The procedures load the synthesizer the same way: transmit value, 1, receive value,
+    // 1, 0.
+    if (kind == K::SynthFrequency)
+        return KOV::NLSFmt("Format") + QStringLiteral(" 'ttttt T rrrrr R F'");
+    const ParamRange r = range(kind);
+    return QStringLiteral("(%1 - %2)").arg(r.minimum).arg(r.maximum);
+}
+
+QString TestCommandCatalogue::rangeMessage(ParamKind kind)
+{
+    const KindText* t = kindText(kind);
+    if (!t || !t->message)
+        return QString();
+    const ParamRange r = range(kind);
+    return KOV::NLSFmt(t->message, {QString::number(r.minimum), QString::number(r.maximum)});
+}
+
+TestCommandCatalogue::ParamCheck TestCommandCatalogue::checkParameter(ParamKind kind,
+                                                                      const QString& text)
+{
+    if (text.isEmpty() || kind == K::None || kind == K::SynthFrequency)
+        return ParamCheck::Accepted;
+    const auto value = parseUserNumber(text);
+    if (!value)
+        return ParamCheck::NotANumber;
+    const ParamRange r = range(kind);
+    return *value < r.minimum || *value > r.maximum ? ParamCheck::OutOfRange : ParamCheck::Accepted;
 }
 
 QString TestCommandCatalogue::buildLine(const TestCommand& command, const QString& parameter)

@@ -1,7 +1,10 @@
 #pragma once
-// The radio's test commands: number as sent, description, kind of parameter and the
-// condition under which the diagnostics console offers it.  Also the console's decoding
-// of a reply.  The simulated radio answers exactly these commands.
+// The radio's test commands: number as sent, description, kind of parameter, the
+// condition under which the diagnostics console offers it and, for the few that leave
+// the radio in a state a technician may not expect, what they do.  Also the parameter
+// kinds (prompt, units, bounds, message), the line as it is sent and the console's
+// decoding of a reply.  The console, kovcal send and the simulated radio all use this
+// one table.
 
 #include <QList>
 #include <QString>
@@ -25,6 +28,10 @@ struct TestCommand {
     const char* description; // English key, translated when shown
     ParamKind kind;
     CommandCondition condition;
+    // What the command does that a technician must know before sending it (English key);
+    // nullptr for the ordinary commands.
+    const char* danger = nullptr;
+    bool isDangerous() const { return danger != nullptr; }
 };
 
 struct ParamRange {
@@ -32,13 +39,46 @@ struct ParamRange {
     int maximum;
 };
 
+// What decides which commands the console offers: the radio on the bench, the loaded
+// calibration and the program's mode.
+struct CatalogueConditions {
+    QString firmwareVersion;  // the radio's reply to command 96, e.g. "0300"
+    int tier = 0;             // tier of the loaded radio's model (2: trunked)
+    int hardwareMinor = 0;    // minor byte of the radio's hardware version
+    bool factoryMode = false; // the program is in Factory Mode
+};
+
 class TestCommandCatalogue {
 public:
+    // The console's catalogue has this many slots; those left over stay empty.
+    static constexpr int SlotCount = 101;
+
     // Every command in the console's order, whatever its condition.
     static const QList<TestCommand>& all();
     static const TestCommand* find(const QString& number);
+
+    // G-Star signalling needs firmware "0300" or later (compared as text) and is never
+    // offered on a trunked radio; the microphone switch needs the hardware that has two
+    // microphones (bit value 4 of the minor byte); some commands are for the factory.
+    static bool holds(CommandCondition condition, const CatalogueConditions& conditions);
+    // The commands the console offers, in slot order: a row whose condition does not
+    // hold takes no slot.
+    static QList<const TestCommand*> offered(const CatalogueConditions& conditions);
+
     // The accepted bounds of a numeric parameter kind; {0,0} for None and SynthFrequency.
     static ParamRange range(ParamKind kind);
+    // The parameter prompt of a kind, translated; empty for None.
+    static QString promptCaption(ParamKind kind);
+    // Its units caption: the range as it stands ("(0 - 255)"), or the synthesizer format.
+    static QString unitsCaption(ParamKind kind);
+    // The message of a parameter outside its kind's bounds, translated and filled.
+    static QString rangeMessage(ParamKind kind);
+
+    enum class ParamCheck { Accepted, OutOfRange, NotANumber };
+    // An empty parameter and free text pass; a number must lie within the kind's bounds
+    // (both inclusive).  A fraction within them passes: the radio judges it.
+    static ParamCheck checkParameter(ParamKind kind, const QString& text);
+
     // The line as it is sent: "63", "*5", "113 50".
     static QString buildLine(const TestCommand& command, const QString& parameter);
     // The console's reading of a reply collected up to and including the "-" prompt:

@@ -15,6 +15,7 @@ struct LinkTimings {
     std::chrono::milliseconds endOfRunPause{500};   // before leaving programming mode
     std::chrono::milliseconds muteStatusPause{200}; // between "25" and reading its reply
     std::chrono::milliseconds squelchSettle{100};   // after a squelch threshold in a search
+    std::chrono::milliseconds consoleSettle{1000};  // diagnostics console, before test mode
 };
 
 // Process-wide link state; one owner (the application context), shared by reference.

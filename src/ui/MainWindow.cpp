@@ -15,11 +15,15 @@
 #include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
+#include "diagnostics/DiagnosticsForm.h"
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/advanced/AdvancedForm.h"
+#include "procedures/bandinfo/BandInfoForm.h"
 #include "procedures/battery/BatteryForm.h"
 #include "procedures/deviation/DeviationForm.h"
+#include "procedures/editsquelch/EditSquelchForm.h"
 #include "procedures/modulation/ModulationForm.h"
 #include "procedures/pabias/PABiasForm.h"
 #include "procedures/power/PowerControlForm.h"
@@ -555,6 +559,14 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
         return new RssiForm(m_ctx, m_link, *this, this);
     if (key == QLatin1String("BatteryThresholds"))
         return new BatteryForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("AdvancedSettings"))
+        return new AdvancedForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("Diagnostics"))
+        return new DiagnosticsForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("DispBand"))
+        return new BandInfoForm(m_ctx, m_link, *this, this);
+    if (key == QLatin1String("EditSquelch"))
+        return new EditSquelchForm(m_ctx, m_link, *this, this);
     return nullptr;
 }
 
@@ -899,6 +911,21 @@ template <typename Dialog> void MainWindow::withHelp(Dialog& dialog)
 QWidget* MainWindow::placementAnchor()
 {
     return m_work;
+}
+
+QCoro::Task<bool> MainWindow::readRadio()
+{
+    // Asked for by a window that must know the radio: no question, as Calibrate All.
+    RadioOperations operations(m_ctx);
+    const bool loaded = co_await operations.readWithoutAsking(readWriteWindow());
+    if (loaded) {
+        m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+        m_navigator->RemoveTreeViewTicks();
+        if (m_spec)
+            m_spec->FillInTheData();
+    }
+    SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
+    co_return loaded;
 }
 
 void MainWindow::LaunchApplication(int appType)

@@ -95,6 +95,7 @@ public:
     void showHelp(const QString& topic) override;
     void printForm(QWidget* form) override;
     QWidget* placementAnchor() override;
+    QCoro::Task<bool> readRadio() override;
 
 signals:
     // The start-up look at the port has ended (or been stopped).

@@ -158,6 +158,7 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
         il->addLayout(nav);
     }
     layout->addWidget(instructionBox);
+    instructionBox->setVisible(!m_info.instructions.isEmpty());
 
     auto* buttons = new QHBoxLayout;
     QPushButton* ok = button(this, QT_TRANSLATE_NOOP("KOV", "&OK"), "cmdOk");
@@ -322,6 +323,17 @@ QCoro::Task<> ProcedureForm::setupRoutine()
     }
     m_host.setNavigatorEnabled(false);
     m_ctx.link.commFailure = false;
+    m_ctx.link.cancel = false;
+    const bool prepared = co_await beforeTestMode();
+    if (m_finished)
+        co_return;
+    if (!prepared || m_ctx.link.cancel) {
+        m_ctx.link.cancel = false;
+        setStatus(QString());
+        m_host.setNavigatorEnabled(true);
+        closeForm();
+        co_return;
+    }
     setStatus(KOV::NLSFmt(m_info.setupStatus));
     if (!co_await enterTestMode(m_link)) {
         setStatus(QString());
@@ -408,7 +420,8 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
     if (!m_info.usesRadio) {
         if (!co_await storeAll())
             co_return;
-        markNode(1);
+        if (m_info.marksNode)
+            markNode(1);
         *closed = true;
         closeForm();
         co_return;
@@ -483,7 +496,8 @@ QCoro::Task<> ProcedureForm::cancelSequence()
     m_poll.stop();
     if (!m_info.usesRadio) {
         setStatus(QString());
-        markNode(2);
+        if (m_info.marksNode)
+            markNode(2);
         closeForm();
         co_return;
     }
@@ -521,7 +535,10 @@ void ProcedureForm::closeForm()
         return;
     m_finished = true;
     m_poll.stop();
-    m_ctx.procedureClosed = true;
+    // Only the windows that can refuse OK say whether they closed; the others leave the
+    // flag as they found it.
+    if (tracksProcedureClosed())
+        m_ctx.procedureClosed = true;
     m_inTest = false;
     m_ctx.activeForm = 1;
     done(QDialog::Accepted);
@@ -824,6 +841,21 @@ QCoro::Task<QString> ProcedureForm::read(QString line, std::chrono::milliseconds
         co_return QStringLiteral("ERROR");
     co_await m_link.Delay(pauseBeforeReply);
     co_return co_await m_link.GetPolledData();
+}
+
+QCoro::Task<QString> ProcedureForm::converse(QString line)
+{
+    if (m_link.isWaiting())
+        co_return QString();
+    m_link.SendString(line);
+    const QString reply = co_await m_link.GetDataFromComm();
+    const bool acknowledged = reply.endsWith(QLatin1Char('-')) && !reply.contains(QLatin1Char('{'));
+    // The transmitter is on from "33" until the radio is back in receive ("32").
+    if (acknowledged && line == QLatin1String("33"))
+        m_transmitting = true;
+    if (acknowledged && line == QLatin1String("32"))
+        m_transmitting = false;
+    co_return reply;
 }
 
 QCoro::Task<bool> ProcedureForm::loadSynthesizer(int k)

@@ -64,7 +64,8 @@ struct ProcedureInfo {
     bool usesRadio = true;        // false: a data form that never talks to the radio
     bool identifies = true;       // the identity query after the setup commands
     bool setupMustSucceed = true; // false: the setup commands' result is not checked
-    const char* setupStatus = "Setting up Calibration Test  - Please wait";
+    const char* setupStatus =
+        QT_TRANSLATE_NOOP("KOV", "Setting up Calibration Test  - Please wait");
     const char* inTestStatus = QT_TRANSLATE_NOOP("KOV", "In Test Mode.");
     // Store the results, then shut the radio down (the usual order), or shut down first
     // and store only when that succeeded.
@@ -72,6 +73,9 @@ struct ProcedureInfo {
     OkOrder okOrder = OkOrder::StoreThenShutDown;
     // Every instruction at once, without Next and Previous.
     bool allInstructionsAtOnce = false;
+    // Whether OK and Cancel tick and untick the navigator node (the data windows that
+    // calibrate nothing leave it alone).
+    bool marksNode = true;
 };
 
 // How a slider reacts when the technician moves it.
@@ -173,6 +177,10 @@ protected:
     // --- hooks of a procedure ---
     // Runs before any contact with the radio; false closes the window (having shown why).
     virtual bool checkBeforeContact() { return true; }
+    // Runs once the navigator is disabled, before the port is opened for test mode (a read
+    // of the radio, a pause); false closes the window (having shown why).  Cancel during
+    // it closes the window before test mode.
+    virtual QCoro::Task<bool> beforeTestMode() { co_return true; }
     enum class Setup { Ready, Close, Cancel };
     // The procedure's commands, checks and slider loading after the common setup.
     // Close: the window closes (the hook has shown any message); Cancel: the Cancel path
@@ -238,6 +246,10 @@ protected:
     // The same for a radio that needs a moment before its reply is read (the mute status
     // settles after the command); "ERROR" when the port is closed.
     QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply);
+    // Any test command line and its whole reply up to and including the prompt, error
+    // replies as the radio sent them (the diagnostics console's exchange); when the radio
+    // did not answer, what arrived, with the link's failure flag set.
+    QCoro::Task<QString> converse(QString line);
     // Loads the synthesizer for band test frequency k (transmit and receive).
     QCoro::Task<bool> loadSynthesizer(int k);
     // The calibration field's value, "X" when it is not defined.

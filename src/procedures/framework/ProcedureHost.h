@@ -1,8 +1,9 @@
 #pragma once
 // What a procedure window needs from the main window: the status bar, the navigator
-// (disabled while the window talks to the radio, its node marked when done), help and
-// the report.
+// (disabled while the window talks to the radio, its node marked when done), help, the
+// report and a read of the radio.
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 class QWidget;
@@ -20,4 +21,8 @@ public:
     virtual void printForm(QWidget* form) = 0;
     // Where procedure windows are placed: the top left of the working area.
     virtual QWidget* placementAnchor() = 0;
+    // Reads the radio's identity and calibration into the working data through the read
+    // window, without a question, as Read Radio does; true when new data was loaded.  A
+    // host that cannot read radios loads nothing.
+    virtual QCoro::Task<bool> readRadio() { co_return false; }
 };

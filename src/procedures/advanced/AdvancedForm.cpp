@@ -1,0 +1,231 @@
+#include "AdvancedForm.h"
+
+#include "AdvancedMath.h"
+#include "app/CommonFunc.h"
+#include "app/Nls.h"
+#include "context/AppContext.h"
+#include "data/FieldMap.h"
+#include "link/PortErrors.h"
+#include "link/SerialLink.h"
+#include "procedures/common/CalibrationMath.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+using Kind = BandTables::AdvancedKind;
+
+// The boxes in the order of the window; the conversion lines are in another order.
+struct RowSpec {
+    const char* labelName;
+    const char* caption;
+    const char* boxName;
+    const char* unitsName;
+    const char* units;
+    int minimum;
+    int maximum;
+    Kind kind;
+    const char* field;
+    int speechKind;
+    const char* speechField;
+};
+const RowSpec Rows[] = {
+    {"Label2", QT_TRANSLATE_NOOP("KOV", "CTCSS"), "txtCTCSS", "Label1",
+     QT_TRANSLATE_NOOP("KOV", "% (10...25)"), 10, 25, Kind::CTCSS, "DSP_CTCSSLevel",
+     Kind::SpeechWithCTCSS, "DSPSpeechLevelWithCTCSS"},
+    {"Label3", QT_TRANSLATE_NOOP("KOV", "DCS"), "txtDCS", "Label7",
+     QT_TRANSLATE_NOOP("KOV", "% (10...25)"), 10, 25, Kind::DCS, "DSP_DCSLevel",
+     Kind::SpeechWithDCS, "DSPSpeechLevelWithDCS"},
+    {"Label4", QT_TRANSLATE_NOOP("KOV", "Selcall"), "txtSelcall", "Label8",
+     QT_TRANSLATE_NOOP("KOV", "% (50...70)"), 50, 70, Kind::Selcall, "DSPSelcallLevel", -1,
+     nullptr},
+    {"Label5", QT_TRANSLATE_NOOP("KOV", "DTMF"), "txtDTMF", "Label9",
+     QT_TRANSLATE_NOOP("KOV", "% (50...70)"), 50, 70, Kind::DTMF, "DSP_DTMFLevel", -1, nullptr},
+    {"lblFFSK", QT_TRANSLATE_NOOP("KOV", "FFSK"), "txtFFSK", "lblFFSKPercent",
+     QT_TRANSLATE_NOOP("KOV", "% (45...75)"), 45, 75, Kind::FFSK, "DSP_FFSKLevel", -1, nullptr},
+    {"lblGStar", QT_TRANSLATE_NOOP("KOV", "G-Star"), "txtGStar", "lblGStarPercent",
+     QT_TRANSLATE_NOOP("KOV", "% (45...75)"), 45, 75, Kind::GStar, "DSP_GStarLevel", -1, nullptr},
+};
+constexpr int RssiMinimum = 10;
+constexpr int RssiMaximum = 255;
+const QString RssiField = QStringLiteral("txtRSSIThresshold");
+
+QString high(const char* field)
+{
+    return QStringLiteral("M1_") + QLatin1String(field);
+}
+
+QString low(const char* field)
+{
+    return QStringLiteral("M2_") + QLatin1String(field);
+}
+} // namespace
+
+ProcedureInfo AdvancedForm::procedureInfo()
+{
+    ProcedureInfo info;
+    info.formName = QStringLiteral("frmAdvanced");
+    info.nodeKey = QStringLiteral("AdvancedSettings");
+    info.activeFormNumber = 15;
+    info.title = QT_TRANSLATE_NOOP("KOV", "Advanced Settings");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Advanced");
+    info.instructions = {
+        {QT_TRANSLATE_NOOP("KOV", "1. Enter the required signalling deviations.")},
+        {QT_TRANSLATE_NOOP("KOV", "2. Select OK to exit and accept the calibrated information, or "
+                                  "Cancel to  exit without saving the calibrated information.")},
+        {QT_TRANSLATE_NOOP("KOV", "Note: This window contains advanced settings. These should "
+                                  "only be altered under special circumstances.")}};
+    info.helpTopic = QStringLiteral("AdvancedSettings");
+    info.usesRadio = false;
+    info.allInstructionsAtOnce = true;
+    return info;
+}
+
+AdvancedForm::AdvancedForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent)
+    : ProcedureForm(ctx, link, host, procedureInfo(), parent)
+{
+    // Wide enough for the three instructions without scrolling.
+    inside()->setMinimumWidth(fontMetrics().averageCharWidth() * 72);
+    auto* column = new QVBoxLayout(inside());
+    auto* deviations = new QGroupBox(KOV::NLSFmt("DSP Signalling Deviations"), inside());
+    deviations->setObjectName(QStringLiteral("Frame3"));
+    auto* grid = new QGridLayout(deviations);
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000"));
+    int r = 0;
+    for (const RowSpec& spec : Rows) {
+        Row row;
+        row.label = new QLabel(KOV::NLSFmt(spec.caption), deviations);
+        row.label->setObjectName(QLatin1String(spec.labelName));
+        row.minimum = spec.minimum;
+        row.maximum = spec.maximum;
+        row.box = addReadingBox(deviations, QLatin1String(spec.boxName),
+                                [this, min = spec.minimum, max = spec.maximum](const QString& t) {
+                                    const bool ok = ValidateRange(m_ctx.messages, t, min, max);
+                                    setStatus(QString());
+                                    return ok;
+                                });
+        row.box->setFixedWidth(boxWidth);
+        row.box->setAlignment(Qt::AlignRight);
+        row.units = new QLabel(KOV::NLSFmt(spec.units), deviations);
+        row.units->setObjectName(QLatin1String(spec.unitsName));
+        row.kind = spec.kind;
+        row.field = spec.field;
+        row.speechKind = spec.speechKind;
+        row.speechField = spec.speechField;
+        connect(row.box, &ReadingBox::entered, this,
+                [this, min = spec.minimum, max = spec.maximum] {
+                    setStatusLimits(QString::number(min), QString::number(max));
+                });
+        grid->addWidget(row.label, r, 0);
+        grid->addWidget(row.box, r, 1);
+        grid->addWidget(row.units, r, 2);
+        ++r;
+        m_rows.push_back(row);
+    }
+    grid->setColumnStretch(2, 1);
+    column->addWidget(deviations);
+
+    m_rssiFrame = new QGroupBox(KOV::NLSFmt("Scanning RSSI Threshold"), inside());
+    m_rssiFrame->setObjectName(QStringLiteral("fraRSSIThreshold"));
+    auto* rl = new QHBoxLayout(m_rssiFrame);
+    m_rssi = addReadingBox(m_rssiFrame, QStringLiteral("txtRSSI"), [this](const QString& t) {
+        const bool ok = ValidateRange(m_ctx.messages, t, RssiMinimum, RssiMaximum);
+        setStatus(QString());
+        return ok;
+    });
+    m_rssi->setFixedWidth(boxWidth);
+    m_rssi->setAlignment(Qt::AlignRight);
+    connect(m_rssi, &ReadingBox::entered, this, [this] {
+        setStatusLimits(QString::number(RssiMinimum), QString::number(RssiMaximum));
+    });
+    auto* limits = new QLabel(KOV::NLSFmt("(10...255)"), m_rssiFrame);
+    limits->setObjectName(QStringLiteral("lblRSSILimits"));
+    rl->addWidget(m_rssi);
+    rl->addWidget(limits);
+    rl->addStretch(1);
+    column->addWidget(m_rssiFrame);
+    column->addStretch(1);
+}
+
+int AdvancedForm::conversionSet() const
+{
+    return m_ctx.radio.hwMajor >= 1 ? 1 : 0;
+}
+
+bool AdvancedForm::storesGStar() const
+{
+    return conversionSet() == 1 && calDBVersionNumber(m_ctx.radio.calDBVersion) >= 101;
+}
+
+QCoro::Task<ProcedureForm::Setup> AdvancedForm::setupProcedure()
+{
+    // The FFSK level and the scanning threshold are for the factory; G-Star is still
+    // being brought in.
+    const bool gStarShown =
+        calDBVersionNumber(m_ctx.radio.calDBVersion) >= 101 && m_ctx.development;
+    for (Row& row : m_rows) {
+        bool shown = true;
+        if (row.kind == Kind::FFSK)
+            shown = m_ctx.factoryMode;
+        else if (row.kind == Kind::GStar)
+            shown = gStarShown;
+        for (QWidget* w : std::initializer_list<QWidget*>{row.label, row.box, row.units})
+            w->setVisible(shown);
+
+        if (row.kind == Kind::GStar && !storesGStar())
+            continue;
+        // A level the working data does not hold leaves its box empty.
+        if (field(high(row.field)) == QLatin1String("X") ||
+            field(low(row.field)) == QLatin1String("X"))
+            continue;
+        const long level = m_ctx.db.ReadTwoByteFromAppsDB(high(row.field), low(row.field));
+        if (const auto percent =
+                Advanced::percentFromLevel(level, m_ctx.bands.advanced(conversionSet(), row.kind)))
+            row.box->setText(QString::number(*percent));
+    }
+    m_rssiFrame->setVisible(m_ctx.factoryMode);
+    const QString rssi = field(RssiField);
+    m_rssi->setText(rssi == QLatin1String("X") ? QString() : ConvertDecimalNumberToNative(rssi));
+    co_return Setup::Ready;
+}
+
+bool AdvancedForm::writeLevel(const char* field, int kind, double percent)
+{
+    const long level =
+        Advanced::levelFromPercent(percent, m_ctx.bands.advanced(conversionSet(), kind));
+    if (!Advanced::fitsLevel(level)) {
+        ReportCommsError(m_ctx.messages, {6, QStringLiteral("Overflow")},
+                         QStringLiteral("cmdOk_Click"), m_link.port().displayName);
+        return false;
+    }
+    return m_ctx.db.WriteTwoByteToAppsDB(high(field), low(field), level);
+}
+
+QCoro::Task<bool> AdvancedForm::storeResults()
+{
+    for (const Row& row : m_rows) {
+        if (row.kind == Kind::GStar && !storesGStar())
+            continue;
+        // The percentage as a whole number; the speech beside a tone takes the rest.
+        const auto typed = parseUserNumber(row.box->text());
+        if (!typed) {
+            ReportCommsError(m_ctx.messages, {13, QStringLiteral("Type mismatch")},
+                             QStringLiteral("cmdOk_Click"), m_link.port().displayName);
+            co_return false;
+        }
+        const long percent = Calibration::roundHalfEven(*typed);
+        if (!writeLevel(row.field, row.kind, double(percent)))
+            co_return false;
+        if (row.speechField && !writeLevel(row.speechField, row.speechKind, 100.0 - percent))
+            co_return false;
+    }
+    // The threshold is one byte: a whole number, and only one that the working data held
+    // or the technician typed.
+    if (const auto rssi = parseUserNumber(m_rssi->text()))
+        writeField(RssiField, QString::number(Calibration::roundHalfEven(*rssi)));
+    setStatus(QString()); // no limits left on show
+    co_return true;
+}
