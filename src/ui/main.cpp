@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <memory>
+#include <string_view>
 
 namespace {
 // Puts the bench beside the main window: to its right if there is room, else to its left,
@@ -59,28 +60,55 @@ private:
 };
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QLatin1String(StringTable::Organisation));
-    QApplication::setApplicationName(QStringLiteral("KOV"));
-    // No application display name: Qt would append it to every window title, in English.
-    QGuiApplication::setDesktopFileName(
-        QStringLiteral("example.mervan_electronics.KovCalibration"));
-    QApplication::setApplicationVersion(AppGetVersion(true));
+namespace {
+const QCommandLineOption simulate(QStringLiteral("simulate"),
+                                  QStringLiteral("Use the built-in simulated radio."));
+const QCommandLineOption port(QStringLiteral("port"),
+                              QStringLiteral("Use this serial device for this run."),
+                              QStringLiteral("DEV"));
 
-    QCommandLineParser parser;
+void describeApplication(QCommandLineParser& parser)
+{
+    QCoreApplication::setOrganizationName(QLatin1String(StringTable::Organisation));
+    QCoreApplication::setApplicationName(QStringLiteral("KOV"));
+    QCoreApplication::setApplicationVersion(AppGetVersion(true));
     parser.setApplicationDescription(QLatin1String(StringTable::LongTitle));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Use the built-in simulated radio."));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Use this serial device for this run."),
-                                  QStringLiteral("DEV"));
     parser.addOptions({simulate, port});
     parser.addPositionalArgument(QStringLiteral("DEVELOPMENT"),
-                                 QStringLiteral("Start with the development features."));
+                                 QStringLiteral("Start with the development features."),
+                                 QStringLiteral("[DEVELOPMENT]"));
+}
+
+// --help and --version answer on a terminal without a display.
+bool onlyAsksForText(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a(argv[i]);
+        if (a == "-h" || a == "-?" || a == "--help" || a == "--help-all" || a == "-v" ||
+            a == "--version")
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (onlyAsksForText(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        QCommandLineParser parser;
+        describeApplication(parser);
+        parser.process(text); // prints and exits
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    describeApplication(parser);
+    // No application display name: Qt would append it to every window title, in English.
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("example.mervan_electronics.KovCalibration"));
     parser.process(app);
 
     AppContext ctx(AppPaths::locate());
