@@ -51,6 +51,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -108,7 +109,23 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     m_welcome->setAlignment(Qt::AlignCenter);
     m_welcome->setEnabled(false);
     m_work->addWidget(m_welcome);
-    setCentralWidget(m_work);
+    // On a small screen, or in a language with taller letters, a view that does not fit
+    // scrolls rather than squeezing its rows over each other.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrWorkArea"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(m_work);
+    setCentralWidget(scroller);
+    // Only the page shown counts towards the room the stack needs: the empty page never
+    // scrolls because the Specifications view behind it is tall.
+    connect(m_work, &QStackedWidget::currentChanged, this, [this](int current) {
+        for (int i = 0; i < m_work->count(); ++i)
+            m_work->widget(i)->setSizePolicy(i == current ? QSizePolicy::Preferred
+                                                          : QSizePolicy::Ignored,
+                                             i == current ? QSizePolicy::Preferred
+                                                          : QSizePolicy::Ignored);
+    });
     createSpecificationView();
 
     applyCaption();
@@ -119,8 +136,15 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     // does not creep), kept on a screen that is there; else the stored twips.
     if (!restoreGeometry(m_ctx.settings.mainWindowGeometry())) {
         const QRect twips = m_ctx.settings.mainWindowTwips();
-        resize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-        move(twipsToPixels(twips.left()), twipsToPixels(twips.top()));
+        // Title bar and borders included, the whole window on the screen, small as it may be.
+        const QRect area = screen()->availableGeometry();
+        const QSize size = QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height()))
+                               .boundedTo(area.size() - QSize(FrameAllowance, 2 * FrameAllowance))
+                               .expandedTo(minimumSize());
+        resize(size);
+        move(qBound(area.left(), twipsToPixels(twips.left()), area.right() - size.width()),
+             qBound(area.top(), twipsToPixels(twips.top()),
+                    area.bottom() - size.height() - FrameAllowance));
     }
 }
 

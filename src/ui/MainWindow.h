@@ -36,6 +36,8 @@ public:
     ~MainWindow() override;
     // The smallest size at which the views stay readable.
     static constexpr int MinimumWidth = 640;
+    // Room left for the window manager's title bar and borders when the window is first sized.
+    static constexpr int FrameAllowance = 32;
     static constexpr int MinimumHeight = 480;
 
     // Loads the reference tables and Default.ocs, builds the navigator and opens the

@@ -52,8 +52,12 @@ void RadioOnPortBox::showRadio(bool ok, const QString& portName, const QString& 
                                       {portName}));
     const QString bandwidth =
         r.hardwareBandwidth == 1 ? KOV::NLSFmt("Wide") : KOV::NLSFmt("Narrow");
-    const QStringList values = {r.band + QStringLiteral(" (") +
-                                    KOV::NLSFmt(BandDescription(r.band)) + QLatin1Char(')'),
+    // The band's range names its letter, except for the letters that share another's range.
+    const QString range = KOV::NLSFmt(BandDescription(r.band));
+    const QString band = range.startsWith(r.band + QLatin1Char(' '))
+                             ? range
+                             : r.band + QStringLiteral(" (") + range + QLatin1Char(')');
+    const QStringList values = {band,
                                 bandwidth,
                                 r.hardwareVersion,
                                 r.serialNumber,

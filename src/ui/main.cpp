@@ -24,8 +24,8 @@
 
 namespace {
 // Puts the bench beside the main window: to its right if there is room, else to its left,
-// else against the right edge of the screen.
-void placeBeside(const QWidget& main, QWidget& bench)
+// else against the right edge of the screen.  False when it then covers part of the window.
+bool placeBeside(const QWidget& main, QWidget& bench)
 {
     bench.adjustSize();
     const QRect frame = main.frameGeometry();
@@ -33,10 +33,13 @@ void placeBeside(const QWidget& main, QWidget& bench)
     const QRect area = screen ? screen->availableGeometry() : frame;
     const int width = bench.frameGeometry().width();
     int x = frame.right() + 8;
-    if (x + width > area.right())
-        x = frame.left() - 8 - width >= area.left() ? frame.left() - 8 - width
-                                                    : area.right() - width;
+    bool beside = true;
+    if (x + width > area.right()) {
+        beside = frame.left() - 8 - width >= area.left();
+        x = beside ? frame.left() - 8 - width : area.right() - width;
+    }
     bench.move(x, std::max(area.top(), frame.top()));
+    return beside;
 }
 } // namespace
 
@@ -163,9 +166,14 @@ int main(int argc, char** argv)
     if (simulator) {
         bench = std::make_unique<TestBenchWindow>(*simulator);
         bench->setAttribute(Qt::WA_QuitOnClose, false);
-        placeBeside(window, *bench);
+        const bool beside = placeBeside(window, *bench);
         bench->show();
         window.setTestBench(bench.get());
+        // On a small screen the program stays in front; the bench is a click away.
+        if (!beside) {
+            window.raise();
+            window.activateWindow();
+        }
     }
     // For scripts/bench: when the window is first painted and when its commands are ready
     // (milliseconds since the epoch, on stderr), then quit.

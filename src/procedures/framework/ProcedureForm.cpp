@@ -17,7 +17,9 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -90,6 +92,67 @@ void ReadingBox::focusOutEvent(QFocusEvent* event)
 }
 
 // ---------------------------------------------------------------------------------------
+// FittingScrollArea
+
+FittingScrollArea::FittingScrollArea(QWidget* parent) : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void FittingScrollArea::setLimit(QSize limit)
+{
+    m_limit = limit.expandedTo(QSize(120, 120));
+    updateGeometry();
+}
+
+QSize FittingScrollArea::fitted(QSize wanted) const
+{
+    // A scroll bar in one direction takes room in the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.height() > m_limit.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > m_limit.width())
+        wanted.rheight() += bar;
+    return wanted.boundedTo(m_limit);
+}
+
+QSize FittingScrollArea::sizeHint() const
+{
+    // Some controls ask for less than their least usable size; never below that.
+    return widget() ? fitted(widget()->sizeHint().expandedTo(minimumContent()))
+                    : QScrollArea::sizeHint();
+}
+
+QSize FittingScrollArea::minimumSizeHint() const
+{
+    return widget() ? fitted(minimumContent()) : QScrollArea::minimumSizeHint();
+}
+
+QSize FittingScrollArea::minimumContent() const
+{
+    return widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+}
+
+bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // The controls grew or shrank: the window is sized again around them.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        // A window only keeps its minimum by itself; it grows to show new controls whole,
+        // as far as the limit lets it.
+        QWidget* top = window();
+        if (top != this && top->isVisible())
+            QTimer::singleShot(0, top, [top] {
+                const QSize wanted = top->size().expandedTo(top->sizeHint());
+                if (wanted != top->size())
+                    top->resize(wanted);
+            });
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
 // ProcedureForm
 
 ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
@@ -113,7 +176,11 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     insideLayout->addWidget(m_insideArea);
     m_stack->addWidget(waiting);
     m_stack->addWidget(m_fraInside);
-    layout->addWidget(m_stack, 1);
+    // On a screen too small for the whole window the controls scroll, and the instructions
+    // and the buttons stay in sight.
+    m_scroll = new FittingScrollArea(this);
+    m_scroll->setWidget(m_stack);
+    layout->addWidget(m_scroll, 1);
 
     auto* instructionBox = new QGroupBox(KOV::NLSFmt("Instructions"), this);
     auto* il = new QVBoxLayout(instructionBox);
@@ -204,15 +271,63 @@ void ProcedureForm::rebuildInstructions()
         showInstruction(1);
 }
 
-void ProcedureForm::start()
+QRect ProcedureForm::screenArea() const
 {
-    // Placed just right of the navigator, below the top of the working area.
+    const QWidget* anchor = m_host.placementAnchor();
+    const QScreen* where = anchor ? anchor->screen() : screen();
+    // Less the room for the window manager's title bar and borders.
+    return where ? where->availableGeometry().adjusted(0, 0, -FrameAllowance, -2 * FrameAllowance)
+                 : QRect();
+}
+
+void ProcedureForm::placeOnScreen()
+{
+    const QRect area = screenArea();
+    if (area.isValid()) {
+        // The instructions and the buttons always show; the controls above them scroll when
+        // there is no room for all of them.
+        // The rows below the controls take height; only the window's margins take width.
+        const QMargins margins = layout()->contentsMargins();
+        m_scroll->setLimit(
+            QSize(area.width() - margins.left() - margins.right(),
+                  area.height() - (sizeHint().height() - m_scroll->sizeHint().height())));
+        // Not adjustSize(): it holds a window to two thirds of the screen.
+        resize(sizeHint().boundedTo(area.size()));
+    }
+    // Just right of the navigator, below the top of the working area.
     if (QWidget* anchor = m_host.placementAnchor())
         move(anchor->mapToGlobal(QPoint(6, 6)));
+    keepOnScreen();
+}
+
+void ProcedureForm::keepOnScreen()
+{
+    const QRect area = screenArea();
+    if (area.isValid())
+        move(qBound(area.left(), x(), area.right() - width()),
+             qBound(area.top(), y(), area.bottom() - height()));
+}
+
+void ProcedureForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Grown by new controls: still wholly on the screen.
+    if (isVisible())
+        keepOnScreen();
+}
+
+void ProcedureForm::start()
+{
+    placeOnScreen();
     // Nothing but the setup runs until it has ended.
     m_sequence = Sequence::Setup;
     show();
-    QTimer::singleShot(10, this, [this] { setupRoutine(); });
+    QTimer::singleShot(10, this, [this] {
+        // The keyboard goes with the window, once it is on the screen: the main window
+        // behind it is blocked.
+        activateWindow();
+        setupRoutine();
+    });
 }
 
 const RadioIdentity& ProcedureForm::radio() const

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMap>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
@@ -106,6 +107,24 @@ struct OptionGroup {
     int chosen = -1;
     std::function<QCoro::Task<bool>(int)> select;
     QRadioButton* button(int id) const { return buttons.value(id - first); }
+};
+
+// As large as the controls it holds, up to a limit: they scroll only on a screen too small
+// for the whole window.
+class FittingScrollArea : public QScrollArea {
+public:
+    explicit FittingScrollArea(QWidget* parent);
+    void setLimit(QSize limit);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize fitted(QSize wanted) const;
+    QSize minimumContent() const;
+    QSize m_limit{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 };
 
 // A text box for a reading the technician types (a measured deviation, a voltage, a
@@ -281,6 +300,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;
 
 private:
@@ -290,6 +310,11 @@ private:
     QCoro::Task<bool> acquire(Sequence kind);
     void release();
     QCoro::Task<> setupRoutine();
+    // Sizes and places the window to lie wholly on the screen beside the navigator.
+    void placeOnScreen();
+    void keepOnScreen();
+    QRect screenArea() const;
+    static constexpr int FrameAllowance = 32;
     QCoro::Task<> okSequence(bool* closed);
     QCoro::Task<bool> storeAll();
     QCoro::Task<> cancelSequence();
@@ -303,6 +328,7 @@ private:
 
     ProcedureInfo m_info;
     QStackedWidget* m_stack = nullptr;
+    FittingScrollArea* m_scroll = nullptr;
     QGroupBox* m_fraInside = nullptr;
     QWidget* m_insideArea = nullptr;
     QTextEdit* m_instructions = nullptr;
