@@ -226,7 +226,8 @@ protected:
 
     // send test command C: false when the radio did not acknowledge.
     QCoro::Task<bool> send(QString line);
-    // read test command C: the reply, or "ERROR".
+    // read test command C: the reply, or "ERROR" (also when the radio answered with an
+    // error code, which is shown: an error code is never taken for a reading).
     QCoro::Task<QString> read(QString line);
     // Loads the synthesizer for band test frequency k (transmit and receive).
     QCoro::Task<bool> loadSynthesizer(int k);
