@@ -55,6 +55,7 @@ struct Workplace {
             std::fprintf(stderr, "fuzz: no working database: %s\n", qPrintable(why));
             std::exit(1);
         }
+        ctx.db.setThrowAway(); // a private copy: nothing to keep safe on disk
         ctx.loadReferenceData();
     }
     // Back to the data every input starts from: Default.ocs loaded, nothing recorded.
