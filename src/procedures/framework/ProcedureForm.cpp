@@ -771,7 +771,7 @@ QCoro::Task<QString> ProcedureForm::read(QString line)
 {
     const QString reply = co_await m_link.query(line);
     if (reply.startsWith(QLatin1Char('{'))) {
-        m_ctx.link.lastErrorReply = reply;
+        m_link.state().lastErrorReply = reply;
         m_link.ShowRadioError();
         co_return QStringLiteral("ERROR");
     }
