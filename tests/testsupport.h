@@ -55,3 +55,35 @@ inline SimConfig faulty(const QString& fault, SimConfig c = {})
         qFatal("bad fault %s", qPrintable(fault));
     return c;
 }
+
+// Stops the simulated radio's pseudo-terminal (the lead pulled out) once the program has
+// sent this many lines; lines <= 0 never.
+inline void pullTheLeadAfter(PtyHost& host, int lines, QObject* context)
+{
+    if (lines <= 0)
+        return;
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, context, [&host, lines, timer] {
+        if (host.received().count('\r') >= lines) {
+            timer->stop();
+            host.stop();
+        }
+    });
+    timer->start(5);
+}
+
+// Compares the messages shown with the expected ones: "%1" in an expected text stands for
+// the port, and a trailing "…" for the rest of a message that gives the system's reason.
+inline bool sameMessages(const QStringList& shown, const QStringList& expected, const QString& port)
+{
+    if (shown.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QString e = expected[i];
+        if (e.contains(QLatin1String("%1")))
+            e = e.arg(port);
+        if (e.endsWith(QChar(0x2026)) ? !shown[i].startsWith(e.chopped(1)) : shown[i] != e)
+            return false;
+    }
+    return true;
+}

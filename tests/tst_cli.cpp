@@ -31,6 +31,8 @@ private slots:
     void readEditProgramRead();
     void exitStatusTellsTheTruth();
     void signalRemovesThePrivateCopy();
+    void faultsEndWithStatusOne_data();
+    void faultsEndWithStatusOne();
 
 private:
     struct Result {
@@ -446,6 +448,107 @@ void TestCli::describeListsTheCatalogue()
     QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--describe"), QStringLiteral("63")})
                  .exitCode,
              2);
+}
+
+void TestCli::faultsEndWithStatusOne_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fault");
+    // When not empty: kovsim is stopped (the lead pulled out) once kovcal has said this.
+    QTest::addColumn<QString>("pullLeadAfter");
+    // What kovcal says, in order; "%1" stands for the port.
+    QTest::addColumn<QStringList>("messages");
+    const QString noAnswer = QStringLiteral("Communication port : %1 is not responding.");
+    const QString gone = QStringLiteral("The serial port %1 has gone away: ");
+    QTest::newRow("identify, error reply to the handshake")
+        << "identify"
+        << "error:^:{X37}" << QString() << QStringList{QStringLiteral("Battery low")};
+    QTest::newRow("identify, drop in the identity query")
+        << "identify"
+        << "drop:7" << QString() << QStringList{noAnswer};
+    QTest::newRow("read, silent") << "read"
+                                  << "silent" << QString() << QStringList{noAnswer};
+    QTest::newRow("read, error entering programming mode")
+        << "read"
+        << "error:#:{X37}" << QString() << QStringList{QStringLiteral("Battery low")};
+    QTest::newRow("read, stall in the calibration")
+        << "read"
+        << "stall:4" << QString() << QStringList{noAnswer};
+    QTest::newRow("read, port lost") << "read"
+                                     << "drop:3"
+                                     << "Reading Items..." << QStringList{gone};
+    QTest::newRow("program, silent") << "program"
+                                     << "silent" << QString() << QStringList{noAnswer};
+    QTest::newRow("program, drop while writing")
+        << "program"
+        << "drop:6" << QString()
+        << QStringList{noAnswer, QStringLiteral("Programming did not finish: the radio may hold "
+                                                "part of the new calibration.")};
+    QTest::newRow("program, forgetful radio")
+        << "program"
+        << "forget" << QString()
+        << QStringList{QStringLiteral("The calibration read back from the radio differs")};
+    QTest::newRow("program, port lost")
+        << "program"
+        << "drop:2"
+        << "Initialising communication port..." << QStringList{gone};
+}
+
+void TestCli::faultsEndWithStatusOne()
+{
+    // Whatever goes wrong, kovcal says what (the watchdog ends every wait, so each of its
+    // messages comes once), exits 1, reports no success and writes no file.
+    QFETCH(QString, command);
+    QFETCH(QString, fault);
+    QFETCH(QString, pullLeadAfter);
+    QFETCH(QStringList, messages);
+    const QString state = m_dir.filePath(QStringLiteral("radio.hex"));
+    QFile::remove(state);
+    startSim({QStringLiteral("--fault"), fault, QStringLiteral("--state"), state});
+    const QString out = m_dir.filePath(QStringLiteral("out.ocs"));
+    QFile::remove(out);
+    QStringList args{command, QStringLiteral("--port"), m_port};
+    if (command == QLatin1String("read"))
+        args << QStringLiteral("-o") << out;
+    if (command == QLatin1String("program"))
+        args << qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs")
+             << QStringLiteral("--yes");
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(bin("kovcal"), args);
+    QVERIFY(p.waitForStarted());
+    QString said;
+    if (!pullLeadAfter.isEmpty()) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                said += QString::fromUtf8(p.readAll());
+                return said.contains(pullLeadAfter) || p.state() == QProcess::NotRunning;
+            },
+            30000));
+        m_sim.terminate();
+    }
+    QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
+    said += QString::fromUtf8(p.readAll());
+    QCOMPARE(p.exitCode(), 1);
+    qsizetype at = 0;
+    for (const QString& m : messages) {
+        const QString text = m.contains(QLatin1String("%1")) ? m.arg(m_port) : m;
+        const qsizetype found = said.indexOf(text, at);
+        QVERIFY2(found >= 0, qPrintable(said));
+        at = found + text.size();
+    }
+    QCOMPARE(said.count(QLatin1String("is not responding")),
+             messages.count(QStringLiteral("Communication port : %1 is not responding.")));
+    QVERIFY(!said.contains(QLatin1String("Radio programmed and verified.")));
+    QVERIFY(!QFileInfo::exists(out));
+    // A radio that was never written to keeps what it held.
+    if (!fault.startsWith(QLatin1String("drop:6")) && fault != QLatin1String("forget"))
+        QVERIFY2(!QFileInfo::exists(state), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

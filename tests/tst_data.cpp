@@ -37,6 +37,7 @@ private slots:
     void newerDatabaseChangesNothing();
     void oldBinaryImage_data();
     void oldBinaryImage();
+    void oldBinaryImageSavedKeepsItsLayout();
     void fileWithoutSeparatorLoadsNothing();
     void unknownRecordsAreSkipped();
     void damagedRecordLineLoadsNothing_data();
@@ -704,6 +705,35 @@ void TestData::oldBinaryImage()
              QStringLiteral("82"));
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")),
              size > 121 ? QStringLiteral("122") : QStringLiteral("X"));
+}
+
+void TestData::oldBinaryImageSavedKeepsItsLayout()
+{
+    // An old image saved as a calibration file has no product code in item 0.  Opened
+    // again after a calibration of another version, its bytes are still read with the
+    // image's layout, not with the layout of the calibration loaded before.
+    DataFixture f;
+    QByteArray image(131, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i + 1);
+    QFile out(f.file(QStringLiteral("old.bin")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(image);
+    out.close();
+    QVERIFY(f.files.MapDataFromFile(out.fileName()));
+    const QString saved = f.file(QStringLiteral("old.ocs"));
+    QVERIFY(f.files.MapDataToFile(saved));
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103"));
+    f.recorder.clear();
+
+    QVERIFY(f.files.MapDataFromFile(saved));
+    QCOMPARE(f.texts(), QStringList{QStringLiteral("Item 0 is corrupt. Continue loading data?")});
+    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0100"));
+    QVERIFY(f.radio.serialNumber.isEmpty() && f.radio.band.isEmpty());
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("OpenNarrowCountrySquelchThreshold")),
+             QStringLiteral("82"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")), QStringLiteral("122"));
 }
 
 void TestData::fileWithoutSeparatorLoadsNothing()

@@ -29,6 +29,8 @@ private slots:
     void oneCommandOutstanding();
     void handshakeErrorReplyIsShownOnce();
     void portGoneIsSaidAtOnce();
+    void identifyFaults_data();
+    void identifyFaults();
     void traceKeepsTheNewestSessions();
 };
 
@@ -370,6 +372,49 @@ void TestLink::portGoneIsSaidAtOnce()
                  QStringLiteral("The serial port %1 has gone away: ").arg(s.host.devicePath())),
              qPrintable(s.texts().first()));
     QVERIFY(s.state.commFailure);
+}
+
+void TestLink::identifyFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("pullLeadAfter"); // lines sent before the port goes away; 0 never
+    QTest::addColumn<QStringList>("messages");
+    const QString noAnswer = QStringLiteral("Communication port : %1 is not responding.\n"
+                                            "Check communication port and cable connections.");
+    const QString commError = QStringLiteral("Communication error.\nPlease check connections.");
+    QTest::newRow("silent") << "silent" << 0 << QStringList{noAnswer};
+    QTest::newRow("garbled") << "garbled" << 0 << QStringList{noAnswer};
+    QTest::newRow("drop in the setup commands")
+        << "drop:3" << 0 << QStringList{noAnswer, commError};
+    QTest::newRow("drop in the identity query") << "drop:7" << 0 << QStringList{noAnswer};
+    QTest::newRow("error reply to the handshake")
+        << "error:^:{X37}" << 0 << QStringList{QStringLiteral("Battery low")};
+    QTest::newRow("error reply to the radio type")
+        << "error:130:{X31}" << 0 << QStringList{QStringLiteral("Model configuration error")};
+    QTest::newRow("error reply to the serial number")
+        << "error:131:{X38}" << 0 << QStringList{QStringLiteral("Battery flat")};
+    QTest::newRow("port lost in the identity query")
+        << "drop:7" << 8 << QStringList{QStringLiteral("The serial port %1 has gone away: …")};
+}
+
+void TestLink::identifyFaults()
+{
+    // Identifying the radio on the port: whatever goes wrong is said once (the watchdog
+    // ends every wait), the identity is left as it was and the port is closed.
+    QFETCH(QString, fault);
+    QFETCH(int, pullLeadAfter);
+    QFETCH(QStringList, messages);
+    SimLink s(faulty(fault));
+    s.identity.serialNumber = QStringLiteral("10000005");
+    QObject context;
+    pullTheLeadAfter(s.host, pullLeadAfter, &context);
+    QVERIFY(!QCoro::waitFor(identifyRadio(*s.link)));
+    QVERIFY2(sameMessages(s.texts(), messages, s.host.devicePath()),
+             qPrintable(s.texts().join(QLatin1Char('|'))));
+    QCOMPARE(s.identity.serialNumber, QStringLiteral("10000005"));
+    QVERIFY(s.identity.band.isEmpty());
+    s.link->CloseComms();
+    QVERIFY(!s.link->isWaiting());
 }
 
 void TestLink::traceKeepsTheNewestSessions()

@@ -84,6 +84,29 @@ int simulatedPeak(const SimRadio& radio, const BandData& band, int k)
     return radio.physics().bestTuning(rx * 6250.0);
 }
 
+// The procedure windows the fault table opens (every one that puts the radio in test mode,
+// identifies it and sets it up): the line of its own setup (after the framework's setup
+// commands and identity query) where the lead drops, and a command whose reply it reads
+// there, if it reads one (0 and null: it says nothing of its own to the bench's radio; the
+// 2.5 kHz offset refuses the bench radio's band).  A new procedure form is one more line here.
+struct ProcedureUnderTest {
+    const char* key;
+    int setupLine;
+    const char* ownQuery;
+};
+const ProcedureUnderTest FaultTableProcedures[] = {
+    {"PABias", 11, nullptr},
+    {"TCXO", 11, nullptr},
+    {"25Offset", 0, nullptr},
+    {"FrontEndTuning", 12, "63"},
+    {"MaximumVolumeThreshold", 11, nullptr},
+    {"RSSIThreshold", 11, nullptr},
+    {"SquelchThreshold", 11, nullptr},
+    {"ModulationBalance", 11, nullptr},
+    {"MaximumDeviation", 11, nullptr},
+    {"PowerControl", 11, nullptr},
+};
+
 QString label(QWidget* w, const char* name)
 {
     return w->findChild<QLabel*>(QLatin1String(name))->text();
@@ -101,6 +124,8 @@ private slots:
     void escapeIsOkWithValidation();
     void instructions();
     void unreachableRadioClosesTheForm();
+    void faultDuringSetup_data();
+    void faultDuringSetup();
     void bandsJAndKDecline_data();
     void bandsJAndKDecline();
     void oneConversationAtATime_data();
@@ -275,6 +300,71 @@ void TestProcedures::unreachableRadioClosesTheForm()
     QVERIFY(b.window->navigator()->isEnabled());
     QCOMPARE(b.ctx.activeForm, 1);
     QVERIFY(b.window->findChild<TuningForm*>() == nullptr);
+}
+
+void TestProcedures::faultDuringSetup_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("pullLeadAfter"); // lines sent before the port goes away; -1 never
+    // Every message shown, in order; "%1" stands for the port, a trailing "…" for the
+    // rest of a message that names the system's reason.
+    QTest::addColumn<QStringList>("messages");
+    const QString noAnswer = QStringLiteral("Communication port : %1 is not responding.\n"
+                                            "Check communication port and cable connections.");
+    // A command's prompt that never comes is said twice: by the watchdog, then by the wait.
+    const QString commError = QStringLiteral("Communication error.\nPlease check connections.");
+    const QString gone = QStringLiteral("The serial port %1 has gone away: …");
+    for (const ProcedureUnderTest& p : FaultTableProcedures) {
+        const QString key = QLatin1String(p.key);
+        auto row = [&](const char* what, const QString& fault, int pull,
+                       const QStringList& messages) {
+            QTest::addRow("%s, %s", p.key, what) << key << fault << pull << messages;
+        };
+        row("silent", QStringLiteral("silent"), -1, {noAnswer});
+        row("garbled", QStringLiteral("garbled"), -1, {noAnswer});
+        row("drop in the setup commands", QStringLiteral("drop:2"), -1, {noAnswer, commError});
+        row("drop in the identity query", QStringLiteral("drop:7"), -1, {noAnswer});
+        const QString setupDrop = QStringLiteral("drop:%1").arg(p.setupLine);
+        if (p.setupLine > 0)
+            row("drop in the procedure's setup", setupDrop, -1, {noAnswer, commError});
+        row("error reply to the handshake", QStringLiteral("error:^:{X37}"), -1,
+            {QStringLiteral("Battery low")});
+        row("error reply to the identity query", QStringLiteral("error:130:{X31}"), -1,
+            {QStringLiteral("Model configuration error")});
+        if (p.ownQuery)
+            row("error reply to the procedure's own query",
+                QStringLiteral("error:%1:{X37}").arg(QLatin1String(p.ownQuery)), -1,
+                {QStringLiteral("Battery low")});
+        row("port lost in the setup commands", QStringLiteral("drop:2"), 3, {gone});
+        if (p.setupLine > 0)
+            row("port lost in the procedure's setup", setupDrop, p.setupLine + 1, {gone});
+    }
+}
+
+void TestProcedures::faultDuringSetup()
+{
+    // Whatever goes wrong before the procedure is ready: one message that says what,
+    // the window closed, the navigator usable again, nothing stored and no tick.
+    QFETCH(QString, key);
+    QFETCH(QString, fault);
+    QFETCH(int, pullLeadAfter);
+    QFETCH(QStringList, messages);
+    Bench b(faulty(fault));
+    const auto before = b.ctx.db.allFields();
+    pullTheLeadAfter(b.host, pullLeadAfter, b.window.get());
+    auto opened = b.window->openProcedure(key);
+    QVERIFY2(QTest::qWaitFor([&] { return opened.isReady(); }, 30000),
+             qPrintable(b.texts().join(QLatin1Char('|')) + QString::fromLatin1(b.host.received())));
+    QVERIFY2(sameMessages(b.texts(), messages, b.host.devicePath()),
+             qPrintable(b.texts().join(QLatin1Char('|'))));
+    QVERIFY(b.window->findChild<ProcedureForm*>() == nullptr ||
+            b.window->findChild<ProcedureForm*>()->isFinished());
+    QVERIFY(b.window->navigator()->isEnabled());
+    QCOMPARE(b.ctx.activeForm, 1);
+    QVERIFY(b.window->navigator()->nodeImage(key) != 1);
+    QCOMPARE(b.ctx.db.allFields(), before);
+    QVERIFY(!b.link.isOpen());
 }
 
 void TestProcedures::bandsJAndKDecline_data()

@@ -423,6 +423,17 @@ void TestRadioRun::faultAtEveryStep_data()
     QTest::newRow("program, forgetful radio")
         << program << "forget" << false
         << QStringList{QStringLiteral("The calibration read back from the radio differs …")};
+    // "portlost:N": the radio stops answering after N lines and the lead is pulled out
+    // while the program waits for the next answer.
+    const QString gone = QStringLiteral("The serial port %1 has gone away: …");
+    QTest::newRow("read, port lost before the calibration")
+        << read << "portlost:3" << false << QStringList{gone};
+    QTest::newRow("program, port lost while writing")
+        << program << "portlost:4" << false
+        << QStringList{gone, QStringLiteral("Programming did not finish: the radio may hold "
+                                            "part of the new calibration. Program it "
+                                            "again. The calibration it held before is "
+                                            "saved in …")};
 }
 
 void TestRadioRun::faultAtEveryStep()
@@ -431,11 +442,15 @@ void TestRadioRun::faultAtEveryStep()
     QFETCH(QString, fault);
     QFETCH(bool, success);
     QFETCH(QStringList, messages);
-    RunFixture f(faulty(fault));
+    const bool portLost = fault.startsWith(QLatin1String("portlost:"));
+    const int lines = portLost ? fault.section(QLatin1Char(':'), 1).toInt() : 0;
+    RunFixture f(faulty(portLost ? QStringLiteral("drop:%1").arg(lines) : fault));
+    QObject context;
+    pullTheLeadAfter(f.host, portLost ? lines + 1 : 0, &context);
     const auto before = f.ctx.db.allFields();
     const RadioIdentity radioBefore = f.ctx.radio;
     const QString statusBefore = f.ctx.source.currentStatus;
-    const QByteArray memoryBefore = f.host.calibrationMemory();
+    const QByteArray memoryBefore = portLost ? QByteArray() : f.host.calibrationMemory();
     const bool ok = operation == RadioRun::Read ? f.read() : f.program();
     QCOMPARE(ok, success);
     const QStringList shown = f.texts();
@@ -459,7 +474,7 @@ void TestRadioRun::faultAtEveryStep()
         QCOMPARE(f.ctx.radio.serialNumber, radioBefore.serialNumber);
         QCOMPARE(f.ctx.radio.identCode, radioBefore.identCode);
         QCOMPARE(f.ctx.source.currentStatus, statusBefore);
-    } else if (!fault.startsWith(QLatin1String("forget"))) {
+    } else if (!fault.startsWith(QLatin1String("forget")) && !portLost) {
         QCOMPARE(f.host.calibrationMemory(), memoryBefore);
     }
 }

@@ -9,6 +9,8 @@
 #include "clsItem.h"
 #include "data/RadioIdentity.h"
 
+#include <algorithm>
+
 namespace {
 const QStringList OffsetFields = {
     QStringLiteral("M1_TxFrequency25Offset"), QStringLiteral("M2_TxFrequency25Offset"),
@@ -228,8 +230,23 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
     }
 
     if (item.GetByte(false, 0, 0, 8) == QString(QChar(0))) {
-        return m_messages.NLSMsgBox(KOV::NLSFmt("Item 0 is corrupt. Continue loading data?"),
-                                    Msg::YesNo | Msg::Information) == Msg::Yes;
+        if (m_messages.NLSMsgBox(KOV::NLSFmt("Item 0 is corrupt. Continue loading data?"),
+                                 Msg::YesNo | Msg::Information) != Msg::Yes)
+            return false;
+        // A calibration saved from an old binary image has a calibration version in
+        // item 0 and no product code: it is loaded as the image was, with nothing known of
+        // the radio.  The identity of the calibration loaded before is not taken for this
+        // one's: with another version the calibration bytes would land in other fields.
+        const QString cal = item.byteCount() >= 21 ? text(17, 4) : QString();
+        const int version = calDBVersionNumber(cal);
+        if (cal.size() == 4 &&
+            std::all_of(cal.cbegin(), cal.cend(),
+                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }) &&
+            version >= 100 && version <= 103) {
+            m_radio = RadioIdentity{};
+            m_radio.calDBVersion = cal;
+        }
+        return true;
     }
     m_radio.identCode = text(0, 9);
     const ModelInfo model = decodeModelCode(m_radio.identCode.mid(6, 2), &m_messages);

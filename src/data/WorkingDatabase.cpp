@@ -66,6 +66,11 @@ bool WorkingDatabase::open(const QString& path, const QString& key, bool emptyFi
     return true;
 }
 
+bool WorkingDatabase::clearFields()
+{
+    return exec("DELETE FROM StaticDataTable");
+}
+
 bool WorkingDatabase::exec(const char* sql)
 {
     return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -27,6 +27,9 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     QString errorString() const { return m_error; }
 
+    // Empties StaticDataTable, as open() does: the working data of no radio or file.
+    bool clearFields();
+
     bool WriteFieldToAppsDB(const QString& field, const QString& value);
     // The field's value, or "X" when it has never been written.
     QString ReadFieldFromAppsDB(const QString& field);

@@ -947,7 +947,13 @@ QCoro::Task<bool> ProcedureForm::send(QString line)
 
 QCoro::Task<QString> ProcedureForm::read(QString line)
 {
-    co_return co_await m_link.query(line);
+    const QString reply = co_await m_link.query(line);
+    if (reply.startsWith(QLatin1Char('{'))) {
+        m_link.state().lastErrorReply = reply;
+        m_link.ShowRadioError();
+        co_return QStringLiteral("ERROR");
+    }
+    co_return reply;
 }
 
 QCoro::Task<QString> ProcedureForm::read(QString line, std::chrono::milliseconds pauseBeforeReply)

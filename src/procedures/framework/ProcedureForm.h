@@ -260,7 +260,8 @@ protected:
 
     // send test command C: false when the radio did not acknowledge.
     QCoro::Task<bool> send(QString line);
-    // read test command C: the reply, or "ERROR".
+    // read test command C: the reply, or "ERROR" (also when the radio answered with an
+    // error code, which is shown: an error code is never taken for a reading).
     QCoro::Task<QString> read(QString line);
     // The same for a radio that needs a moment before its reply is read (the mute status
     // settles after the command); "ERROR" when the port is closed.
