@@ -524,10 +524,9 @@ void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
     QCoro::waitFor(b.window->calibrateAll());
     poll.stop();
     // In their order; the 2.5 kHz offset declines a band H radio before its controls show.
-    QCOMPARE(formsSeen,
-             QStringList({"BatteryThresholds", "PABias", "TCXO", "FrontEndTuning",
-                          "MaximumVolumeThreshold", "RSSIThreshold", "SquelchThreshold",
-                          "ModulationBalance", "MaximumDeviation", "PowerControl"}));
+    QCOMPARE(formsSeen, QStringList({"BatteryThresholds", "PABias", "TCXO", "FrontEndTuning",
+                                     "MaximumVolumeThreshold", "RSSIThreshold", "SquelchThreshold",
+                                     "ModulationBalance", "MaximumDeviation", "PowerControl"}));
     QVERIFY(b.texts().contains(QStringLiteral(
         "The radio's hardware does not support this test (Incorrect radio band type).")));
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first

@@ -50,8 +50,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QShortcut>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -121,10 +121,9 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     // scrolls because the Specifications view behind it is tall.
     connect(m_work, &QStackedWidget::currentChanged, this, [this](int current) {
         for (int i = 0; i < m_work->count(); ++i)
-            m_work->widget(i)->setSizePolicy(i == current ? QSizePolicy::Preferred
-                                                          : QSizePolicy::Ignored,
-                                             i == current ? QSizePolicy::Preferred
-                                                          : QSizePolicy::Ignored);
+            m_work->widget(i)->setSizePolicy(
+                i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     });
     createSpecificationView();
 
@@ -338,13 +337,14 @@ void MainWindow::buildMenus()
         web("WWWSupport", StringTable::WWWSupport));
 
     QMenu* help = menu(QT_TRANSLATE_NOOP("KOV", "&Help"), "mnuHelp");
-    add(help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); },
+    add(
+        help, QT_TRANSLATE_NOOP("KOV", "&Contents"), "mnuContents", [this] { showHelp(QString()); },
         QKeySequence(), false);
     // F1 opens the help of what is on show: the Specifications view's topic, or the contents.
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] {
         showHelp(m_spec && m_work->currentWidget() == m_spec ? QStringLiteral("Specifications")
-                                                              : QString());
+                                                             : QString());
     });
     add(
         help, QT_TRANSLATE_NOOP("KOV", "&Search For Help On..."), "mnuSearch",

@@ -57,12 +57,8 @@ void RadioOnPortBox::showRadio(bool ok, const QString& portName, const QString& 
     const QString band = range.startsWith(r.band + QLatin1Char(' '))
                              ? range
                              : r.band + QStringLiteral(" (") + range + QLatin1Char(')');
-    const QStringList values = {band,
-                                bandwidth,
-                                r.hardwareVersion,
-                                r.serialNumber,
-                                r.calDBVersion,
-                                r.firmwareVersion};
+    const QStringList values = {band,           bandwidth,      r.hardwareVersion,
+                                r.serialNumber, r.calDBVersion, r.firmwareVersion};
     for (qsizetype i = 0; i < m_values.size(); ++i)
         m_values[i]->setText(ok ? values.value(i) : QStringLiteral("—"));
 }

@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <cstdio>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -183,7 +183,8 @@ int main(int argc, char** argv)
         QObject::connect(&window, &MainWindow::commandsReady, watch, [] {
             std::fprintf(stderr, "commands %lld\n", QDateTime::currentMSecsSinceEpoch());
             std::fflush(stderr);
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         });
     }
     // Load the data and read the radio once the window has been painted.

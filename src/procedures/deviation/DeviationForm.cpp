@@ -90,11 +90,8 @@ DeviationForm::DeviationForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
 
 QCoro::Task<ProcedureForm::Setup> DeviationForm::setupProcedure()
 {
-    const QString kHz = KOV::NLSFmt("kHz");
-    m_options->button(0)->setText(ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
-                                  QLatin1Char(' ') + kHz);
-    m_options->button(1)->setText(QStringLiteral("3") + nativeDecimalSymbol() +
-                                  QStringLiteral("0 ") + kHz);
+    m_options->button(0)->setText(testDeviationText(true));
+    m_options->button(1)->setText(testDeviationText(false));
 
     const BandData& band = m_ctx.bands.band(radio().band);
     Modulation::Frequencies f{};
@@ -105,9 +102,7 @@ QCoro::Task<ProcedureForm::Setup> DeviationForm::setupProcedure()
     const long g3 = m_ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_LowPower3"),
                                                        QStringLiteral("M2_LowPower3"));
     if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
-        !co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
         !co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
                                               field(QStringLiteral("DBLowPowerPA")))) ||
         !co_await send(Modulation::lowPowerLine(0, lowPower, g3, f)) ||
@@ -121,7 +116,7 @@ QCoro::Task<ProcedureForm::Setup> DeviationForm::setupProcedure()
     const int start = narrowHardware ? m_narrow : m_wide;
     m_target->setText(ConvertDecimalNumberToNative(narrowHardware ? QStringLiteral("2.375")
                                                                   : QStringLiteral("4.75")) +
-                      QLatin1Char(' ') + kHz);
+                      QLatin1Char(' ') + KOV::NLSFmt("kHz"));
     m_options->button(0)->setVisible(narrowHardware);
     setOption(m_options, m_current);
     m_deviation->slider->setMaximum(narrowHardware ? 127 : 255);

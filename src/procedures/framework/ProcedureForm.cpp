@@ -1,6 +1,7 @@
 #include "ProcedureForm.h"
 
 #include "ProcedureHost.h"
+#include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "context/AppContext.h"
 #include "link/SerialLink.h"
@@ -15,9 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextEdit>
@@ -977,6 +978,20 @@ QCoro::Task<QString> ProcedureForm::converse(QString line)
     if (acknowledged && line == QLatin1String("32"))
         m_transmitting = false;
     co_return reply;
+}
+
+QCoro::Task<bool> ProcedureForm::sendTcxoCalibration()
+{
+    co_return co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) &&
+        co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine")));
+}
+
+QString ProcedureForm::testDeviationText(bool narrow)
+{
+    // "3.0", not "3": the figure shows its tenths like the narrow one.
+    return (narrow ? ConvertDecimalNumberToNative(QStringLiteral("1.5"))
+                   : QStringLiteral("3") + nativeDecimalSymbol() + QStringLiteral("0")) +
+           QLatin1Char(' ') + KOV::NLSFmt("kHz");
 }
 
 QCoro::Task<bool> ProcedureForm::loadSynthesizer(int k)

@@ -272,6 +272,11 @@ protected:
     QCoro::Task<QString> converse(QString line);
     // Loads the synthesizer for band test frequency k (transmit and receive).
     QCoro::Task<bool> loadSynthesizer(int k);
+    // Sets the reference oscillator to its calibrated coarse and fine values, so that the
+    // test frequencies are where they should be.
+    QCoro::Task<bool> sendTcxoCalibration();
+    // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit.
+    static QString testDeviationText(bool narrow);
     // The calibration field's value, "X" when it is not defined.
     QString field(const QString& name) const;
     // The gate bias for a low-power carrier: the stored low-power bias once PA bias has

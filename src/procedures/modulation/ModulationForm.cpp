@@ -122,9 +122,7 @@ QCoro::Task<ProcedureForm::Setup> ModulationForm::setupProcedure()
 {
     const QString balance = field(QStringLiteral("C_ModBalance0"));
     if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
-        !co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
         !co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
                                               field(QStringLiteral("DBLowPowerPA")))) ||
         !co_await send(lowPowerLine(0)) || !co_await send(QStringLiteral("113 ") + balance))

@@ -115,9 +115,7 @@ QCoro::Task<ProcedureForm::Setup> PowerControlForm::setupProcedure()
 {
     // Transmitting with the PA on at setting 0: no power until a slider moves.
     if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
-        !co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
         !co_await send(QStringLiteral("114 0")) || !co_await send(QStringLiteral("23")) ||
         !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
         co_return Setup::Close;

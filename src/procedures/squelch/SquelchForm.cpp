@@ -155,9 +155,7 @@ QCoro::Task<ProcedureForm::Setup> SquelchForm::setupProcedure()
         co_return Setup::Close;
     m_testFrequency->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
                              QStringLiteral(" MHz"));
-    if (!co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+    if (!co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
         !co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0"))))
         co_return Setup::Close;
     const bool narrowHardware = radio().hardwareBandwidth == 2;

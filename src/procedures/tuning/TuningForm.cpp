@@ -143,15 +143,11 @@ QCoro::Task<ProcedureForm::Setup> TuningForm::setupProcedure()
         co_return Setup::Cancel;
     }
     const bool narrow = radio().hardwareBandwidth == 2;
-    m_testDeviation->setText(narrow ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
-                                          QLatin1Char(' ') + KOV::NLSFmt("kHz")
-                                    : QStringLiteral("3") + nativeDecimalSymbol() +
-                                          QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
+    m_testDeviation->setText(testDeviationText(narrow));
 
     const QString c1 = field(QStringLiteral("C_TestFreq1"));
     if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(1) ||
-        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await sendTcxoCalibration() ||
         !co_await send(narrow ? QStringLiteral("86") : QStringLiteral("84")) ||
         !co_await send(QStringLiteral("110 80")) || !co_await send(QStringLiteral("21")) ||
         !co_await send(QStringLiteral("117 ") + c1))

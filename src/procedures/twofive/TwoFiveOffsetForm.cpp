@@ -83,9 +83,7 @@ QCoro::Task<ProcedureForm::Setup> TwoFiveOffsetForm::setupProcedure()
 
     // A low-power carrier at 162 MHz on the stored TCXO settings.
     if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
-        !co_await send(TwoFiveOffset::synthesizerLine()) ||
-        !co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+        !co_await send(TwoFiveOffset::synthesizerLine()) || !co_await sendTcxoCalibration() ||
         !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
         !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
         !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))

@@ -82,15 +82,11 @@ QCoro::Task<ProcedureForm::Setup> VolumeForm::setupProcedure()
         co_return Setup::Close;
     m_testFrequency->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
                              QStringLiteral(" MHz"));
-    if (!co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) ||
-        !co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine"))) ||
+    if (!co_await sendTcxoCalibration() ||
         !co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0"))))
         co_return Setup::Close;
     const bool narrowHardware = radio().hardwareBandwidth == 2;
-    m_testDeviation->setText(narrowHardware ? ConvertDecimalNumberToNative(QStringLiteral("1.5")) +
-                                                  QLatin1Char(' ') + KOV::NLSFmt("kHz")
-                                            : QStringLiteral("3") + nativeDecimalSymbol() +
-                                                  QStringLiteral("0 ") + KOV::NLSFmt("kHz"));
+    m_testDeviation->setText(testDeviationText(narrowHardware));
     if (!co_await send(narrowHardware ? QStringLiteral("86") : QStringLiteral("84")))
         co_return Setup::Close;
 
