@@ -7,9 +7,9 @@
 #include "data/CalibrationFiles.h"
 #include "data/DataSource.h"
 #include "data/FieldMap.h"
+#include "data/RadioIdentity.h"
 #include "data/WorkingDatabase.h"
 #include "data/clsItem.h"
-#include "data/RadioIdentity.h"
 
 #include <QFile>
 #include <QTemporaryDir>

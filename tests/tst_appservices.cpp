@@ -1,9 +1,9 @@
 // Start-up services: settings with the machine-wide fallback, window minimums, the
 // string table and names, paths, the error report and the single-instance lock.
 
-#include "context/AppContext.h"
 #include "app/AppServices.h"
 #include "app/SingleInstance.h"
+#include "context/AppContext.h"
 #include "testsupport.h"
 
 #include <QSettings>

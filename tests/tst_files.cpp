@@ -1,8 +1,8 @@
 // Calibration files on a disk that fills up, and the open and save dialog on a new
 // account.
 
-#include "context/AppContext.h"
 #include "app/SafeFile.h"
+#include "context/AppContext.h"
 #include "ui/ReadSaveDialog.h"
 
 #include <QLineEdit>

@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QShortcut>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -22,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -222,11 +222,10 @@ QString PrintDialog::suggestedPath(const char* suffix) const
 {
     // Named after the radio and the day, in the technician's one folder.
     const QString serial = m_ctx.radio.serialNumber;
-    const QString name = (serial.isEmpty() || serial == QLatin1String("Unknown")
-                              ? QStringLiteral("calibration")
-                              : serial) +
-                         QLatin1Char('-') +
-                         QDate::currentDate().toString(Qt::ISODate) + QLatin1String(suffix);
+    const QString name =
+        (serial.isEmpty() || serial == QLatin1String("Unknown") ? QStringLiteral("calibration")
+                                                                : serial) +
+        QLatin1Char('-') + QDate::currentDate().toString(Qt::ISODate) + QLatin1String(suffix);
     return QDir(m_ctx.settings.workFolder()).filePath(name);
 }
 

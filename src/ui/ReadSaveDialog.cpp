@@ -67,7 +67,8 @@ ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
         ->setObjectName(QStringLiteral("cmdCancel"));
     QPushButton* help = buttons->addButton(KOV::NLSFmt("&Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("cmdHelp"));
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("ReadSave")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { emit helpRequested(QStringLiteral("ReadSave")); });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { emit helpRequested(QStringLiteral("ReadSave")); });
     connect(buttons, &QDialogButtonBox::accepted, this, &ReadSaveDialog::cmdOK_Click);
