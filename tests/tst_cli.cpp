@@ -30,6 +30,8 @@ private slots:
     void editAndNewWriteOnlyWhatLoadsBack();
     void readEditProgramRead();
     void exitStatusTellsTheTruth();
+    void programRefusesBeforeWriting_data();
+    void programRefusesBeforeWriting();
     void signalRemovesThePrivateCopy();
     void faultsEndWithStatusOne_data();
     void faultsEndWithStatusOne();
@@ -379,6 +381,65 @@ void TestCli::exitStatusTellsTheTruth()
                 QStringLiteral("-o"), m_dir.path()});
     QCOMPARE(isDir.exitCode, 1);
     QVERIFY(isDir.err.contains(QLatin1String("it is a folder")));
+}
+
+void TestCli::programRefusesBeforeWriting_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("truncated"); // the file without its calibration lines
+    QTest::addColumn<bool>("noBackup");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    // The sim's "unreadable" radio will not send its calibration until it has been written:
+    // a read afterwards tells whether anything reached it.
+    QTest::newRow("truncated file") << "unreadable" << true << false << 1
+                                    << "The calibration is incomplete.";
+    QTest::newRow("truncated file, no backup asked")
+        << "unreadable" << true << true << 1 << "The calibration is incomplete.";
+    QTest::newRow("calibration that cannot be saved first")
+        << "unreadable" << false << false << 1
+        << "The radio's calibration could not be saved, so the radio has not been programmed.";
+    QTest::newRow("the same with --no-backup")
+        << "unreadable" << false << true << 0
+        << "The radio's calibration could not be saved before programming; programming goes "
+           "on without a backup.";
+}
+
+void TestCli::programRefusesBeforeWriting()
+{
+    // A calibration the program cannot stand behind never reaches the radio: a file with
+    // no calibration lines would be an all-zero calibration, and a radio whose own
+    // calibration cannot be saved first is programmed only when the technician says so.
+    QFETCH(QString, fault);
+    QFETCH(bool, truncated);
+    QFETCH(bool, noBackup);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    startSim({QStringLiteral("--fault"), fault});
+    QString file = qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs");
+    if (truncated) {
+        QFile whole(file);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray text = whole.readAll();
+        file = m_dir.filePath(QStringLiteral("cut.ocs"));
+        QFile cut(file);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(text.left(text.indexOf("\r\n2C") + 2));
+    }
+    QStringList args{QStringLiteral("program"), QStringLiteral("--port"), m_port, file,
+                     QStringLiteral("--yes")};
+    if (noBackup)
+        args << QStringLiteral("--no-backup");
+    const Result r = kovcal(args);
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+    QCOMPARE((r.out + r.err).contains(QLatin1String("Radio programmed and verified.")),
+             exitCode == 0);
+    const QString back = m_dir.filePath(QStringLiteral("back.ocs"));
+    QFile::remove(back);
+    const Result read = kovcal(
+        {QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"), back});
+    QCOMPARE(read.exitCode == 0, exitCode == 0);
 }
 
 void TestCli::signalRemovesThePrivateCopy()

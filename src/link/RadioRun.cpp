@@ -459,11 +459,15 @@ QCoro::Task<bool> RadioRun::makeBackup(QString backupDir, WithoutBackup withoutB
     m_observer.setStatus(KOV::NLSFmt("Saving the radio's calibration..."));
     QStringList before;
     QString beforeData;
+    const int errorsBefore = m_link.state().errorReplies;
     const ItemRead got = co_await ReadCalibrationItem(&before, &beforeData);
     if (got == ItemRead::Stopped)
         co_return false;
     if (got == ItemRead::Complete && saveBackup(backupDir, before))
         co_return true;
+    // An error the radio gave while being backed up no longer counts against the run once
+    // the technician has chosen to go on without the backup.
+    const int errorsOfTheBackup = m_link.state().errorReplies - errorsBefore;
     // Often the very radio that needs programming is the one whose calibration cannot
     // be read; the technician decides whether to go on without a copy.
     Messages& messages = m_link.messages();
@@ -472,12 +476,15 @@ QCoro::Task<bool> RadioRun::makeBackup(QString backupDir, WithoutBackup withoutB
         messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved before "
                                        "programming; programming goes on without a backup."),
                            Msg::OKOnly | Msg::Exclamation);
+        m_link.state().errorReplies -= errorsOfTheBackup;
         co_return true;
     case WithoutBackup::Ask:
-        co_return messages.NLSMsgBox(
-            KOV::NLSFmt("The radio's calibration could not be saved before "
-                        "programming. Program the radio without a backup?"),
-            Msg::YesNo | Msg::Exclamation) == Msg::Yes;
+        if (messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved before "
+                                           "programming. Program the radio without a backup?"),
+                               Msg::YesNo | Msg::Exclamation) != Msg::Yes)
+            co_return false;
+        m_link.state().errorReplies -= errorsOfTheBackup;
+        co_return true;
     case WithoutBackup::Refuse:
         break;
     }
