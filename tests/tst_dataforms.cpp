@@ -408,8 +408,10 @@ void TestDataForms::squelchResetThenOkStoresTheShippedValues()
         QVERIFY(form);
         reading(form, QStringLiteral("txtNN0"))->setText(QStringLiteral("222"));
         reading(form, QStringLiteral("txtMW5"))->setText(QStringLiteral("11"));
+        // A finished window deletes itself.
+        const QPointer<ProcedureForm> guard(form);
         QTest::keyClick(form, Qt::Key_Escape); // Escape stores, as OK does
-        QTRY_VERIFY(form->isFinished());
+        QTRY_VERIFY(!guard || guard->isFinished());
     });
     QCOMPARE(b.squelchTable().value(QStringLiteral("NarNarMaxOpen")), QStringLiteral("222"));
     QCOMPARE(b.ctx.bands.squelchLimit(BandTables::NarNar, BandTables::MaxOpen), 222);

@@ -668,7 +668,9 @@ void TestReceiver::batteryRefusals()
         const QString before = b.field(QStringLiteral("LowBattOff"));
         b.run<BatteryForm>(QStringLiteral("BatteryThresholds"), [&](BatteryForm* form) {
             QVERIFY(form);
-            QTRY_VERIFY_WITH_TIMEOUT(form->isFinished(), 10000);
+            // A finished window deletes itself.
+            const QPointer<ProcedureForm> guard(form);
+            QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->isFinished(), 10000);
         });
         QCOMPARE(labelText(b.window.get(), "lblStatusText"), QStringLiteral("Test Failed."));
         QCOMPARE(b.field(QStringLiteral("LowBattOff")), before);

@@ -639,8 +639,10 @@ void TestTransmitter::failureWhileTransmitting()
         } else {
             AdjustSlider* s = form->findSlider(slider);
             QVERIFY(s);
+            // A finished window deletes itself.
+            const QPointer<ProcedureForm> guard(form);
             form->moveSlider(s, s->slider->value() + 1);
-            QTRY_VERIFY_WITH_TIMEOUT(form->isFinished(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->isFinished(), 10000);
         }
     });
     QVERIFY(b.texts().contains(QStringLiteral("Communication error.\nPlease check connections.")));
