@@ -19,8 +19,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace {
 // Puts the bench beside the main window: to its right if there is room, else to its left,
@@ -45,21 +47,28 @@ bool placeBeside(const QWidget& main, QWidget& bench)
 
 namespace {
 // Tells when the main window is first painted.
-class StartupReport : public QObject {
+// Calls back once, when any part of a window is first painted: the moment the technician
+// sees it.
+class FirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), m_window(window), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_shown) {
-            m_shown = true;
-            std::fprintf(stderr, "shown %lld\n", QDateTime::currentMSecsSinceEpoch());
-            std::fflush(stderr);
+        if (event->type() == QEvent::Paint && m_then && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            std::exchange(m_then, nullptr)();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool m_shown = false;
+    QWidget* m_window;
+    std::function<void()> m_then;
 };
 } // namespace
 
@@ -158,6 +167,28 @@ int main(int argc, char** argv)
 
     MainWindow window(ctx, link);
     sink.setParent(&window);
+    if (qEnvironmentVariableIsSet("KOVCAL_STARTUP_REPORT")) {
+        new FirstPaint(&window, [] {
+            std::fprintf(stderr, "shown %lld\n", QDateTime::currentMSecsSinceEpoch());
+            std::fflush(stderr);
+        });
+        QObject::connect(&window, &MainWindow::commandsReady, &window, [] {
+            std::fprintf(stderr, "commands %lld\n", QDateTime::currentMSecsSinceEpoch());
+            std::fflush(stderr);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
+    // Load the data and read the radio once the window is on the screen (watched from before it
+    // shows), so that this work (the key derivation of the working database, the band tables) never
+    // holds back its first appearance; without a paint (a window started minimised) after a second.
+    auto started = std::make_shared<bool>(false);
+    auto startUp = [&window, started] {
+        if (!std::exchange(*started, true))
+            window.startUp();
+    };
+    new FirstPaint(&window, [&window, startUp] { QTimer::singleShot(0, &window, startUp); });
+    QTimer::singleShot(1000, &window, startUp);
     window.show();
     splash->finish(&window);
     splash.reset();
@@ -177,18 +208,6 @@ int main(int argc, char** argv)
     }
     // For scripts/bench: when the window is first painted and when its commands are ready
     // (milliseconds since the epoch, on stderr), then quit.
-    if (qEnvironmentVariableIsSet("KOVCAL_STARTUP_REPORT")) {
-        auto* watch = new StartupReport(&window);
-        window.installEventFilter(watch);
-        QObject::connect(&window, &MainWindow::commandsReady, watch, [] {
-            std::fprintf(stderr, "commands %lld\n", QDateTime::currentMSecsSinceEpoch());
-            std::fflush(stderr);
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        });
-    }
-    // Load the data and read the radio once the window has been painted.
-    QTimer::singleShot(30, &window, [&window] { window.startUp(); });
     const int rc = app.exec();
     link.CloseComms();
     ctx.exitCleanUp();
