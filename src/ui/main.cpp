@@ -179,19 +179,20 @@ int main(int argc, char** argv)
                 qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         });
     }
-    // Load the data and read the radio once the window is on the screen (watched from before it
-    // shows), so that this work (the key derivation of the working database, the band tables) never
-    // holds back its first appearance; without a paint (a window started minimised) after a second.
+    // The splash goes, and the data loads and the radio is looked at, once the window is on
+    // the screen (watched from before it shows): this work (the key derivation of the working
+    // database, the band tables) never holds back its first appearance.  Without a paint (a
+    // window started minimised) it all happens after a second.
     auto started = std::make_shared<bool>(false);
-    auto startUp = [&window, started] {
-        if (!std::exchange(*started, true))
-            window.startUp();
+    auto startUp = [&window, &splash, started] {
+        if (std::exchange(*started, true))
+            return;
+        splash.reset();
+        window.startUp();
     };
     new FirstPaint(&window, [&window, startUp] { QTimer::singleShot(0, &window, startUp); });
     QTimer::singleShot(1000, &window, startUp);
     window.show();
-    splash->finish(&window);
-    splash.reset();
     // The simulated radio comes with its simulated instruments; a real radio never does.
     std::unique_ptr<TestBenchWindow> bench;
     if (simulator) {
