@@ -1,6 +1,7 @@
 #include "GuiMessageSink.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 int GuiMessageSink::show(const ShownMessage& message)
@@ -41,6 +42,16 @@ int GuiMessageSink::show(const ShownMessage& message)
     default:
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    }
+    // A window manager elides a title wider than its window ("KOV Cal... lication"): a short
+    // message gets a box wide enough for its whole title, in a bold title font, with room
+    // for the window's own icon and buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 140;
+        grid->addItem(new QSpacerItem(qMin(wanted, 640), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:
