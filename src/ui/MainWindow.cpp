@@ -205,6 +205,8 @@ void MainWindow::createSpecificationView()
             [this] { showHelp(QStringLiteral("Specifications")); });
     if (shown)
         showSpecification();
+    else // a page not shown takes no room (see the stack's currentChanged)
+        m_spec->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void MainWindow::retranslateUi()
