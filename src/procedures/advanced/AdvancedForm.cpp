@@ -17,9 +17,9 @@
 
 namespace {
 using Kind = BandTables::AdvancedKind;
+} // namespace
 
-// The boxes in the order of the window; the conversion lines are in another order.
-struct RowSpec {
+struct AdvancedForm::RowLayout {
     const char* labelName;
     const char* caption;
     const char* boxName;
@@ -32,7 +32,10 @@ struct RowSpec {
     int speechKind;
     const char* speechField;
 };
-const RowSpec Rows[] = {
+
+namespace {
+// The boxes in the order of the window; the conversion lines are in another order.
+const AdvancedForm::RowLayout Rows[] = {
     {"Label2", QT_TRANSLATE_NOOP("KOV", "CTCSS"), "txtCTCSS", "Label1",
      QT_TRANSLATE_NOOP("KOV", "% (10...25)"), 10, 25, Kind::CTCSS, "DSP_CTCSSLevel",
      Kind::SpeechWithCTCSS, "DSPSpeechLevelWithCTCSS"},
@@ -95,28 +98,23 @@ AdvancedForm::AdvancedForm(AppContext& ctx, SerialLink& link, ProcedureHost& hos
     auto* grid = new QGridLayout(deviations);
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("000000"));
     int r = 0;
-    for (const RowSpec& spec : Rows) {
+    for (const RowLayout& entry : Rows) {
         Row row;
-        row.label = new QLabel(KOV::NLSFmt(spec.caption), deviations);
-        row.label->setObjectName(QLatin1String(spec.labelName));
-        row.minimum = spec.minimum;
-        row.maximum = spec.maximum;
-        row.box = addReadingBox(deviations, QLatin1String(spec.boxName),
-                                [this, min = spec.minimum, max = spec.maximum](const QString& t) {
+        row.label = new QLabel(KOV::NLSFmt(entry.caption), deviations);
+        row.label->setObjectName(QLatin1String(entry.labelName));
+        row.box = addReadingBox(deviations, QLatin1String(entry.boxName),
+                                [this, min = entry.minimum, max = entry.maximum](const QString& t) {
                                     const bool ok = ValidateRange(m_ctx.messages, t, min, max);
                                     setStatus(QString());
                                     return ok;
                                 });
         row.box->setFixedWidth(boxWidth);
         row.box->setAlignment(Qt::AlignRight);
-        row.units = new QLabel(KOV::NLSFmt(spec.units), deviations);
-        row.units->setObjectName(QLatin1String(spec.unitsName));
-        row.kind = spec.kind;
-        row.field = spec.field;
-        row.speechKind = spec.speechKind;
-        row.speechField = spec.speechField;
+        row.units = new QLabel(KOV::NLSFmt(entry.units), deviations);
+        row.units->setObjectName(QLatin1String(entry.unitsName));
+        row.layout = &entry;
         connect(row.box, &ReadingBox::entered, this,
-                [this, min = spec.minimum, max = spec.maximum] {
+                [this, min = entry.minimum, max = entry.maximum] {
                     setStatusLimits(QString::number(min), QString::number(max));
                 });
         grid->addWidget(row.label, r, 0);
@@ -168,22 +166,23 @@ QCoro::Task<ProcedureForm::Setup> AdvancedForm::setupProcedure()
         calDBVersionNumber(m_ctx.radio.calDBVersion) >= 101 && m_ctx.development;
     for (Row& row : m_rows) {
         bool shown = true;
-        if (row.kind == Kind::FFSK)
+        if (row.layout->kind == Kind::FFSK)
             shown = m_ctx.factoryMode;
-        else if (row.kind == Kind::GStar)
+        else if (row.layout->kind == Kind::GStar)
             shown = gStarShown;
         for (QWidget* w : std::initializer_list<QWidget*>{row.label, row.box, row.units})
             w->setVisible(shown);
 
-        if (row.kind == Kind::GStar && !storesGStar())
+        if (row.layout->kind == Kind::GStar && !storesGStar())
             continue;
         // A level the working data does not hold leaves its box empty.
-        if (field(high(row.field)) == QLatin1String("X") ||
-            field(low(row.field)) == QLatin1String("X"))
+        if (field(high(row.layout->field)) == QLatin1String("X") ||
+            field(low(row.layout->field)) == QLatin1String("X"))
             continue;
-        const long level = m_ctx.db.ReadTwoByteFromAppsDB(high(row.field), low(row.field));
-        if (const auto percent =
-                Advanced::percentFromLevel(level, m_ctx.bands.advanced(conversionSet(), row.kind)))
+        const long level =
+            m_ctx.db.ReadTwoByteFromAppsDB(high(row.layout->field), low(row.layout->field));
+        if (const auto percent = Advanced::percentFromLevel(
+                level, m_ctx.bands.advanced(conversionSet(), row.layout->kind)))
             row.box->setText(QString::number(*percent));
     }
     m_rssiFrame->setVisible(m_ctx.factoryMode);
@@ -207,7 +206,7 @@ bool AdvancedForm::writeLevel(const char* field, int kind, double percent)
 QCoro::Task<bool> AdvancedForm::storeResults()
 {
     for (const Row& row : m_rows) {
-        if (row.kind == Kind::GStar && !storesGStar())
+        if (row.layout->kind == Kind::GStar && !storesGStar())
             continue;
         // The percentage as a whole number; the speech beside a tone takes the rest.
         const auto typed = parseUserNumber(row.box->text());
@@ -217,9 +216,10 @@ QCoro::Task<bool> AdvancedForm::storeResults()
             co_return false;
         }
         const long percent = Calibration::roundHalfEven(*typed);
-        if (!writeLevel(row.field, row.kind, double(percent)))
+        if (!writeLevel(row.layout->field, row.layout->kind, double(percent)))
             co_return false;
-        if (row.speechField && !writeLevel(row.speechField, row.speechKind, 100.0 - percent))
+        if (row.layout->speechField &&
+            !writeLevel(row.layout->speechField, row.layout->speechKind, 100.0 - percent))
             co_return false;
     }
     // The threshold is one byte: a whole number, and only one that the working data held

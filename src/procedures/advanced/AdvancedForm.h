@@ -16,23 +16,21 @@ public:
     AdvancedForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent = nullptr);
     static ProcedureInfo procedureInfo();
 
+    // What one signalling deviation is: names, limits, the kind of its conversion line, its
+    // level field (M1_/M2_ prefixed) and, for CTCSS and DCS, the speech level beside it.
+    struct RowLayout;
+
 protected:
     QCoro::Task<Setup> setupProcedure() override;
     QCoro::Task<bool> storeResults() override;
 
 private:
-    // One signalling deviation: its box, the kind of its conversion line, its level field
-    // (M1_/M2_ prefixed) and, for CTCSS and DCS, the speech level beside it.
+    // One signalling deviation's widgets in the window.
     struct Row {
         QLabel* label = nullptr;
         ReadingBox* box = nullptr;
         QLabel* units = nullptr;
-        int minimum = 0;
-        int maximum = 0;
-        int kind = 0;
-        const char* field = nullptr;
-        int speechKind = -1;
-        const char* speechField = nullptr;
+        const RowLayout* layout = nullptr;
     };
     // The conversion set of the loaded radio: 1 from hardware major version 1 on.
     int conversionSet() const;
