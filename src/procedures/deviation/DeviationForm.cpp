@@ -112,13 +112,12 @@ QCoro::Task<ProcedureForm::Setup> DeviationForm::setupProcedure()
     m_narrow = field(QStringLiteral("C_NarrowDeviationConst")).toInt();
     m_wide = field(QStringLiteral("C_WideDeviationConst")).toInt();
     const bool narrowHardware = radio().hardwareBandwidth == 2;
-    m_current = narrowHardware ? 0 : 1;
     const int start = narrowHardware ? m_narrow : m_wide;
     m_target->setText(ConvertDecimalNumberToNative(narrowHardware ? QStringLiteral("2.375")
                                                                   : QStringLiteral("4.75")) +
                       QLatin1Char(' ') + KOV::NLSFmt("kHz"));
     m_options->button(0)->setVisible(narrowHardware);
-    setOption(m_options, m_current);
+    setOption(m_options, narrowHardware ? 0 : 1);
     m_deviation->slider->setMaximum(narrowHardware ? 127 : 255);
     // The band of the test deviation chosen here reaches the radio before the technician
     // adjusts; the values just loaded stay as they are.
@@ -143,8 +142,7 @@ QCoro::Task<> DeviationForm::selectTestDeviation(int option)
 
 QCoro::Task<bool> DeviationForm::changeTestDeviation(int option)
 {
-    (m_current == 0 ? m_narrow : m_wide) = m_deviation->slider->value();
-    m_current = option;
+    (m_options->chosen == 0 ? m_narrow : m_wide) = m_deviation->slider->value();
     const bool wide = option == 1;
     m_deviation->slider->setMaximum(wide ? 255 : 127);
     m_target->setText(
@@ -161,7 +159,7 @@ QCoro::Task<bool> DeviationForm::changeTestDeviation(int option)
 
 QCoro::Task<bool> DeviationForm::storeResults()
 {
-    (m_current == 0 ? m_narrow : m_wide) = m_deviation->slider->value();
+    (m_options->chosen == 0 ? m_narrow : m_wide) = m_deviation->slider->value();
     const double f3 = m_ctx.bands.band(radio().band).txFreq[3];
     const Deviation::Result r = Deviation::result(radio().hardwareBandwidth, m_narrow, m_wide, f3);
     writeField(QStringLiteral("C_NarrowDeviationConst"), QString::number(r.narrow));

@@ -30,5 +30,4 @@ private:
     QLabel* m_target = nullptr;
     int m_narrow = 0;
     int m_wide = 0;
-    int m_current = 1;
 };

@@ -988,9 +988,7 @@ QCoro::Task<bool> ProcedureForm::sendTcxoCalibration()
 
 QString ProcedureForm::testDeviationText(bool narrow)
 {
-    // "3.0", not "3": the figure shows its tenths like the narrow one.
-    return (narrow ? ConvertDecimalNumberToNative(QStringLiteral("1.5"))
-                   : QStringLiteral("3") + nativeDecimalSymbol() + QStringLiteral("0")) +
+    return ConvertDecimalNumberToNative(narrow ? QStringLiteral("1.5") : QStringLiteral("3.0")) +
            QLatin1Char(' ') + KOV::NLSFmt("kHz");
 }
 

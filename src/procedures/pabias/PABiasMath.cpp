@@ -1,5 +1,7 @@
 #include "PABiasMath.h"
 
+#include "data/RadioIdentity.h"
+
 #include "procedures/common/CalibrationMath.h"
 
 namespace PABias {
@@ -13,18 +15,11 @@ int startBias(const QString& storedHighPowerBias)
 
 QString ratioBand(const QString& band, int hardwareMinor)
 {
-    const bool special = (hardwareMinor & 5) == 5 || (hardwareMinor & 8) == 8;
-    if (band == QLatin1String("B") && special)
-        return QStringLiteral("W");
-    if (band == QLatin1String("H") && special)
+    // The radio's own refinement of its band, and for the PA ratios also H on the special
+    // hardware.
+    if (band == QLatin1String("H") && ((hardwareMinor & 5) == 5 || (hardwareMinor & 8) == 8))
         return QStringLiteral("U");
-    if (band == QLatin1String("I")) {
-        if (hardwareMinor == 4)
-            return QStringLiteral("X");
-        if (special)
-            return QStringLiteral("V");
-    }
-    return band;
+    return applyHardwareRefinement(band, hardwareMinor);
 }
 
 Biases biases(int high, double midRatio, double lowRatio)

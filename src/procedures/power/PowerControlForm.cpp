@@ -150,8 +150,6 @@ QCoro::Task<ProcedureForm::Setup> PowerControlForm::setupProcedure()
         m_targets[level]->setText(
             ConvertDecimalNumberToNative(QString::number(watts[level])) + QLatin1Char(' ') +
             (level == PowerControl::Low ? KOV::NLSFmt("Watt") : KOV::NLSFmt("Watts")));
-    m_current = 0;
-    setOption(m_frequencies, 0);
     co_return Setup::Ready;
 }
 
@@ -174,13 +172,12 @@ QCoro::Task<bool> PowerControlForm::sliderExchange(AdjustSlider& slider, int val
 QCoro::Task<bool> PowerControlForm::changeTestFrequency(int k)
 {
     for (int level = 0; level < 3; ++level)
-        m_settings[m_current][level] = m_levels[level]->value->text().toInt();
+        m_settings[m_frequencies->chosen][level] = m_levels[level]->value->text().toInt();
     // The synthesizer is retuned in receive at no power.
     if (!co_await send(QStringLiteral("114 0")) || !co_await send(QStringLiteral("32"))) {
         co_await failed();
         co_return false;
     }
-    m_current = k;
     for (int level = 0; level < 3; ++level) {
         // The label keeps an extrapolated setting beyond the slider's range as it is.
         setSliderValue(m_levels[level], m_settings[k][level],
@@ -197,7 +194,7 @@ QCoro::Task<bool> PowerControlForm::changeTestFrequency(int k)
 QCoro::Task<bool> PowerControlForm::storeResults()
 {
     // The current test frequency is stored as leaving it would store it.
-    if (!co_await changeTestFrequency(m_current)) {
+    if (!co_await changeTestFrequency(m_frequencies->chosen)) {
         setStatus(KOV::NLSFmt("Communication error."));
         co_return false; // the window has closed
     }

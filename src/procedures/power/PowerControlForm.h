@@ -20,8 +20,6 @@ public:
                      QWidget* parent = nullptr);
     static ProcedureInfo procedureInfo();
 
-    int currentTestFrequency() const { return m_current; }
-
 protected:
     bool checkBeforeContact() override;
     QCoro::Task<Setup> setupProcedure() override;
@@ -39,5 +37,4 @@ private:
     std::array<int, 3> m_bias{};
     OptionGroup* m_frequencies = nullptr;
     PowerControl::Settings m_settings{};
-    int m_current = 0;
 };

@@ -145,10 +145,10 @@ QString SquelchForm::fieldName(const char* kind, const char* place) const
 
 QCoro::Task<ProcedureForm::Setup> SquelchForm::setupProcedure()
 {
-    const QString kHz = QLatin1Char(' ') + KOV::NLSFmt("kHz");
-    m_deviations->button(0)->setText(ConvertDecimalNumberToNative(QStringLiteral("1.5")) + kHz);
-    m_deviations->button(1)->setText(ConvertDecimalNumberToNative(QStringLiteral("2.4")) + kHz);
-    m_deviations->button(2)->setText(ConvertDecimalNumberToNative(QStringLiteral("3.0")) + kHz);
+    m_deviations->button(0)->setText(testDeviationText(true));
+    m_deviations->button(1)->setText(ConvertDecimalNumberToNative(QStringLiteral("2.4")) +
+                                     QLatin1Char(' ') + KOV::NLSFmt("kHz"));
+    m_deviations->button(2)->setText(testDeviationText(false));
 
     const BandData& band = m_ctx.bands.band(radio().band);
     if (!co_await send(QStringLiteral("32")))
@@ -198,8 +198,6 @@ void SquelchForm::loadSliders()
 
 QCoro::Task<std::optional<bool>> SquelchForm::muteStatus()
 {
-    if (!m_link.isOpen())
-        co_return std::nullopt;
     const QString reply = co_await read(QStringLiteral("25"), m_link.timings().muteStatusPause);
     if (reply == QLatin1String("ERROR"))
         co_return std::nullopt;

@@ -60,7 +60,6 @@ int halveStep(int step);
 class AutosetSearch {
 public:
     explicit AutosetSearch(bool opening);
-    bool opening() const { return m_opening; }
     bool done() const { return m_step == 0; }
     int value() const { return m_value; }
     int pass() const { return int(m_table.size()) + 1; }
