@@ -117,14 +117,7 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(m_work);
     setCentralWidget(scroller);
-    // Only the page shown counts towards the room the stack needs: the empty page never
-    // scrolls because the Specifications view behind it is tall.
-    connect(m_work, &QStackedWidget::currentChanged, this, [this](int current) {
-        for (int i = 0; i < m_work->count(); ++i)
-            m_work->widget(i)->setSizePolicy(
-                i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    });
+    connect(m_work, &QStackedWidget::currentChanged, this, [this] { fitStackToCurrentPage(); });
     createSpecificationView();
 
     applyCaption();
@@ -205,8 +198,17 @@ void MainWindow::createSpecificationView()
             [this] { showHelp(QStringLiteral("Specifications")); });
     if (shown)
         showSpecification();
-    else // a page not shown takes no room (see the stack's currentChanged)
-        m_spec->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    fitStackToCurrentPage();
+}
+
+void MainWindow::fitStackToCurrentPage()
+{
+    // Only the page shown counts towards the room the stack needs.
+    for (int i = 0; i < m_work->count(); ++i) {
+        const auto policy = m_work->widget(i) == m_work->currentWidget() ? QSizePolicy::Preferred
+                                                                         : QSizePolicy::Ignored;
+        m_work->widget(i)->setSizePolicy(policy, policy);
+    }
 }
 
 void MainWindow::retranslateUi()
@@ -982,6 +984,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
             m_ctx.settings.saveMainWindowTwips(QRect(pixelsToTwips(g.x()), pixelsToTwips(g.y()),
                                                      pixelsToTwips(g.width()),
                                                      pixelsToTwips(g.height())));
+            // What the next start restores: the frame's place, so the window does not creep
+            // down by its title bar on every run.
+            m_ctx.settings.saveMainWindowGeometry(saveGeometry());
         }
         if (m_help)
             m_help->close();

@@ -116,6 +116,8 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void createSpecificationView();
+    // Pages not shown take no room: the empty page never scrolls for the view behind it.
+    void fitStackToCurrentPage();
     void applyCaption();
     void showSpecification();
     QCoro::Task<> readRadioFromSpecification();
