@@ -200,21 +200,15 @@ struct Workspace {
 
     bool open(AppContext& ctx)
     {
-        const QString shipped = ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
-        const QString copy = dir.filePath(QLatin1String(StringTable::DatabaseFile));
-        if (!QFile::exists(shipped)) {
-            std::fprintf(stderr, "kovcal: the shipped database %s is missing\n",
-                         qPrintable(shipped));
+        // The shipped database copied as the desktop program makes its working copy.
+        const AppPaths scratch(ctx.paths.shippedDir(), dir.path());
+        QString why;
+        if (!dir.isValid() || !scratch.prepareDatabase(&why)) {
+            std::fprintf(stderr, "kovcal: cannot make a private copy of the shipped database: %s\n",
+                         qPrintable(dir.isValid() ? why : dir.errorString()));
             return false;
         }
-        QFile source(shipped);
-        if (!dir.isValid() || !source.copy(copy)) {
-            std::fprintf(stderr, "kovcal: cannot copy the shipped database to %s: %s\n",
-                         qPrintable(dir.path()),
-                         qPrintable(dir.isValid() ? source.errorString() : dir.errorString()));
-            return false;
-        }
-        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString copy = scratch.AppGetSchema();
         if (!ctx.db.open(copy, ctx.settings.databaseKey())) {
             std::fprintf(stderr, "kovcal: cannot open the database: %s\n",
                          qPrintable(ctx.db.errorString()));

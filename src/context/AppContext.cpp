@@ -36,20 +36,33 @@ std::optional<int> shippedDataVersion(const AppPaths& paths)
 }
 } // namespace
 
+bool AppContext::openWorkingCopy(QString* why)
+{
+    if (!paths.prepareDatabase(why))
+        return false;
+    if (db.open(paths.AppGetSchema(), settings.databaseKey()))
+        return true;
+    if (why)
+        *why = db.errorString();
+    return false;
+}
+
+bool AppContext::moveWorkingCopyAside(const QString& aside, QString* why)
+{
+    db.close();
+    const QString working = paths.AppGetSchema();
+    QFile::remove(aside);
+    if (!QFileInfo::exists(working) || QFile::rename(working, aside))
+        return true;
+    if (why)
+        *why = KOV::NLSFmt("The file %0:s could not be renamed.", {working});
+    return false;
+}
+
 bool AppContext::openDatabase(QString* why)
 {
-    QString reason;
-    const QString working = paths.AppGetSchema();
-    if (!paths.prepareDatabase(&reason)) {
-        if (why)
-            *why = reason;
+    if (!openWorkingCopy(why))
         return false;
-    }
-    if (!db.open(working, settings.databaseKey())) {
-        if (why)
-            *why = db.errorString();
-        return false;
-    }
     // A working copy made by an older release lacks the reference data shipped since:
     // keep it aside and start from the shipped database.
     std::optional<int> shipped = shippedDataVersion(paths);
@@ -61,36 +74,20 @@ bool AppContext::openDatabase(QString* why)
     }
     if (!shipped || *shipped <= db.dataVersion())
         return true;
-    db.close();
-    QFile::remove(working + QStringLiteral(".old"));
-    if (!QFile::rename(working, working + QStringLiteral(".old")) ||
-        !paths.prepareDatabase(&reason)) {
-        if (why)
-            *why = reason;
-        return false;
-    }
-    if (db.open(working, settings.databaseKey()))
-        return true;
-    if (why)
-        *why = db.errorString();
-    return false;
+    return moveWorkingCopyAside(paths.AppGetSchema() + QStringLiteral(".old"), why) &&
+           openWorkingCopy(why);
 }
 
 bool AppContext::startAgainFromShippedDatabase(QString* kept, QString* why)
 {
     // The unreadable copy is kept beside, never deleted: it may still be recovered.
-    db.close();
-    const QString working = paths.AppGetSchema();
-    const QString aside = working + QStringLiteral(".unreadable-") +
+    const QString aside = paths.AppGetSchema() + QStringLiteral(".unreadable-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (QFileInfo::exists(working) && !QFile::rename(working, aside)) {
-        if (why)
-            *why = KOV::NLSFmt("The file %0:s could not be renamed.", {working});
+    if (!moveWorkingCopyAside(aside, why))
         return false;
-    }
     if (kept)
         *kept = aside;
-    return openDatabase(why);
+    return openWorkingCopy(why);
 }
 
 void AppContext::loadReferenceData()

@@ -63,6 +63,10 @@ struct AppContext {
     bool isDataModified();
 
 private:
+    // Opens the working database, copying the shipped one first when there is none.
+    bool openWorkingCopy(QString* why);
+    // Closes the working database and renames its file to aside (replacing an earlier one).
+    bool moveWorkingCopyAside(const QString& aside, QString* why);
     QByteArray dataFingerprint();
     QByteArray m_savedFingerprint;
 };
