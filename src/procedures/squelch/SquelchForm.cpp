@@ -215,31 +215,34 @@ QCoro::Task<bool> SquelchForm::sliderExchange(AdjustSlider& /*slider*/, int valu
     co_return (co_await muteStatus()).has_value();
 }
 
-bool SquelchForm::saveData()
+bool SquelchForm::thresholdsAcceptable()
 {
-    const int open = m_open->slider->value();
-    const int close = m_close->slider->value();
-    if (!Squelch::closingAcceptable(open, close)) {
-        message(KOV::NLSFmt("The Closing level is set excessively below the Opening level, "
-                            "Please re-adjust."));
-        return false;
-    }
-    const Squelch::Thresholds t = Squelch::thresholds(open, close, m_limits);
+    if (Squelch::closingAcceptable(m_open->slider->value(), m_close->slider->value()))
+        return true;
+    message(KOV::NLSFmt("The Closing level is set excessively below the Opening level, "
+                        "Please re-adjust."));
+    return false;
+}
+
+void SquelchForm::writeThresholds()
+{
+    const Squelch::Thresholds t =
+        Squelch::thresholds(m_open->slider->value(), m_close->slider->value(), m_limits);
     writeField(fieldName("Open", "Country"), QString::number(t.openCountry));
     writeField(fieldName("Closed", "Country"), QString::number(t.closedCountry));
     writeField(fieldName("Open", "City"), QString::number(t.openCity));
     writeField(fieldName("Closed", "City"), QString::number(t.closedCity));
-    return true;
 }
 
 bool SquelchForm::validateAdjustments()
 {
-    return saveData();
+    return thresholdsAcceptable();
 }
 
 QCoro::Task<bool> SquelchForm::storeResults()
 {
-    co_return true; // validateAdjustments has saved the thresholds
+    writeThresholds();
+    co_return true;
 }
 
 QCoro::Task<> SquelchForm::selectDeviation(int deviation)
@@ -251,7 +254,8 @@ QCoro::Task<bool> SquelchForm::changeDeviation(int option)
 {
     // The thresholds of the deviation being left are kept; a pair that cannot be saved
     // is left as it was stored, and the switch goes ahead.
-    saveData();
+    if (thresholdsAcceptable())
+        writeThresholds();
     static const char* const commands[] = {"86", "85", "84"};
     m_deviation = option + 1;
     if (!co_await send(QLatin1String(commands[option]))) {

@@ -37,7 +37,10 @@ private:
     QCoro::Task<> runAutoset(bool opening);
     void applyLimitRow();
     void loadSliders();
-    bool saveData();
+    // False, with the message, when the closing threshold lies too far below the opening one.
+    bool thresholdsAcceptable();
+    // The four stored thresholds (country and city) of the current deviation.
+    void writeThresholds();
     QString fieldName(const char* kind, const char* place) const;
 
     AdjustSlider* m_open = nullptr;
