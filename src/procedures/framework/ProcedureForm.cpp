@@ -986,6 +986,17 @@ QCoro::Task<bool> ProcedureForm::sendTcxoCalibration()
         co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine")));
 }
 
+QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)
+{
+    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(0))
+        co_return false;
+    const BandData& band = m_ctx.bands.band(radio().band);
+    frequencyLabel->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
+                            QStringLiteral(" MHz"));
+    co_return co_await sendTcxoCalibration() &&
+        co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0")));
+}
+
 QString ProcedureForm::testDeviationText(bool narrow)
 {
     return ConvertDecimalNumberToNative(narrow ? QStringLiteral("1.5") : QStringLiteral("3.0")) +

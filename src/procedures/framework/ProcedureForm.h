@@ -275,6 +275,9 @@ protected:
     // Sets the reference oscillator to its calibrated coarse and fine values, so that the
     // test frequencies are where they should be.
     QCoro::Task<bool> sendTcxoCalibration();
+    // The radio receiving on band test frequency 0 (shown in frequencyLabel, in MHz) with its
+    // calibrated reference oscillator and front end tuning.
+    QCoro::Task<bool> receiveOnTestFrequency0(QLabel* frequencyLabel);
     // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit.
     static QString testDeviationText(bool narrow);
     // The calibration field's value, "X" when it is not defined.

@@ -95,13 +95,7 @@ RssiForm::RssiForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidg
 
 QCoro::Task<ProcedureForm::Setup> RssiForm::setupProcedure()
 {
-    const BandData& band = m_ctx.bands.band(radio().band);
-    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(0))
-        co_return Setup::Close;
-    m_testFrequency->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
-                             QStringLiteral(" MHz"));
-    if (!co_await sendTcxoCalibration() ||
-        !co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0"))))
+    if (!co_await receiveOnTestFrequency0(m_testFrequency))
         co_return Setup::Close;
     const bool narrowHardware = radio().hardwareBandwidth == 2;
     m_testDeviation->setText(testDeviationText(narrowHardware));

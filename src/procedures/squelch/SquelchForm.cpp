@@ -150,13 +150,7 @@ QCoro::Task<ProcedureForm::Setup> SquelchForm::setupProcedure()
                                      QLatin1Char(' ') + KOV::NLSFmt("kHz"));
     m_deviations->button(2)->setText(testDeviationText(false));
 
-    const BandData& band = m_ctx.bands.band(radio().band);
-    if (!co_await send(QStringLiteral("32")))
-        co_return Setup::Close;
-    m_testFrequency->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
-                             QStringLiteral(" MHz"));
-    if (!co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
-        !co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0"))))
+    if (!co_await receiveOnTestFrequency0(m_testFrequency))
         co_return Setup::Close;
     const bool narrowHardware = radio().hardwareBandwidth == 2;
     m_deviation = narrowHardware ? Squelch::Narrow : Squelch::Medium;
