@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
+#include "ui/ToolbarIcons.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,8 @@ private slots:
     void geometryRestoredWithMinimums();
     void readRadioShowsItsProgress();
     void testBenchMenuOnlyWithTheSimulatedRadio();
+    void drawnToolbarIcons_data();
+    void drawnToolbarIcons();
 
 private:
     QTemporaryDir m_settings;
@@ -159,6 +162,53 @@ void TestMainWindow::testBenchMenuOnlyWithTheSimulatedRadio()
     QVERIFY(!bench.isVisible());
     entry->trigger();
     QVERIFY(bench.isVisible());
+}
+
+void TestMainWindow::drawnToolbarIcons_data()
+{
+    QTest::addColumn<ToolbarIcons::Glyph>("glyph");
+    using G = ToolbarIcons::Glyph;
+    for (auto [name, glyph] : {std::pair{"open", G::Open},
+                               {"save", G::Save},
+                               {"print", G::Print},
+                               {"read", G::Read},
+                               {"program", G::Program},
+                               {"calibrate all", G::CalibrateAll}})
+        QTest::newRow(name) << glyph;
+}
+
+// Without an icon theme the toolbar draws its own: visible at every size and scale asked for,
+// in colour when enabled and in grey when disabled.
+void TestMainWindow::drawnToolbarIcons()
+{
+    QFETCH(ToolbarIcons::Glyph, glyph);
+    const QIcon icon = ToolbarIcons::drawn(glyph);
+    QVERIFY(!icon.isNull());
+    for (const int side : {16, 24, 48}) {
+        for (const qreal scale : {1.0, 2.0}) {
+            const QImage on = icon.pixmap(QSize(side, side), scale, QIcon::Normal).toImage();
+            const QImage off = icon.pixmap(QSize(side, side), scale, QIcon::Disabled).toImage();
+            QCOMPARE(on.size(), QSize(side, side) * scale);
+            int painted = 0;
+            int colourful = 0;
+            int greyOff = 0;
+            int paintedOff = 0;
+            for (int y = 0; y < on.height(); ++y)
+                for (int x = 0; x < on.width(); ++x) {
+                    const QColor c = on.pixelColor(x, y);
+                    const QColor d = off.pixelColor(x, y);
+                    painted += c.alpha() > 128;
+                    colourful += c.alpha() > 128 && c.hsvSaturation() > 80;
+                    paintedOff += d.alpha() > 128;
+                    greyOff += d.alpha() > 128 && d.hsvSaturation() < 20;
+                }
+            const int area = on.width() * on.height();
+            QVERIFY2(painted > area / 10, qPrintable(QString::number(painted)));
+            QVERIFY(colourful > 0);
+            QCOMPARE(paintedOff, painted);
+            QCOMPARE(greyOff, paintedOff);
+        }
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -660,6 +660,9 @@ void TestProcedures::preferencesKeepAddressesAndLanguage()
         b.ctx.settings.AppGetSharedUserSetting(QStringLiteral("WWWSupport"), QString()).toString(),
         QStringLiteral("https://support.example/"));
 
+    // The view is built again in the new language and still shows the radio on the port.
+    b.window->specificationView();
+    QVERIFY(QCoro::waitFor(b.window->identifyRadio(true)));
     PreferencesDialog prefs(b.ctx, b.link);
     connect(&prefs, &PreferencesDialog::languageChanged, b.window.get(),
             &MainWindow::retranslateUi);
@@ -683,6 +686,8 @@ void TestProcedures::preferencesKeepAddressesAndLanguage()
              QCoreApplication::translate("KOV", "Front End Tuning"));
     QVERIFY(b.window->navigator()->tree()->topLevelItem(5)->text(0) !=
             QLatin1String("Front End Tuning"));
+    QCOMPARE(label(b.window->specificationView(), "lblPortSerialNumber"),
+             QStringLiteral("10123456"));
     b.ctx.translations.install(1);
 }
 

@@ -8,6 +8,7 @@
 #include "ReadSaveDialog.h"
 #include "ReadWriteRadioDialog.h"
 #include "SpecificationView.h"
+#include "ToolbarIcons.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Launcher.h"
@@ -118,7 +119,6 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     scroller->setWidget(m_work);
     setCentralWidget(scroller);
     connect(m_work, &QStackedWidget::currentChanged, this, [this] { fitStackToCurrentPage(); });
-    createSpecificationView();
 
     applyCaption();
     // Never smaller than the stored minimums, nor than the views stay readable in.
@@ -145,8 +145,10 @@ MainWindow::~MainWindow()
     delete m_help; // a window of its own, so that a procedure window does not block it
 }
 
-SpecificationView* MainWindow::specificationView() const
+SpecificationView* MainWindow::specificationView()
 {
+    if (!m_spec)
+        createSpecificationView();
     return m_spec;
 }
 
@@ -185,6 +187,8 @@ void MainWindow::createSpecificationView()
     }
     m_spec = new SpecificationView(m_ctx, m_work);
     m_work->addWidget(m_spec);
+    if (m_portLook)
+        m_spec->showRadioOnPort(m_portLook->ok, m_portLook->port, m_portLook->problem);
     connect(m_spec, &SpecificationView::readRadioRequested, this,
             [this] { readRadioFromSpecification(); });
     connect(m_spec, &SpecificationView::identifyRequested, this, [this] { identifyRadio(); });
@@ -219,7 +223,8 @@ void MainWindow::retranslateUi()
     applyCaption();
     refreshPortPanel();
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
-    createSpecificationView();
+    if (m_spec) // built again in the new language
+        createSpecificationView();
     if (m_help) {
         m_help->deleteLater(); // built again in the new language when next asked for
         m_help = nullptr;
@@ -387,29 +392,28 @@ void MainWindow::buildToolbar()
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
-        return QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback));
-    };
+    using ToolbarIcons::Glyph;
+    using ToolbarIcons::icon;
     auto add = [&](const char* key, const char* text, const QIcon& i, auto slot) {
         QAction* a = caption(m_toolbar->addAction(i, QString()), text);
         a->setObjectName(QStringLiteral("tbr") + QLatin1String(key));
         connect(a, &QAction::triggered, this, slot);
         m_commands << a;
     };
-    add("Open", QT_TRANSLATE_NOOP("KOV", "Open"),
-        icon("document-open", QStyle::SP_DialogOpenButton), [this] { mnuOpen_Click(); });
-    add("Save", QT_TRANSLATE_NOOP("KOV", "Save"),
-        icon("document-save", QStyle::SP_DialogSaveButton), [this] { mnuSave_Click(); });
-    add("Print", QT_TRANSLATE_NOOP("KOV", "Print"),
-        icon("document-print", QStyle::SP_FileDialogDetailedView), [this] { printForm(nullptr); });
+    add("Open", QT_TRANSLATE_NOOP("KOV", "Open"), icon(Glyph::Open, "document-open"),
+        [this] { mnuOpen_Click(); });
+    add("Save", QT_TRANSLATE_NOOP("KOV", "Save"), icon(Glyph::Save, "document-save"),
+        [this] { mnuSave_Click(); });
+    add("Print", QT_TRANSLATE_NOOP("KOV", "Print"), icon(Glyph::Print, "document-print"),
+        [this] { printForm(nullptr); });
     m_toolbar->addSeparator();
-    add("Read", QT_TRANSLATE_NOOP("KOV", "Read"), icon("go-down", QStyle::SP_ArrowDown),
+    add("Read", QT_TRANSLATE_NOOP("KOV", "Read"), icon(Glyph::Read, "go-down"),
         [this] { mnuReadRadio_Click(); });
-    add("Program", QT_TRANSLATE_NOOP("KOV", "Program"), icon("go-up", QStyle::SP_ArrowUp),
+    add("Program", QT_TRANSLATE_NOOP("KOV", "Program"), icon(Glyph::Program, "go-up"),
         [this] { mnuProgramRadio_Click(); });
     m_toolbar->addSeparator();
     add("CalibrateAll", QT_TRANSLATE_NOOP("KOV", "Calibrate All"),
-        icon("media-playback-start", QStyle::SP_MediaPlay), [this] { calibrateAll(); });
+        icon(Glyph::CalibrateAll, "media-playback-start"), [this] { calibrateAll(); });
 }
 
 void MainWindow::buildStatusBar()
@@ -542,9 +546,10 @@ QCoro::Task<> MainWindow::startUp()
 void MainWindow::showSpecification()
 {
     m_ctx.activeForm = 2;
-    m_spec->FillInTheData();
-    m_work->setCurrentWidget(m_spec);
-    m_spec->setFocus();
+    SpecificationView* view = specificationView();
+    view->FillInTheData();
+    m_work->setCurrentWidget(view);
+    view->setFocus();
 }
 
 QCoro::Task<bool> MainWindow::CloseProcedureWindow()
@@ -865,10 +870,11 @@ void MainWindow::showRadioOnPort(bool ok, bool asked)
     const RunError openError = m_link.lastOpenError();
     const QString problem =
         ok || openError.number == 0 ? QString() : portProblemText(openError, m_link.port().device);
+    m_portLook = PortLook{ok, m_link.port().displayName, problem};
     if (m_spec)
-        m_spec->showRadioOnPort(ok, m_link.port().displayName, problem);
+        m_spec->showRadioOnPort(ok, m_portLook->port, problem);
     // Asked for with the Specifications view closed: the answer in a small window.
-    if (!asked || (m_spec && m_work->currentWidget() == m_spec))
+    if (!asked || m_work->currentWidget() == m_spec)
         return;
     if (!m_portWindow) {
         m_portWindow = new QDialog(this);

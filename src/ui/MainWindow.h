@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <chrono>
+#include <optional>
 
 struct AppContext;
 class HelpWindow;
@@ -44,7 +45,8 @@ public:
     // Specifications view: run once the window is on screen.
     QCoro::Task<> startUp();
     Navigator* navigator() const { return m_navigator; }
-    SpecificationView* specificationView() const;
+    // Built when first needed: it is not on show when the window first comes up.
+    SpecificationView* specificationView();
     // The procedure window that is open, if any.
     ProcedureForm* openForm() const;
 
@@ -149,6 +151,13 @@ private:
     QPointer<QDialog> m_readWriteWindow;
     QPointer<HelpWindow> m_help;
     QPointer<QDialog> m_portWindow;
+    // The last look at the port, shown again by a Specifications view built after it.
+    struct PortLook {
+        bool ok = false;
+        QString port;
+        QString problem;
+    };
+    std::optional<PortLook> m_portLook;
     bool m_quietLook = false;
     QAction* m_modeAction = nullptr;
     QMenu* m_tools = nullptr;

@@ -2,7 +2,6 @@
 
 #include "GuiMessageSink.h"
 #include "MainWindow.h"
-#include "Splash.h"
 #include "TestBenchWindow.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
@@ -139,10 +138,6 @@ int main(int argc, char** argv)
     ctx.translations.install(ctx.settings.uiLanguage());
     SetDecimalSymbol();
 
-    // The window comes up at once; the working database opens behind it (startUp).
-    auto splash = std::make_unique<Splash>();
-    splash->show();
-
     std::unique_ptr<PtyHost> simulator;
     PortChoice portChoice = ctx.configuredPort();
     if (parser.isSet(simulate)) {
@@ -167,6 +162,8 @@ int main(int argc, char** argv)
 
     MainWindow window(ctx, link);
     sink.setParent(&window);
+    // For scripts/bench: when the window is first painted and when its commands are ready
+    // (milliseconds since the epoch, on stderr), then quit.
     if (qEnvironmentVariableIsSet("KOVCAL_STARTUP_REPORT")) {
         new FirstPaint(&window, [] {
             std::fprintf(stderr, "shown %lld\n", QDateTime::currentMSecsSinceEpoch());
@@ -179,15 +176,15 @@ int main(int argc, char** argv)
                 qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         });
     }
-    // The splash goes, and the data loads and the radio is looked at, once the window is on
-    // the screen (watched from before it shows): this work (the key derivation of the working
-    // database, the band tables) never holds back its first appearance.  Without a paint (a
-    // window started minimised) it all happens after a second.
+    // The window comes up at once, with nothing to wait for: the data loads and the radio is
+    // looked at once it is on the screen (watched from before it shows), so that this work
+    // (the key derivation of the working database, the band tables) never holds back its
+    // first appearance.  Without a paint (a window started minimised) it all happens after a
+    // second.
     auto started = std::make_shared<bool>(false);
-    auto startUp = [&window, &splash, started] {
+    auto startUp = [&window, started] {
         if (std::exchange(*started, true))
             return;
-        splash.reset();
         window.startUp();
     };
     new FirstPaint(&window, [&window, startUp] { QTimer::singleShot(0, &window, startUp); });
@@ -207,8 +204,6 @@ int main(int argc, char** argv)
             window.activateWindow();
         }
     }
-    // For scripts/bench: when the window is first painted and when its commands are ready
-    // (milliseconds since the epoch, on stderr), then quit.
     const int rc = app.exec();
     link.CloseComms();
     ctx.exitCleanUp();

@@ -1,0 +1,176 @@
+#include "ToolbarIcons.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ToolbarIcons {
+namespace {
+
+// Paints one glyph into a 24 × 24 design box scaled to the requested size.  Disabled icons
+// are the same shapes in grey, as the style greys its own.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(Glyph glyph) : m_glyph(glyph) {}
+
+    QIconEngine* clone() const override { return new GlyphEngine(m_glyph); }
+
+    QString key() const override { return QStringLiteral("KovToolbarGlyph"); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // size is in device pixels already; the glyph is drawn at its logical size on them.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap pm(size);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(0, 0), (QSizeF(size) / scale).toSize()), mode, state);
+        return pm;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = qMin(rect.width(), rect.height());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.x() + (rect.width() - side) / 2.0,
+                           rect.y() + (rect.height() - side) / 2.0);
+        painter->scale(side / 24.0, side / 24.0);
+        const bool off = mode == QIcon::Disabled;
+        const auto colour = [off](QRgb rgb) {
+            return off ? QColor(0xa8, 0xa8, 0xa8) : QColor(rgb);
+        };
+        const QColor ink = off ? QColor(0x90, 0x90, 0x90) : QColor(0x3a, 0x3f, 0x44);
+        painter->setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        draw(*painter, colour, ink);
+        painter->restore();
+    }
+
+private:
+    template <typename Colour> void draw(QPainter& p, const Colour& colour, const QColor& ink) const
+    {
+        switch (m_glyph) {
+        case Glyph::Open: { // a folder, its front flap open
+            QPainterPath back;
+            back.moveTo(2.5, 5.5);
+            back.lineTo(9, 5.5);
+            back.lineTo(11, 7.5);
+            back.lineTo(19.5, 7.5);
+            back.lineTo(19.5, 19.5);
+            back.lineTo(2.5, 19.5);
+            back.closeSubpath();
+            p.setBrush(colour(0xc9952b));
+            p.drawPath(back);
+            QPainterPath flap;
+            flap.moveTo(5.5, 10.5);
+            flap.lineTo(22.5, 10.5);
+            flap.lineTo(19.5, 19.5);
+            flap.lineTo(2.5, 19.5);
+            flap.closeSubpath();
+            p.setBrush(colour(0xf0c35a));
+            p.drawPath(flap);
+            break;
+        }
+        case Glyph::Save: { // a disk: body, label and shutter
+            p.setBrush(colour(0x3d6fb6));
+            p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
+            p.setBrush(colour(0xf4f6f8));
+            p.drawRect(QRectF(7, 3.5, 10, 6.5));
+            p.setBrush(colour(0xdfe5ec));
+            p.drawRect(QRectF(6.5, 13.5, 11, 7));
+            p.setBrush(ink);
+            p.drawRect(QRectF(13.5, 4.8, 1.8, 3.8));
+            break;
+        }
+        case Glyph::Print: { // a printer with a sheet in and a sheet out
+            p.setBrush(colour(0xf4f6f8));
+            p.drawRect(QRectF(7, 3.5, 10, 6));
+            p.setBrush(colour(0x8a949e));
+            p.drawRoundedRect(QRectF(2.5, 9.5, 19, 8), 1.5, 1.5);
+            p.setBrush(colour(0xf4f6f8));
+            p.drawRect(QRectF(6.5, 14.5, 11, 6.5));
+            p.setPen(QPen(ink, 0.9));
+            p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
+            p.drawLine(QPointF(8.5, 19), QPointF(13.5, 19));
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour(0x4caf50));
+            p.drawEllipse(QPointF(18.5, 12), 0.9, 0.9);
+            break;
+        }
+        case Glyph::Read:    // from the radio down into the program
+        case Glyph::Program: // from the program up into the radio
+            drawTransfer(p, colour, m_glyph == Glyph::Read);
+            break;
+        case Glyph::CalibrateAll: { // run every procedure: a start button
+            p.setBrush(colour(0x2e8b57));
+            p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+            QPainterPath play;
+            play.moveTo(9.5, 7.5);
+            play.lineTo(17, 12);
+            play.lineTo(9.5, 16.5);
+            play.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour(0xffffff));
+            p.drawPath(play);
+            break;
+        }
+        }
+    }
+
+    // A tray at the bottom with an arrow going down into it or up out of it.
+    template <typename Colour>
+    static void drawTransfer(QPainter& p, const Colour& colour, bool down)
+    {
+        QPainterPath tray;
+        tray.moveTo(3.5, 14.5);
+        tray.lineTo(3.5, 20.5);
+        tray.lineTo(20.5, 20.5);
+        tray.lineTo(20.5, 14.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tray);
+        QPainterPath arrow;
+        const qreal tip = down ? 17.5 : 2.5;
+        const qreal tail = down ? 2.5 : 17.5;
+        const qreal base = 10; // where the head meets the shaft
+        arrow.moveTo(12, tip);
+        arrow.lineTo(17.5, base);
+        arrow.lineTo(14.5, base);
+        arrow.lineTo(14.5, tail);
+        arrow.lineTo(9.5, tail);
+        arrow.lineTo(9.5, base);
+        arrow.lineTo(6.5, base);
+        arrow.closeSubpath();
+        p.setBrush(colour(down ? 0x2e8b57 : 0xc0502a));
+        p.drawPath(arrow);
+    }
+
+    Glyph m_glyph;
+};
+
+} // namespace
+
+QIcon drawn(Glyph glyph)
+{
+    return QIcon(new GlyphEngine(glyph));
+}
+
+QIcon icon(Glyph glyph, const char* themeName)
+{
+    const QString theme = QIcon::themeName();
+    if (!theme.isEmpty() && theme != QLatin1String("hicolor")) {
+        const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
+        if (!themed.isNull())
+            return themed;
+    }
+    return drawn(glyph);
+}
+
+} // namespace ToolbarIcons
