@@ -25,8 +25,8 @@
 
 namespace {
 // Puts the bench beside the main window: to its right if there is room, else to its left,
-// else against the right edge of the screen.  False when it then covers part of the window.
-bool placeBeside(const QWidget& main, QWidget& bench)
+// else against the right edge of the screen.
+void placeBeside(const QWidget& main, QWidget& bench)
 {
     bench.adjustSize();
     const QRect frame = main.frameGeometry();
@@ -34,13 +34,24 @@ bool placeBeside(const QWidget& main, QWidget& bench)
     const QRect area = screen ? screen->availableGeometry() : frame;
     const int width = bench.frameGeometry().width();
     int x = frame.right() + 8;
-    bool beside = true;
-    if (x + width > area.right()) {
-        beside = frame.left() - 8 - width >= area.left();
-        x = beside ? frame.left() - 8 - width : area.right() - width;
-    }
+    if (x + width > area.right())
+        x = frame.left() - 8 - width >= area.left() ? frame.left() - 8 - width
+                                                    : area.right() - width;
     bench.move(x, std::max(area.top(), frame.top()));
-    return beside;
+}
+
+std::unique_ptr<TestBenchWindow> openTestBench(MainWindow& window, PtyHost& simulator)
+{
+    auto bench = std::make_unique<TestBenchWindow>(simulator);
+    bench->setAttribute(Qt::WA_QuitOnClose, false);
+    placeBeside(window, *bench);
+    bench->show();
+    window.setTestBench(bench.get());
+    // The program keeps the keyboard, and stays in front where the screen is too small for
+    // both side by side: the bench is a click away.
+    window.raise();
+    window.activateWindow();
+    return bench;
 }
 } // namespace
 
@@ -179,31 +190,21 @@ int main(int argc, char** argv)
     // The window comes up at once, with nothing to wait for: the data loads and the radio is
     // looked at once it is on the screen (watched from before it shows), so that this work
     // (the key derivation of the working database, the band tables) never holds back its
-    // first appearance.  Without a paint (a window started minimised) it all happens after a
-    // second.
+    // first appearance.  The simulated radio's instruments (a real radio has none) open
+    // beside it then too.  Without a paint (a window started minimised) it all happens after
+    // a second.
+    std::unique_ptr<TestBenchWindow> bench;
     auto started = std::make_shared<bool>(false);
-    auto startUp = [&window, started] {
+    auto startUp = [&window, &bench, &simulator, started] {
         if (std::exchange(*started, true))
             return;
+        if (simulator)
+            bench = openTestBench(window, *simulator);
         window.startUp();
     };
     new FirstPaint(&window, [&window, startUp] { QTimer::singleShot(0, &window, startUp); });
     QTimer::singleShot(1000, &window, startUp);
     window.show();
-    // The simulated radio comes with its simulated instruments; a real radio never does.
-    std::unique_ptr<TestBenchWindow> bench;
-    if (simulator) {
-        bench = std::make_unique<TestBenchWindow>(*simulator);
-        bench->setAttribute(Qt::WA_QuitOnClose, false);
-        const bool beside = placeBeside(window, *bench);
-        bench->show();
-        window.setTestBench(bench.get());
-        // On a small screen the program stays in front; the bench is a click away.
-        if (!beside) {
-            window.raise();
-            window.activateWindow();
-        }
-    }
     const int rc = app.exec();
     link.CloseComms();
     ctx.exitCleanUp();
