@@ -1,4 +1,5 @@
-// The kovcal and kovsim programs together, as production scripts use them.
+// The kovcal and kovsim programs together, as production scripts use them; and the desktop
+// program started as a technician starts it.
 
 #include "diagnostics/TestCommandCatalogue.h"
 
@@ -35,6 +36,8 @@ private slots:
     void signalRemovesThePrivateCopy();
     void faultsEndWithStatusOne_data();
     void faultsEndWithStatusOne();
+    void desktopProgramComesUp_data();
+    void desktopProgramComesUp();
 
 private:
     struct Result {
@@ -392,8 +395,8 @@ void TestCli::programRefusesBeforeWriting_data()
     QTest::addColumn<QString>("said");
     // The sim's "unreadable" radio will not send its calibration until it has been written:
     // a read afterwards tells whether anything reached it.
-    QTest::newRow("truncated file") << "unreadable" << true << false << 1
-                                    << "The calibration is incomplete.";
+    QTest::newRow("truncated file")
+        << "unreadable" << true << false << 1 << "The calibration is incomplete.";
     QTest::newRow("truncated file, no backup asked")
         << "unreadable" << true << true << 1 << "The calibration is incomplete.";
     QTest::newRow("calibration that cannot be saved first")
@@ -610,6 +613,50 @@ void TestCli::faultsEndWithStatusOne()
     // A radio that was never written to keeps what it held.
     if (!fault.startsWith(QLatin1String("drop:6")) && fault != QLatin1String("forget"))
         QVERIFY2(!QFileInfo::exists(state), qPrintable(said));
+}
+
+void TestCli::desktopProgramComesUp_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::newRow("built-in simulated radio") << QStringLiteral("simulate");
+    QTest::newRow("radio on a serial port") << QStringLiteral("port");
+    QTest::newRow("port that does not exist") << QStringLiteral("missing");
+}
+
+// Shown, then its commands ready, whatever is on the port; with the report asked for it then
+// quits by itself, cleanly.
+void TestCli::desktopProgramComesUp()
+{
+    QFETCH(QString, radio);
+    QStringList args;
+    if (radio == QLatin1String("simulate")) {
+        args << QStringLiteral("--simulate");
+    } else if (radio == QLatin1String("port")) {
+        startSim({});
+        args << QStringLiteral("--port") << m_port;
+    } else {
+        args << QStringLiteral("--port") << m_dir.filePath(QStringLiteral("no-such-radio"));
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path()); // its own instance lock
+    env.insert(QStringLiteral("KOVCAL_STARTUP_REPORT"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.start(bin("kovcala"), args);
+    QVERIFY(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == 0, qPrintable(err));
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("^shown (\\d+)$"), QRegularExpression::MultilineOption)
+            .match(err);
+    const QRegularExpressionMatch ready =
+        QRegularExpression(QStringLiteral("^commands (\\d+)$"), QRegularExpression::MultilineOption)
+            .match(err);
+    QVERIFY2(shown.hasMatch() && ready.hasMatch(), qPrintable(err));
+    QVERIFY(ready.captured(1).toLongLong() >= shown.captured(1).toLongLong());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -2,7 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 namespace ToolbarIcons {
 namespace {
@@ -58,27 +58,13 @@ private:
     template <typename Colour> void draw(QPainter& p, const Colour& colour, const QColor& ink) const
     {
         switch (m_glyph) {
-        case Glyph::Open: { // a folder, its front flap open
-            QPainterPath back;
-            back.moveTo(2.5, 5.5);
-            back.lineTo(9, 5.5);
-            back.lineTo(11, 7.5);
-            back.lineTo(19.5, 7.5);
-            back.lineTo(19.5, 19.5);
-            back.lineTo(2.5, 19.5);
-            back.closeSubpath();
+        case Glyph::Open: // a folder, its front flap open
             p.setBrush(colour(0xc9952b));
-            p.drawPath(back);
-            QPainterPath flap;
-            flap.moveTo(5.5, 10.5);
-            flap.lineTo(22.5, 10.5);
-            flap.lineTo(19.5, 19.5);
-            flap.lineTo(2.5, 19.5);
-            flap.closeSubpath();
+            p.drawPolygon(QPolygonF(
+                {{2.5, 5.5}, {9, 5.5}, {11, 7.5}, {19.5, 7.5}, {19.5, 19.5}, {2.5, 19.5}}));
             p.setBrush(colour(0xf0c35a));
-            p.drawPath(flap);
+            p.drawPolygon(QPolygonF({{5.5, 10.5}, {22.5, 10.5}, {19.5, 19.5}, {2.5, 19.5}}));
             break;
-        }
         case Glyph::Save: { // a disk: body, label and shutter
             p.setBrush(colour(0x3d6fb6));
             p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
@@ -112,14 +98,9 @@ private:
         case Glyph::CalibrateAll: { // run every procedure: a start button
             p.setBrush(colour(0x2e8b57));
             p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
-            QPainterPath play;
-            play.moveTo(9.5, 7.5);
-            play.lineTo(17, 12);
-            play.lineTo(9.5, 16.5);
-            play.closeSubpath();
             p.setPen(Qt::NoPen);
             p.setBrush(colour(0xffffff));
-            p.drawPath(play);
+            p.drawPolygon(QPolygonF({{9.5, 7.5}, {17, 12}, {9.5, 16.5}}));
             break;
         }
         }
@@ -129,27 +110,19 @@ private:
     template <typename Colour>
     static void drawTransfer(QPainter& p, const Colour& colour, bool down)
     {
-        QPainterPath tray;
-        tray.moveTo(3.5, 14.5);
-        tray.lineTo(3.5, 20.5);
-        tray.lineTo(20.5, 20.5);
-        tray.lineTo(20.5, 14.5);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(tray);
-        QPainterPath arrow;
+        p.drawPolyline(QPolygonF({{3.5, 14.5}, {3.5, 20.5}, {20.5, 20.5}, {20.5, 14.5}}));
         const qreal tip = down ? 17.5 : 2.5;
         const qreal tail = down ? 2.5 : 17.5;
         const qreal base = 10; // where the head meets the shaft
-        arrow.moveTo(12, tip);
-        arrow.lineTo(17.5, base);
-        arrow.lineTo(14.5, base);
-        arrow.lineTo(14.5, tail);
-        arrow.lineTo(9.5, tail);
-        arrow.lineTo(9.5, base);
-        arrow.lineTo(6.5, base);
-        arrow.closeSubpath();
         p.setBrush(colour(down ? 0x2e8b57 : 0xc0502a));
-        p.drawPath(arrow);
+        p.drawPolygon(QPolygonF({{12, tip},
+                                 {17.5, base},
+                                 {14.5, base},
+                                 {14.5, tail},
+                                 {9.5, tail},
+                                 {9.5, base},
+                                 {6.5, base}}));
     }
 
     Glyph m_glyph;
