@@ -120,9 +120,19 @@ QSize FittingScrollArea::fitted(QSize wanted) const
 
 QSize FittingScrollArea::sizeHint() const
 {
+    if (!widget())
+        return QScrollArea::sizeHint();
     // Some controls ask for less than their least usable size; never below that.
-    return widget() ? fitted(widget()->sizeHint().expandedTo(minimumContent()))
-                    : QScrollArea::sizeHint();
+    QSize wanted = widget()->sizeHint().expandedTo(minimumContent());
+    // Captions that wrap take the height they need, measured as if a vertical scroll bar
+    // took its width: one that showed for a moment while the window was being sized then
+    // goes again instead of staying for the few pixels its own width cost.
+    if (widget()->hasHeightForWidth()) {
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int width = qMin(wanted.width(), m_limit.width()) - bar;
+        wanted.setHeight(qMax(wanted.height(), widget()->heightForWidth(width)));
+    }
+    return fitted(wanted);
 }
 
 QSize FittingScrollArea::minimumSizeHint() const
