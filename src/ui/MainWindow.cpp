@@ -1015,9 +1015,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_readWriteWindow)
         return;
     m_ctx.closing = true;
-    if (m_openForm && !m_openForm->isFinished()) {
-        // The radio goes back to receive (a transmitter is never left on) before the
-        // program ends.
+    if ((m_openForm && !m_openForm->isFinished()) || m_quietLook) {
+        // The radio goes back to receive (a transmitter is never left on), and nothing is
+        // left waiting for it, before the program ends.
         exitSequence();
         return;
     }
@@ -1029,10 +1029,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 QCoro::Task<> MainWindow::exitSequence()
 {
     m_exiting = true;
-    QPointer<ProcedureForm> form = m_openForm;
-    co_await form->pressCancel();
-    if (form && !form->isFinished())
-        co_await qCoro(form.data(), &ProcedureForm::ended);
+    if (QPointer<ProcedureForm> form = m_openForm; form && !form->isFinished()) {
+        co_await form->pressCancel();
+        if (form && !form->isFinished())
+            co_await qCoro(form.data(), &ProcedureForm::ended);
+    }
+    co_await stopQuietLook();
     m_exiting = false;
     m_closeApproved = true;
     close();

@@ -47,6 +47,9 @@ public:
     Navigator* navigator() const { return m_navigator; }
     // Built when first needed: it is not on show when the window first comes up.
     SpecificationView* specificationView();
+    // Closes the window without asking, once what is in progress with the radio has ended:
+    // an open procedure cancelled (the radio back to receive), the look at the port stopped.
+    QCoro::Task<> exitSequence();
     // The procedure window that is open, if any.
     ProcedureForm* openForm() const;
 
@@ -125,7 +128,6 @@ private:
     QCoro::Task<> readRadioFromSpecification();
     QCoro::Task<bool> runReadWriteWindow(RadioRun::Operation operation);
     QCoro::Task<> runProcedure(ProcedureForm* form);
-    QCoro::Task<> exitSequence();
     // Ends the start-up look at the port at once, before a command that needs the radio.
     QCoro::Task<> stopQuietLook();
     // Shows what the last look at the port found; asked: the technician asked for it.

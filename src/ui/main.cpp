@@ -180,11 +180,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "shown %lld\n", QDateTime::currentMSecsSinceEpoch());
             std::fflush(stderr);
         });
-        QObject::connect(&window, &MainWindow::commandsReady, &window, [] {
+        QObject::connect(&window, &MainWindow::commandsReady, &window, [&window] {
             std::fprintf(stderr, "commands %lld\n", QDateTime::currentMSecsSinceEpoch());
             std::fflush(stderr);
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QTimer::singleShot(0, &window, [&window] { window.exitSequence(); });
         });
     }
     // The window comes up at once, with nothing to wait for: the data loads and the radio is
