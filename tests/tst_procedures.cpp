@@ -140,6 +140,7 @@ private slots:
     void calibrateAllReadsAndRunsTheProcedures();
     void exitGuard();
     void quietLookAtAnEmptyPort();
+    void exitDuringTheLookAtThePort();
     void reportTextAndPdf();
     void preferencesTryThePort();
     void startUpLookDoesNotHoldTheCommands();
@@ -635,6 +636,22 @@ void TestProcedures::startUpLookDoesNotHoldTheCommands()
     QCOMPARE(label(c.window->specificationView(), "lblPortStatus"),
              QStringLiteral("The serial port /dev/ttyKOVnone does not exist."));
     QVERIFY(c.texts().isEmpty());
+}
+
+void TestProcedures::exitDuringTheLookAtThePort()
+{
+    // Exit while the look at a silent radio waits: the look stops first, then the window
+    // closes; nothing is left waiting on the line and no time-out is reported.
+    Bench b(faulty(QStringLiteral("silent")));
+    b.window->show();
+    auto looking = b.window->identifyRadio(true);
+    QVERIFY(!looking.isReady());
+    b.recorder.answerWith(Msg::OK);
+    QVERIFY(!b.window->close()); // not yet: the look is still on the line
+    QTRY_VERIFY(!b.window->isVisible());
+    QVERIFY(looking.isReady());
+    QVERIFY(b.ctx.closing);
+    QCOMPARE(b.texts().filter(QStringLiteral("is not responding")).size(), 0);
 }
 
 void TestProcedures::identifyWithTheSpecificationsClosed()
