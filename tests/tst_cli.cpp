@@ -47,6 +47,7 @@ private:
     };
     void startSim(const QStringList& args);
     Result kovcal(const QStringList& args);
+    QProcessEnvironment environment() const;
     QString bin(const char* name) const
     {
         return qEnvironmentVariable("KOVCAL_BIN_DIR") + QLatin1Char('/') + QLatin1String(name);
@@ -75,13 +76,20 @@ void TestCli::cleanup()
     QVERIFY(!QFileInfo::exists(m_port)); // kovsim removes its link when stopped
 }
 
-TestCli::Result TestCli::kovcal(const QStringList& args)
+// The programs' settings, data and instance lock in the test's own folder.
+QProcessEnvironment TestCli::environment() const
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    p.setProcessEnvironment(env);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    return env;
+}
+
+TestCli::Result TestCli::kovcal(const QStringList& args)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
     p.start(bin("kovcal"), args);
     if (!p.waitForFinished(30000))
         qFatal("kovcal did not finish");
@@ -453,10 +461,8 @@ void TestCli::signalRemovesThePrivateCopy()
     const QString tmp = m_dir.filePath(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(tmp));
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = environment();
     env.insert(QStringLiteral("TMPDIR"), tmp);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     p.setProcessEnvironment(env);
     p.start(bin("kovcal"), {QStringLiteral("read"), QStringLiteral("--port"), m_port,
                             QStringLiteral("-o"), m_dir.filePath(QStringLiteral("x.ocs"))});
@@ -579,10 +585,7 @@ void TestCli::faultsEndWithStatusOne()
              << QStringLiteral("--yes");
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(environment());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(bin("kovcal"), args);
     QVERIFY(p.waitForStarted());
@@ -638,10 +641,7 @@ void TestCli::desktopProgramComesUp()
         args << QStringLiteral("--port") << m_dir.filePath(QStringLiteral("no-such-radio"));
     }
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path()); // its own instance lock
+    QProcessEnvironment env = environment();
     env.insert(QStringLiteral("KOVCAL_STARTUP_REPORT"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     p.start(bin("kovcala"), args);
