@@ -15,11 +15,13 @@
 #include <functional>
 
 struct FormBench {
-    explicit FormBench(SimConfig c = {})
+    // realtime: the simulated radio paced like a real one at 9600 baud.
+    explicit FormBench(SimConfig c = {}, bool realtime = false)
         : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
           link(ctx.messages, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
+        host.setRealtime(realtime);
         if (!host.start() || !ctx.openDatabase())
             qFatal("bench");
         ctx.loadReferenceData();

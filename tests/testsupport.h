@@ -7,6 +7,7 @@
 #include "sim/PtyHost.h"
 
 #include <QCoro/QCoroTask>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -25,6 +26,14 @@ inline LinkTimings fastTimings()
     t.squelchSettle = 1ms;
     t.consoleSettle = 20ms;
     return t;
+}
+
+// The user's and the machine's settings of the program, kept in dir for the whole test.
+inline void keepSettingsIn(const QTemporaryDir& dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       dir.path() + QStringLiteral("/system"));
 }
 
 struct SimLink {

@@ -148,9 +148,7 @@ private:
 
 void TestDataForms::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_settings.path() + QStringLiteral("/system"));
+    keepSettingsIn(m_settings);
 }
 
 // ---------------------------------------------------------------------------------------

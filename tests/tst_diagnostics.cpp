@@ -5,6 +5,7 @@
 #include "context/AppContext.h"
 #include "diagnostics/DiagnosticsForm.h"
 #include "diagnostics/TestCommandCatalogue.h"
+#include "formbench.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
@@ -20,46 +21,21 @@
 #include <functional>
 
 namespace {
-struct Console {
-    explicit Console(SimConfig c = {}, bool realtime = false)
-        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
-    {
-        ctx.messages.setSink(&recorder);
-        host.setRealtime(realtime);
-        if (!host.start() || !ctx.openDatabase())
-            qFatal("bench");
-        ctx.loadReferenceData();
-        link.setPort(PortChoice::fromDevice(host.devicePath()));
-        link.setTimings(fastTimings());
-        window = std::make_unique<MainWindow>(ctx, link);
-        window->navigator()->UpdateTreeView(true, false);
-    }
-    // Opens the console and runs script once it is in test mode (nullptr when it closed
-    // before); returns when the console has closed.
+// The console on the bench; script runs once it is in test mode (nullptr when it closed
+// before), and the console is closed with Cancel if the script left it open.
+struct Console : FormBench {
+    using FormBench::FormBench;
     void run(const std::function<void(DiagnosticsForm*)>& script)
     {
-        auto opened = window->openProcedure(QStringLiteral("Diagnostics"));
-        QPointer<DiagnosticsForm> form;
-        (void)QTest::qWaitFor(
-            [&] {
-                form = window->findChild<DiagnosticsForm*>();
-                return opened.isReady() || (form && form->isInTest());
-            },
-            20000);
-        script(form && form->isInTest() ? form.data() : nullptr);
-        if (form && !form->isFinished())
-            QCoro::waitFor(form->pressCancel());
-        QCoro::waitFor(opened);
+        FormBench::run<DiagnosticsForm>(QStringLiteral("Diagnostics"),
+                                        [&script](DiagnosticsForm* form) {
+                                            QPointer<DiagnosticsForm> open = form;
+                                            script(form);
+                                            if (open && !open->isFinished())
+                                                QCoro::waitFor(open->pressCancel());
+                                        });
     }
     QStringList texts() const { return recorder.texts(); }
-
-    QTemporaryDir user;
-    RecordingMessageSink recorder;
-    PtyHost host;
-    AppContext ctx;
-    SerialLink link;
-    std::unique_ptr<MainWindow> window;
 };
 
 QLineEdit* box(QWidget* form, const char* name)
@@ -123,9 +99,7 @@ private:
 
 void TestDiagnostics::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_settings.path() + QStringLiteral("/system"));
+    keepSettingsIn(m_settings);
 }
 
 void TestDiagnostics::catalogueFollowsTheRadio_data()

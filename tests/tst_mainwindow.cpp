@@ -56,9 +56,7 @@ struct Fixture {
 
 void TestMainWindow::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_settings.path() + QStringLiteral("/system"));
+    keepSettingsIn(m_settings);
 }
 
 void TestMainWindow::showsTheIdentityOfTheRadio()

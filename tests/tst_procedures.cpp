@@ -2,6 +2,7 @@
 // drives them: front end tuning from setup to OK.
 
 #include "context/AppContext.h"
+#include "formbench.h"
 #include "procedures/tuning/TuningForm.h"
 #include "procedures/tuning/TuningMath.h"
 #include "testsupport.h"
@@ -29,52 +30,14 @@
 #include <functional>
 
 namespace {
-struct Bench {
-    explicit Bench(SimConfig c = {}, bool realtime = false)
-        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
-    {
-        ctx.messages.setSink(&recorder);
-        host.setRealtime(realtime);
-        if (!host.start() || !ctx.openDatabase())
-            qFatal("bench");
-        ctx.loadReferenceData();
-        link.setPort(PortChoice::fromDevice(host.devicePath()));
-        link.setTimings(fastTimings());
-        window = std::make_unique<MainWindow>(ctx, link);
-        window->setCalibrateAllPause(std::chrono::milliseconds(10));
-        window->navigator()->UpdateTreeView(true, false);
-    }
-    // Opens front end tuning and runs script once the form is in test (or when it has
-    // closed by itself, with nullptr).  Returns when the form has closed.
+// The main window over the simulated radio, with front end tuning opened as a technician
+// opens it: script runs once the form is in test (nullptr when it closed by itself first).
+struct Bench : FormBench {
+    using FormBench::FormBench;
     void tune(const std::function<void(TuningForm*)>& script)
     {
-        auto opened = window->openProcedure(QStringLiteral("FrontEndTuning"));
-        QPointer<TuningForm> form;
-        (void)QTest::qWaitFor(
-            [&] {
-                form = window->findChild<TuningForm*>();
-                return opened.isReady() || (form && form->isInTest());
-            },
-            20000);
-        script(form && form->isInTest() ? form.data() : nullptr);
-        QCoro::waitFor(opened);
+        run<TuningForm>(QStringLiteral("FrontEndTuning"), script);
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ShownMessage& m : recorder.messages)
-            out << m.prompt.trimmed();
-        return out;
-    }
-    QString field(const char* name) { return ctx.db.ReadFieldFromAppsDB(QLatin1String(name)); }
-
-    QTemporaryDir user;
-    RecordingMessageSink recorder;
-    PtyHost host;
-    AppContext ctx;
-    SerialLink link;
-    std::unique_ptr<MainWindow> window;
 };
 
 // Where the simulated radio's RSSI peaks for a receive test frequency of its band.
@@ -154,9 +117,7 @@ private:
 
 void TestProcedures::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_settings.path() + QStringLiteral("/system"));
+    keepSettingsIn(m_settings);
 }
 
 void TestProcedures::navigatorNodes_data()

@@ -99,9 +99,7 @@ private:
 
 void TestReceiver::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
-                       m_settings.path() + QStringLiteral("/system"));
+    keepSettingsIn(m_settings);
 }
 
 void TestReceiver::commandSequences_data()
