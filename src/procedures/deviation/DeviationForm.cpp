@@ -4,7 +4,6 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "context/AppContext.h"
-#include "procedures/modulation/ModulationMath.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,20 +92,7 @@ QCoro::Task<ProcedureForm::Setup> DeviationForm::setupProcedure()
     m_options->button(0)->setText(testDeviationText(true));
     m_options->button(1)->setText(testDeviationText(false));
 
-    const BandData& band = m_ctx.bands.band(radio().band);
-    Modulation::Frequencies f{};
-    std::copy(band.txFreq.begin(), band.txFreq.end(), f.begin());
-    std::array<QString, 4> lowPower;
-    for (int i = 0; i < 4; ++i)
-        lowPower[i] = field(QStringLiteral("C_LowPower%1").arg(i));
-    const long g3 = m_ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_LowPower3"),
-                                                       QStringLiteral("M2_LowPower3"));
-    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
-        !co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
-        !co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
-                                              field(QStringLiteral("DBLowPowerPA")))) ||
-        !co_await send(Modulation::lowPowerLine(0, lowPower, g3, f)) ||
-        !co_await send(QStringLiteral("113 ") + field(QStringLiteral("C_ModBalance0"))))
+    if (!co_await transmitForModulation(field(QStringLiteral("C_ModBalance0"))))
         co_return Setup::Close;
 
     m_narrow = field(QStringLiteral("C_NarrowDeviationConst")).toInt();

@@ -6,6 +6,7 @@
 #include "context/AppContext.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "procedures/modulation/ModulationMath.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -994,6 +995,33 @@ QCoro::Task<bool> ProcedureForm::sendTcxoCalibration()
 {
     co_return co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) &&
         co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine")));
+}
+
+std::array<double, 5> ProcedureForm::transmitFrequencies() const
+{
+    std::array<double, 5> f{};
+    const BandData& band = m_ctx.bands.band(radio().band);
+    std::copy(band.txFreq.begin(), band.txFreq.end(), f.begin());
+    return f;
+}
+
+QString ProcedureForm::lowPowerLine(int k) const
+{
+    std::array<QString, 4> lowPower;
+    for (int i = 0; i < 4; ++i)
+        lowPower[i] = field(QStringLiteral("C_LowPower%1").arg(i));
+    const long g3 = m_ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_LowPower3"),
+                                                       QStringLiteral("M2_LowPower3"));
+    return Modulation::lowPowerLine(k, lowPower, g3, transmitFrequencies());
+}
+
+QCoro::Task<bool> ProcedureForm::transmitForModulation(QString balance)
+{
+    co_return co_await send(QStringLiteral("32")) && co_await send(QStringLiteral("15")) &&
+        co_await loadSynthesizer(0) && co_await sendTcxoCalibration() &&
+        co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
+                                             field(QStringLiteral("DBLowPowerPA")))) &&
+        co_await send(lowPowerLine(0)) && co_await send(QStringLiteral("113 ") + balance);
 }
 
 QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -278,6 +279,13 @@ protected:
     // The radio receiving on band test frequency 0 (shown in frequencyLabel, in MHz) with its
     // calibrated reference oscillator and front end tuning.
     QCoro::Task<bool> receiveOnTestFrequency0(QLabel* frequencyLabel);
+    // The band's five transmit test frequencies, in MHz.
+    std::array<double, 5> transmitFrequencies() const;
+    // The power setting line for transmit test frequency k at the stored low power level.
+    QString lowPowerLine(int k) const;
+    // Where the modulation measurements start: transmitting on test frequency 0 at the low
+    // power level with the calibrated reference, the VCO modulation balance at balance.
+    QCoro::Task<bool> transmitForModulation(QString balance);
     // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit.
     static QString testDeviationText(bool narrow);
     // The calibration field's value, "X" when it is not defined.

@@ -100,32 +100,10 @@ ModulationForm::ModulationForm(AppContext& ctx, SerialLink& link, ProcedureHost&
     column->addWidget(measured);
 }
 
-Modulation::Frequencies ModulationForm::frequencies() const
-{
-    Modulation::Frequencies f{};
-    const BandData& band = m_ctx.bands.band(radio().band);
-    std::copy(band.txFreq.begin(), band.txFreq.end(), f.begin());
-    return f;
-}
-
-QString ModulationForm::lowPowerLine(int k) const
-{
-    std::array<QString, 4> lowPower;
-    for (int i = 0; i < 4; ++i)
-        lowPower[i] = field(QStringLiteral("C_LowPower%1").arg(i));
-    const long g3 = m_ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_LowPower3"),
-                                                       QStringLiteral("M2_LowPower3"));
-    return Modulation::lowPowerLine(k, lowPower, g3, frequencies());
-}
-
 QCoro::Task<ProcedureForm::Setup> ModulationForm::setupProcedure()
 {
     const QString balance = field(QStringLiteral("C_ModBalance0"));
-    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
-        !co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
-        !co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
-                                              field(QStringLiteral("DBLowPowerPA")))) ||
-        !co_await send(lowPowerLine(0)) || !co_await send(QStringLiteral("113 ") + balance))
+    if (!co_await transmitForModulation(balance))
         co_return Setup::Close;
     setSliderValue(m_balance, balance.toInt());
     if (!co_await send(QStringLiteral("22")) || !co_await send(QStringLiteral("33")) ||
@@ -134,7 +112,7 @@ QCoro::Task<ProcedureForm::Setup> ModulationForm::setupProcedure()
     m_testFrequency = 0;
     m_target->setText(ConvertDecimalNumberToNative(QStringLiteral("2.5")) + QLatin1Char(' ') +
                       KOV::NLSFmt("kHz"));
-    const Modulation::Frequencies f = frequencies();
+    const Modulation::Frequencies f = transmitFrequencies();
     for (int k = 1; k <= 4; ++k)
         m_frequencyLabels[k - 1]->setText(KOV::NLSFmt("at") + QLatin1Char(' ') +
                                           ConvertDecimalNumberToNative(QString::number(f[k])) +
@@ -155,7 +133,8 @@ void ModulationForm::fillReadings()
     }
     const long g3 = m_ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_ModBalance3"),
                                                        QStringLiteral("M2_ModBalance3"));
-    const auto d = Modulation::readingsFor(m_balance->slider->value(), c, c[2], g3, frequencies());
+    const auto d =
+        Modulation::readingsFor(m_balance->slider->value(), c, c[2], g3, transmitFrequencies());
     for (int k = 0; k < 4; ++k) {
         if (numbers && d[k]) {
             m_readings[k]->setText(Modulation::readingText(*d[k]));
@@ -207,7 +186,7 @@ QCoro::Task<bool> ModulationForm::storeResults()
     for (int k = 0; k < 4; ++k)
         readings[k] = parseUserNumber(m_readings[k]->text()).value_or(0);
     const Modulation::Result r =
-        Modulation::result(m_balance->slider->value(), readings, frequencies());
+        Modulation::result(m_balance->slider->value(), readings, transmitFrequencies());
     for (int k = 0; k < 4; ++k) {
         m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_ModBalance%1").arg(k),
                                           QStringLiteral("M2_ModBalance%1").arg(k), r.gradient[k]);

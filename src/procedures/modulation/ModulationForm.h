@@ -28,8 +28,6 @@ private:
     // Retunes the transmitter to test frequency k with the current balance, unless it is
     // there already.
     QCoro::Task<bool> tuneTo(int k);
-    QString lowPowerLine(int k) const;
-    Modulation::Frequencies frequencies() const;
     void fillReadings();
 
     AdjustSlider* m_balance = nullptr;
