@@ -4,6 +4,7 @@
 // closed loop from the bench instruments to a programmed radio that meets its targets.
 
 #include "context/AppContext.h"
+#include "formbench.h"
 #include "procedures/common/CalibrationMath.h"
 #include "procedures/framework/ProcedureForm.h"
 #include "sim/InService.h"
@@ -29,21 +30,11 @@ const QString MayStillTransmit =
                    "transmitting. Switch the radio off before you disconnect it.");
 
 // The program on its simulated radio, with calibration fields preset over Default.ocs.
-struct Bench {
-    explicit Bench(SimConfig c = {}, const Fields& fields = {})
-        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+struct Bench : FormBench {
+    explicit Bench(SimConfig c = {}, const Fields& fields = {}) : FormBench(std::move(c))
     {
-        ctx.messages.setSink(&recorder);
-        if (!host.start() || !ctx.openDatabase())
-            qFatal("bench");
-        ctx.loadReferenceData();
         for (auto it = fields.cbegin(); it != fields.cend(); ++it)
             ctx.db.WriteFieldToAppsDB(it.key(), it.value());
-        link.setPort(PortChoice::fromDevice(host.devicePath()));
-        link.setTimings(fastTimings());
-        window = std::make_unique<MainWindow>(ctx, link);
-        window->navigator()->UpdateTreeView(true, false);
     }
     // Opens the procedure of key and runs script once its window is in test (with nullptr
     // when it closed before).  Returns when the window has closed.
@@ -74,7 +65,6 @@ struct Bench {
         return out;
     }
     QStringList texts() const { return recorder.texts(); }
-    QString field(const char* name) { return ctx.db.ReadFieldFromAppsDB(QLatin1String(name)); }
     long gradient(const QString& name)
     {
         return ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_") + name,
@@ -83,13 +73,6 @@ struct Bench {
     bool transmitting() const { return host.radio().testState().transmitting; }
     int node(const char* key) const { return window->navigator()->nodeImage(QLatin1String(key)); }
     const BandData& band(const QString& letter) const { return ctx.bands.band(letter); }
-
-    QTemporaryDir user;
-    RecordingMessageSink recorder;
-    PtyHost host;
-    AppContext ctx;
-    SerialLink link;
-    std::unique_ptr<MainWindow> window;
 };
 
 QString text(QWidget* w, const char* name)
