@@ -1,17 +1,22 @@
 #pragma once
-// Keeps one running copy of the program per user: a lock file in the runtime folder,
-// which a crashed copy does not keep locked (stale locks are taken over).
+// Keeps one running copy of the program per user: an advisory lock on a file in the runtime
+// folder.  The system lets go of it when the copy holding it ends, however it ends, so a
+// crashed copy never keeps the next one out and there is no stale lock to judge.
 
-#include <QLockFile>
-#include <memory>
+#include <QString>
 
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockPath);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
     static QString defaultLockPath();
-    // True when this process now holds the lock.
+    // False when another copy holds the lock; true when this one now holds it, or when no
+    // lock file can be made at all.
     bool acquire();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    int m_fd = -1;
 };
