@@ -12,6 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -24,6 +27,7 @@ private slots:
     void testBenchMenuOnlyWithTheSimulatedRadio();
     void drawnToolbarIcons_data();
     void drawnToolbarIcons();
+    void drawnOverflowArrows();
 
 private:
     QTemporaryDir m_settings;
@@ -165,6 +169,7 @@ void TestMainWindow::testBenchMenuOnlyWithTheSimulatedRadio()
 void TestMainWindow::drawnToolbarIcons_data()
 {
     QTest::addColumn<ToolbarIcons::Glyph>("glyph");
+    QTest::addColumn<bool>("coloured");
     using G = ToolbarIcons::Glyph;
     for (auto [name, glyph] : {std::pair{"open", G::Open},
                                {"save", G::Save},
@@ -172,7 +177,12 @@ void TestMainWindow::drawnToolbarIcons_data()
                                {"read", G::Read},
                                {"program", G::Program},
                                {"calibrate all", G::CalibrateAll}})
-        QTest::newRow(name) << glyph;
+        QTest::newRow(name) << glyph << true;
+    // The arrows of the button with the entries that do not fit are ink alone.
+    for (auto [name, glyph] : {std::pair{"more right", G::MoreRight},
+                               {"more left", G::MoreLeft},
+                               {"more down", G::MoreDown}})
+        QTest::newRow(name) << glyph << false;
 }
 
 // Without an icon theme the toolbar draws its own: visible at every size and scale asked for,
@@ -180,6 +190,7 @@ void TestMainWindow::drawnToolbarIcons_data()
 void TestMainWindow::drawnToolbarIcons()
 {
     QFETCH(ToolbarIcons::Glyph, glyph);
+    QFETCH(bool, coloured);
     const QIcon icon = ToolbarIcons::drawn(glyph);
     QVERIFY(!icon.isNull());
     for (const int side : {16, 24, 48}) {
@@ -202,11 +213,57 @@ void TestMainWindow::drawnToolbarIcons()
                 }
             const int area = on.width() * on.height();
             QVERIFY2(painted > area / 10, qPrintable(QString::number(painted)));
-            QVERIFY(colourful > 0);
+            QCOMPARE(colourful > 0, coloured);
             QCOMPARE(paintedOff, painted);
             QCOMPARE(greyOff, paintedOff);
         }
     }
+}
+
+// Without an icon theme the style draws the arrows of the menu bar's and toolbar's button for
+// the entries that do not fit, as the toolbar's icons are drawn: pointing the way the entries
+// go on, mirrored in a right-to-left language.
+void TestMainWindow::drawnOverflowArrows()
+{
+    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
+        QSKIP("the desktop has an icon theme: its arrows are used");
+    std::unique_ptr<QStyle> style(
+        ToolbarIcons::style(QStyleFactory::create(QStringLiteral("Fusion"))));
+    const auto image = [&](QStyle::StandardPixmap which, Qt::LayoutDirection direction) {
+        QStyleOption option;
+        option.direction = direction;
+        return style->standardIcon(which, &option).pixmap(QSize(16, 16), 1.0).toImage();
+    };
+    const auto glyph = [](ToolbarIcons::Glyph g) {
+        return ToolbarIcons::drawn(g).pixmap(QSize(16, 16), 1.0).toImage();
+    };
+    using G = ToolbarIcons::Glyph;
+    const QImage right = image(QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight);
+    QCOMPARE(right, glyph(G::MoreRight));
+    QCOMPARE(image(QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft),
+             glyph(G::MoreLeft));
+    // A chevron's tips are in its middle rows, its arms' ends in the upper ones.
+    const auto tipsRightOfEnds = [](const QImage& im) {
+        const auto meanX = [&im](int y0, int y1) {
+            double sum = 0;
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < im.width(); ++x)
+                    if (im.pixelColor(x, y).alpha() > 128) {
+                        sum += x;
+                        ++n;
+                    }
+            return n ? sum / n : -1.0;
+        };
+        const int h = im.height();
+        return meanX(h / 2 - 1, h / 2 + 1) - meanX(h / 4 - 1, h / 4 + 1);
+    };
+    QVERIFY(tipsRightOfEnds(right) > 1);
+    QVERIFY(tipsRightOfEnds(glyph(G::MoreLeft)) < -1);
+    QCOMPARE(image(QStyle::SP_ToolBarVerticalExtensionButton, Qt::LeftToRight), glyph(G::MoreDown));
+    QVERIFY(glyph(G::MoreDown) != right);
+    // Every other picture is the base style's.
+    QVERIFY(!style->standardIcon(QStyle::SP_DialogOkButton).isNull());
 }
 
 QTEST_MAIN(TestMainWindow)

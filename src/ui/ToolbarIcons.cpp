@@ -1,8 +1,13 @@
 #include "ToolbarIcons.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
 
 namespace ToolbarIcons {
 namespace {
@@ -103,6 +108,22 @@ private:
             p.drawPolygon(QPolygonF({{9.5, 7.5}, {17, 12}, {9.5, 16.5}}));
             break;
         }
+        case Glyph::MoreRight:
+        case Glyph::MoreLeft:
+        case Glyph::MoreDown: { // two chevrons, bold enough to read at the button's small size
+            p.setPen(QPen(ink, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            if (m_glyph == Glyph::MoreDown) {
+                p.translate(24, 0);
+                p.rotate(90);
+            } else if (m_glyph == Glyph::MoreLeft) {
+                p.translate(24, 0);
+                p.scale(-1, 1);
+            }
+            for (const qreal x : {5.0, 12.0})
+                p.drawPolyline(QPolygonF({{x, 6}, {x + 6, 12}, {x, 18}}));
+            break;
+        }
         }
     }
 
@@ -135,15 +156,59 @@ QIcon drawn(Glyph glyph)
     return QIcon(new GlyphEngine(glyph));
 }
 
-QIcon icon(Glyph glyph, const char* themeName)
+namespace {
+// Qt falls back to hicolor, which holds application icons only, where the desktop names no
+// theme.
+bool desktopHasAnIconTheme()
 {
     const QString theme = QIcon::themeName();
-    if (!theme.isEmpty() && theme != QLatin1String("hicolor")) {
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+class DrawnArrowsStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && m_drawn) {
+            const Qt::LayoutDirection direction = option   ? option->direction
+                                                  : widget ? widget->layoutDirection()
+                                                           : QApplication::layoutDirection();
+            return drawn(direction == Qt::RightToLeft ? Glyph::MoreLeft : Glyph::MoreRight);
+        }
+        if (which == SP_ToolBarVerticalExtensionButton && m_drawn)
+            return drawn(Glyph::MoreDown);
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+private:
+    const bool m_drawn = !desktopHasAnIconTheme();
+};
+} // namespace
+
+QIcon icon(Glyph glyph, const char* themeName)
+{
+    if (desktopHasAnIconTheme()) {
         const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
         if (!themed.isNull())
             return themed;
     }
     return drawn(glyph);
+}
+
+QStyle* style(QStyle* base)
+{
+    return new DrawnArrowsStyle(base);
+}
+
+void installStyle()
+{
+    // The same style again as the base (-style, QT_STYLE_OVERRIDE and the desktop's choice
+    // kept): the application deletes the one it made when it is replaced.
+    if (QStyle* base = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(style(base));
 }
 
 } // namespace ToolbarIcons

@@ -3,6 +3,7 @@
 #include "GuiMessageSink.h"
 #include "MainWindow.h"
 #include "TestBenchWindow.h"
+#include "ToolbarIcons.h"
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(
         QStringLiteral("example.mervan_electronics.KovCalibration"));
     parser.process(app);
+    ToolbarIcons::installStyle();
 
     AppContext ctx(AppPaths::locate());
     ctx.development = isDevelopmentCommandLine(parser.positionalArguments());
