@@ -5,12 +5,15 @@
 #include "context/AppContext.h"
 #include "data/LowLevelExpansion.h"
 #include "data/RecordLines.h"
+#include "data/SqlCipherLibrary.h"
 #include "datasupport.h"
 
 class TestData : public QObject {
     Q_OBJECT
 private slots:
     void databaseIsEncrypted();
+    void databaseLibraryThatWillNotDo_data();
+    void databaseLibraryThatWillNotDo();
     void fieldOperations();
     void gradientAndByteForms_data();
     void gradientAndByteForms();
@@ -66,6 +69,35 @@ void TestData::databaseIsEncrypted()
     QVERIFY(!wrongKey.open(f.path, QStringLiteral("not-the-key")));
     QVERIFY(!wrongKey.isOpen());
     QVERIFY(f.db.open(f.path, QStringLiteral("mavlix")));
+}
+
+void TestData::databaseLibraryThatWillNotDo_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "libkov-no-such-library.so.0"
+                             << "libkov-no-such-library.so.0: cannot open shared object file";
+    QTest::newRow("not a database") << "libc.so.6"
+                                    << "libc.so.6 has no function sqlite3_open_v2";
+    // SQLite without encryption would write the radio's calibration in the clear.
+    QTest::newRow("plain SQLite") << "libsqlite3.so.0"
+                                  << "libsqlite3.so.0 has no function sqlite3_key";
+}
+
+// The database library is loaded when a database is first opened: one that is missing, or is
+// not SQLCipher, is refused with the reason, and nothing is opened.
+void TestData::databaseLibraryThatWillNotDo()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, reason);
+    QString why;
+    const QByteArray name = library.toLocal8Bit();
+    if (library == QLatin1String("libsqlite3.so.0") && !SqlCipherLibrary::load(name, &why) &&
+        why.contains(QLatin1String("cannot open")))
+        QSKIP("no plain SQLite library on this machine");
+    QVERIFY(!SqlCipherLibrary::load(name, &why));
+    QVERIFY2(why.startsWith(reason), qPrintable(why));
+    QVERIFY(SqlCipherLibrary::api()); // the one the program was built with
 }
 
 void TestData::fieldOperations()

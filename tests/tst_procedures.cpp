@@ -3,6 +3,7 @@
 
 #include "context/AppContext.h"
 #include "formbench.h"
+#include "procedures/tuning/RssiChart.h"
 #include "procedures/tuning/TuningForm.h"
 #include "procedures/tuning/TuningMath.h"
 #include "testsupport.h"
@@ -15,6 +16,7 @@
 #include "ui/SpecificationView.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -27,6 +29,7 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QXYSeries>
 #include <functional>
 
 namespace {
@@ -184,6 +187,17 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
             QCOMPARE(label(form, "lblMaxRSSIInfo"), QStringLiteral("200"));
             QCOMPARE(label(form, "lblUpperRSSIInfo"), QStringLiteral("197"));
             QCOMPARE(label(form, "lblLowerRSSIInfo"), QStringLiteral("197"));
+            // The chart (drawn by the chart module, loaded with the first chart) follows the
+            // search: its readings, the peak, and the two settings three below it.
+            QVERIFY(form->findChild<RssiChart*>()->isDrawn());
+            const QList<QAbstractSeries*> series =
+                form->findChild<QChartView*>()->chart()->series();
+            QCOMPARE(series.size(), 3);
+            const auto points = [&](int i) { return static_cast<QXYSeries*>(series[i])->points(); };
+            QVERIFY(points(0).size() > 6);
+            QVERIFY(points(0).contains(QPointF(peak, 200)));
+            QCOMPARE(points(1), QList<QPointF>({QPointF(peak, 200)}));
+            QCOMPARE(points(2), QList<QPointF>({QPointF(peak - 3, 197), QPointF(peak + 3, 197)}));
         }
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });

@@ -2783,5 +2783,9 @@
         <source>The database that could not be opened is kept as %0:s.</source>
         <translation>La base de datos que no se pudo abrir se conserva como %0:s.</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %0:s</source>
+        <translation>No se puede mostrar el gráfico: %0:s</translation>
+    </message>
 </context>
 </TS>

@@ -2783,5 +2783,9 @@
         <source>The database that could not be opened is kept as %0:s.</source>
         <translation>La base de données qui n&apos;a pas pu être ouverte est conservée sous %0:s.</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %0:s</source>
+        <translation>Le graphique ne peut pas être affiché : %0:s</translation>
+    </message>
 </context>
 </TS>

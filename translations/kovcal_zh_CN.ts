@@ -2783,5 +2783,9 @@
         <source>The database that could not be opened is kept as %0:s.</source>
         <translation>无法打开的数据库已保存为 %0:s。</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %0:s</source>
+        <translation>无法显示图表：%0:s</translation>
+    </message>
 </context>
 </TS>

@@ -2,24 +2,36 @@
 
 #include "app/Messages.h"
 
+#include "SqlCipherLibrary.h"
+
 #include <QMap>
-#include <sqlcipher/sqlite3.h>
 
 namespace {
+// The library's functions: loaded before the first database is opened, so that every call
+// made on an open database or statement finds them.
+const SqlCipherLibrary::Api& lib()
+{
+    return *SqlCipherLibrary::api();
+}
+
 // Finalises a prepared statement when it goes out of scope.
 struct Statement {
     sqlite3_stmt* s = nullptr;
-    ~Statement() { sqlite3_finalize(s); }
+    ~Statement()
+    {
+        if (s)
+            lib().finalize(s);
+    }
     void bind(int i, const QString& text)
     {
         const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        lib().bind_text(s, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
 };
 
 QString columnText(sqlite3_stmt* s, int i)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    const auto* text = reinterpret_cast<const char*>(lib().column_text(s, i));
     return text ? QString::fromUtf8(text) : QString();
 }
 } // namespace
@@ -39,7 +51,7 @@ WorkingDatabase::~WorkingDatabase()
 void WorkingDatabase::close()
 {
     if (m_db) {
-        sqlite3_close(m_db);
+        lib().close(m_db);
         m_db = nullptr;
     }
 }
@@ -48,18 +60,20 @@ bool WorkingDatabase::open(const QString& path, const QString& key, bool emptyFi
 {
     close();
     m_error.clear();
+    if (!SqlCipherLibrary::api(&m_error))
+        return false;
     const QByteArray file = path.toUtf8();
-    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("cannot open");
+    if (lib().open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        m_error = m_db ? QString::fromUtf8(lib().errmsg(m_db)) : QStringLiteral("cannot open");
         close();
         return false;
     }
     const QByteArray k = key.toUtf8();
-    sqlite3_key(m_db, k.constData(), int(k.size()));
+    lib().key(m_db, k.constData(), int(k.size()));
     // The key is only checked when the first page is read.
     if (!exec("SELECT count(*) FROM sqlite_master") ||
         (emptyFields && !exec("DELETE FROM StaticDataTable"))) {
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        m_error = QString::fromUtf8(lib().errmsg(m_db));
         close();
         return false;
     }
@@ -73,22 +87,22 @@ bool WorkingDatabase::clearFields()
 
 bool WorkingDatabase::exec(const char* sql)
 {
-    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return m_db && lib().exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 sqlite3_stmt* WorkingDatabase::prepare(const char* sql)
 {
     sqlite3_stmt* s = nullptr;
-    if (!m_db || sqlite3_prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
+    if (!m_db || lib().prepare_v2(m_db, sql, -1, &s, nullptr) != SQLITE_OK)
         return nullptr;
     return s;
 }
 
 void WorkingDatabase::fail(const QString& procedure)
 {
-    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
+    m_error = m_db ? QString::fromUtf8(lib().errmsg(m_db)) : QStringLiteral("database not open");
     if (m_messages)
-        m_messages->AppReportError({m_db ? sqlite3_errcode(m_db) : 3420, m_error}, procedure);
+        m_messages->AppReportError({m_db ? lib().errcode(m_db) : 3420, m_error}, procedure);
 }
 
 bool WorkingDatabase::WriteFieldToAppsDB(const QString& field, const QString& value)
@@ -100,11 +114,11 @@ bool WorkingDatabase::WriteFieldToAppsDB(const QString& field, const QString& va
     }
     update.bind(1, value);
     update.bind(2, field);
-    if (sqlite3_step(update.s) != SQLITE_DONE) {
+    if (lib().step(update.s) != SQLITE_DONE) {
         fail(QStringLiteral("WriteFieldToAppsDB"));
         return false;
     }
-    if (sqlite3_changes(m_db) > 0)
+    if (lib().changes(m_db) > 0)
         return true;
     Statement insert{prepare("INSERT INTO StaticDataTable (FieldID, TheData) VALUES (?1, ?2)")};
     if (!insert.s) {
@@ -113,7 +127,7 @@ bool WorkingDatabase::WriteFieldToAppsDB(const QString& field, const QString& va
     }
     insert.bind(1, field);
     insert.bind(2, value);
-    if (sqlite3_step(insert.s) != SQLITE_DONE) {
+    if (lib().step(insert.s) != SQLITE_DONE) {
         fail(QStringLiteral("WriteFieldToAppsDB"));
         return false;
     }
@@ -126,7 +140,7 @@ QString WorkingDatabase::ReadFieldFromAppsDB(const QString& field)
     if (!q.s)
         return QStringLiteral("X");
     q.bind(1, field);
-    if (sqlite3_step(q.s) == SQLITE_ROW)
+    if (lib().step(q.s) == SQLITE_ROW)
         return columnText(q.s, 0);
     return QStringLiteral("X");
 }
@@ -194,10 +208,10 @@ bool WorkingDatabase::SetRecordToPointAtBand(const QString& band)
         return false;
     }
     q.bind(1, band);
-    if (sqlite3_step(q.s) != SQLITE_ROW)
+    if (lib().step(q.s) != SQLITE_ROW)
         return false;
-    for (int i = 0; i < sqlite3_column_count(q.s); ++i)
-        m_bandRow.insert(QString::fromUtf8(sqlite3_column_name(q.s, i)), columnText(q.s, i));
+    for (int i = 0; i < lib().column_count(q.s); ++i)
+        m_bandRow.insert(QString::fromUtf8(lib().column_name(q.s, i)), columnText(q.s, i));
     return true;
 }
 
@@ -205,11 +219,11 @@ std::optional<QVariantMap> WorkingDatabase::squelchRow(bool original)
 {
     Statement q{prepare(original ? "SELECT * FROM OriginalSquelchData LIMIT 1"
                                  : "SELECT * FROM EditSquelchData LIMIT 1")};
-    if (!q.s || sqlite3_step(q.s) != SQLITE_ROW)
+    if (!q.s || lib().step(q.s) != SQLITE_ROW)
         return std::nullopt;
     QVariantMap row;
-    for (int i = 0; i < sqlite3_column_count(q.s); ++i)
-        row.insert(QString::fromUtf8(sqlite3_column_name(q.s, i)), columnText(q.s, i));
+    for (int i = 0; i < lib().column_count(q.s); ++i)
+        row.insert(QString::fromUtf8(lib().column_name(q.s, i)), columnText(q.s, i));
     return row;
 }
 
@@ -230,10 +244,10 @@ bool WorkingDatabase::saveSquelchRow(const QMap<QString, QString>& values, const
         int step = SQLITE_ERROR;
         if (update.s) {
             update.bind(1, it.value());
-            step = sqlite3_step(update.s);
+            step = lib().step(update.s);
         }
-        if (step != SQLITE_DONE || sqlite3_changes(m_db) != 1) {
-            int number = sqlite3_errcode(m_db);
+        if (step != SQLITE_DONE || lib().changes(m_db) != 1) {
+            int number = lib().errcode(m_db);
             if (!known) {
                 m_error = QStringLiteral("EditSquelchData has no column %1").arg(it.key());
                 number = 3265;
@@ -241,7 +255,7 @@ bool WorkingDatabase::saveSquelchRow(const QMap<QString, QString>& values, const
                 m_error = QStringLiteral("EditSquelchData has no row");
                 number = 3021;
             } else {
-                m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+                m_error = QString::fromUtf8(lib().errmsg(m_db));
             }
             if (m_messages)
                 m_messages->AppReportError({number, m_error}, procedure);
@@ -256,7 +270,7 @@ QList<QStringList> WorkingDatabase::advancedSettingsRows()
     QList<QStringList> rows;
     Statement q{
         prepare("SELECT Gradient, Constant, Min FROM EditAdvancedSettings ORDER BY RowOrder")};
-    while (q.s && sqlite3_step(q.s) == SQLITE_ROW)
+    while (q.s && lib().step(q.s) == SQLITE_ROW)
         rows.append({columnText(q.s, 0), columnText(q.s, 1), columnText(q.s, 2)});
     return rows;
 }
@@ -265,7 +279,7 @@ QList<QPair<QString, QString>> WorkingDatabase::allFields()
 {
     QList<QPair<QString, QString>> fields;
     Statement q{prepare("SELECT FieldID, TheData FROM StaticDataTable ORDER BY FieldID")};
-    while (q.s && sqlite3_step(q.s) == SQLITE_ROW)
+    while (q.s && lib().step(q.s) == SQLITE_ROW)
         fields.append({columnText(q.s, 0), columnText(q.s, 1)});
     return fields;
 }
@@ -300,7 +314,7 @@ WorkingDatabase::Transaction::~Transaction()
 int WorkingDatabase::dataVersion()
 {
     Statement q{prepare("PRAGMA user_version")};
-    return q.s && sqlite3_step(q.s) == SQLITE_ROW ? sqlite3_column_int(q.s, 0) : 0;
+    return q.s && lib().step(q.s) == SQLITE_ROW ? lib().column_int(q.s, 0) : 0;
 }
 
 bool WorkingDatabase::setDataVersion(int version)

@@ -16,6 +16,7 @@
 #include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
+#include "data/SqlCipherLibrary.h"
 #include "diagnostics/DiagnosticsForm.h"
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
@@ -491,9 +492,10 @@ bool MainWindow::openWorkingDatabase()
         return true;
     // A working copy that cannot be read (damaged, or made with another key): reinstalling
     // would not help, since the copy is kept; starting again from the shipped data does.
+    // Without the database library no copy opens, and reinstalling is the cure.
     const QString working = m_ctx.paths.AppGetSchema();
     const QString shipped = m_ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
-    if (QFileInfo::exists(working) && QFileInfo::exists(shipped) &&
+    if (SqlCipherLibrary::api() && QFileInfo::exists(working) && QFileInfo::exists(shipped) &&
         m_ctx.messages.NLSMsgBox(
             KOV::NLSFmt("The working database %0:s cannot be opened: %1:s", {working, why}) +
                 QLatin1Char('\n') +

@@ -1,15 +1,14 @@
 #pragma once
 // A small live chart of RSSI against the front-end tuning setting: every reading taken at
 // the current test frequency, with the peak and the two "three below" settings marked,
-// so that the technician sees the shape of the peak and not only numbers.
+// so that the technician sees the shape of the peak and not only numbers.  The drawing comes
+// from the chart module, loaded with the first chart; without it the chart says why and the
+// tuning goes on without it.
 
 #include <QMap>
 #include <QWidget>
 
-class QChart;
-class QLineSeries;
-class QScatterSeries;
-class QValueAxis;
+class RssiPlot;
 
 class RssiChart : public QWidget {
     Q_OBJECT
@@ -20,14 +19,11 @@ public:
     // Marks the peak and the settings where the RSSI is three below it.
     void markPeak(int setting, int rssi);
     void markThreeBelow(int lower, int upper, int rssi);
+    // True when the chart is drawn (the chart module could be loaded).
+    bool isDrawn() const { return m_plot != nullptr; }
 
 private:
     void rescale();
     QMap<int, int> m_readings;
-    QChart* m_chart = nullptr;
-    QLineSeries* m_curve = nullptr;
-    QScatterSeries* m_peak = nullptr;
-    QScatterSeries* m_threeBelow = nullptr;
-    QValueAxis* m_x = nullptr;
-    QValueAxis* m_y = nullptr;
+    RssiPlot* m_plot = nullptr;
 };
