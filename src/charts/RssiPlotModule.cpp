@@ -36,7 +36,13 @@ public:
     ChartsRssiPlot(QWidget* parent, const RssiPlotTexts& texts) : QChartView(parent)
     {
         auto* c = new QChart;
+        // The legend a little smaller than the axes' titles, so that its three entries fit
+        // under the plot at its smallest; any still cut short is shown whole on hover.
         c->legend()->setAlignment(Qt::AlignBottom);
+        QFont small = c->legend()->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        c->legend()->setFont(small);
+        c->legend()->setShowToolTips(true);
         c->setMargins(QMargins(4, 4, 4, 4));
         c->setTitle(texts.title);
         m_curve = new QLineSeries(c);
