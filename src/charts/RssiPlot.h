@@ -1,5 +1,5 @@
 #pragma once
-// The drawing of the RSSI chart, built apart in the chart module (kovcal-charts.so) and loaded
+// The drawing of the RSSI chart, built apart in the chart module (libkovcal-charts.so) and loaded
 // when a chart is first shown: the charts library and the graphics libraries under it are not
 // loaded with the program, whose main window would otherwise wait for them at every start.
 // Only Qt's own types cross between the program and the module.

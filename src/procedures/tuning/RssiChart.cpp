@@ -15,8 +15,8 @@ CreateRssiPlot plotFactory(QString* why)
 {
     static QString reason;
     static const CreateRssiPlot create = [] {
-        QLibrary module(QDir(QCoreApplication::applicationDirPath())
-                            .absoluteFilePath(QStringLiteral("../lib/kovcal/kovcal-charts.so")));
+        QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/../lib/kovcal/libkovcal-charts.so")));
         auto f = reinterpret_cast<CreateRssiPlot>(module.resolve(KOV_CREATE_RSSI_PLOT));
         if (!f)
             reason = module.errorString();
