@@ -232,6 +232,9 @@ void TestAppServices::singleInstance()
     }
     SingleInstance afterwards(path);
     QVERIFY(afterwards.acquire());
+    // A lock that cannot be made at all is no sign of another copy: the program runs.
+    SingleInstance nowhere(dir.filePath(QStringLiteral("missing/kovcala.lock")));
+    QVERIFY(nowhere.acquire());
 }
 
 void TestAppServices::databaseCopiedOnFirstStart()
