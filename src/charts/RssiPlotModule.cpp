@@ -33,9 +33,11 @@ QScatterSeries* markers(QChart* chart, qreal size, QColor colour, const QString&
 
 class ChartsRssiPlot final : public QChartView, public RssiPlot {
 public:
-    ChartsRssiPlot(QWidget* parent, const RssiPlotTexts& texts) : QChartView(parent)
+    // The view is made with its chart: one made without would make a chart of its own, which
+    // setChart() would then let go of without deleting.
+    ChartsRssiPlot(QWidget* parent, const RssiPlotTexts& texts) : QChartView(new QChart, parent)
     {
-        auto* c = new QChart;
+        QChart* c = chart();
         // The legend a little smaller than the axes' titles, so that its three entries fit
         // under the plot at its smallest; any still cut short is shown whole on hover.
         c->legend()->setAlignment(Qt::AlignBottom);
@@ -62,7 +64,6 @@ public:
             s->attachAxis(m_x);
             s->attachAxis(m_y);
         }
-        setChart(c);
         setRenderHint(QPainter::Antialiasing);
         setMinimumSize(300, 230);
     }
