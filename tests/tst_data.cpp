@@ -91,11 +91,10 @@ void TestData::databaseLibraryThatWillNotDo()
     QFETCH(QString, library);
     QFETCH(QString, reason);
     QString why;
-    const QByteArray name = library.toLocal8Bit();
-    if (library == QLatin1String("libsqlite3.so.0") && !SqlCipherLibrary::load(name, &why) &&
-        why.contains(QLatin1String("cannot open")))
+    const bool loaded = SqlCipherLibrary::load(library.toLocal8Bit(), &why).has_value();
+    if (library == QLatin1String("libsqlite3.so.0") && why.contains(QLatin1String("cannot open")))
         QSKIP("no plain SQLite library on this machine");
-    QVERIFY(!SqlCipherLibrary::load(name, &why));
+    QVERIFY(!loaded);
     QVERIFY2(why.startsWith(reason), qPrintable(why));
     QVERIFY(SqlCipherLibrary::api()); // the one the program was built with
 }

@@ -225,7 +225,7 @@ void TestMainWindow::drawnToolbarIcons()
 // go on, mirrored in a right-to-left language.
 void TestMainWindow::drawnOverflowArrows()
 {
-    if (!QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor"))
+    if (!ToolbarIcons::drawnInUse())
         QSKIP("the desktop has an icon theme: its arrows are used");
     std::unique_ptr<QStyle> style(
         ToolbarIcons::style(QStyleFactory::create(QStringLiteral("Fusion"))));

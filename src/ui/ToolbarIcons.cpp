@@ -156,15 +156,15 @@ QIcon drawn(Glyph glyph)
     return QIcon(new GlyphEngine(glyph));
 }
 
-namespace {
-// Qt falls back to hicolor, which holds application icons only, where the desktop names no
-// theme.
-bool desktopHasAnIconTheme()
+bool drawnInUse()
 {
+    // Qt falls back to hicolor, which holds application icons only, where the desktop names
+    // no theme.
     const QString theme = QIcon::themeName();
-    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+    return theme.isEmpty() || theme == QLatin1String("hicolor");
 }
 
+namespace {
 class DrawnArrowsStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -172,25 +172,25 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override
     {
-        if (which == SP_ToolBarHorizontalExtensionButton && m_drawn) {
+        if (m_drawn && which == SP_ToolBarVerticalExtensionButton)
+            return drawn(Glyph::MoreDown);
+        if (m_drawn && which == SP_ToolBarHorizontalExtensionButton) {
             const Qt::LayoutDirection direction = option   ? option->direction
                                                   : widget ? widget->layoutDirection()
                                                            : QApplication::layoutDirection();
             return drawn(direction == Qt::RightToLeft ? Glyph::MoreLeft : Glyph::MoreRight);
         }
-        if (which == SP_ToolBarVerticalExtensionButton && m_drawn)
-            return drawn(Glyph::MoreDown);
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
 private:
-    const bool m_drawn = !desktopHasAnIconTheme();
+    const bool m_drawn = drawnInUse();
 };
 } // namespace
 
 QIcon icon(Glyph glyph, const char* themeName)
 {
-    if (desktopHasAnIconTheme()) {
+    if (!drawnInUse()) {
         const QIcon themed = QIcon::fromTheme(QLatin1String(themeName));
         if (!themed.isNull())
             return themed;

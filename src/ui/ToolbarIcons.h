@@ -18,6 +18,9 @@ enum class Glyph { Open, Save, Print, Read, Program, CalibrateAll, MoreRight, Mo
 // drawn one.
 QIcon icon(Glyph glyph, const char* themeName);
 
+// True where the desktop names no icon theme: the icons are then the drawn ones.
+bool drawnInUse();
+
 // The drawn icon alone.
 QIcon drawn(Glyph glyph);
 

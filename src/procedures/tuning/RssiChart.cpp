@@ -26,6 +26,24 @@ CreateRssiPlot plotFactory(QString* why)
         *why = reason;
     return create;
 }
+
+// In place of the plot when the module cannot be loaded: says why, and draws nothing.
+class MissingPlot final : public QLabel, public RssiPlot {
+public:
+    MissingPlot(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setObjectName(QStringLiteral("lblChartMissing"));
+        setWordWrap(true);
+        setAlignment(Qt::AlignCenter);
+        setEnabled(false);
+    }
+    QWidget* widget() override { return this; }
+    void setReadings(const QList<QPointF>&) override {}
+    void setPeak(const QList<QPointF>&) override {}
+    void setThreeBelow(const QList<QPointF>&) override {}
+    void setSettingRange(int, int, int) override {}
+    void setRssiRange(int, int) override {}
+};
 } // namespace
 
 RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
@@ -39,51 +57,40 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
             create(this, {KOV::NLSFmt("RSSI against tuning setting"), KOV::NLSFmt("RSSI readings"),
                           KOV::NLSFmt("Peak"), KOV::NLSFmt("Three below the peak"),
                           KOV::NLSFmt("Tuning setting"), KOV::NLSFmt("RSSI")});
-        layout->addWidget(m_plot->widget());
-        return;
+        m_drawn = true;
+    } else {
+        m_plot = new MissingPlot(KOV::NLSFmt("The chart cannot be shown: %0:s", {why}), this);
     }
-    auto* missing = new QLabel(KOV::NLSFmt("The chart cannot be shown: %0:s", {why}), this);
-    missing->setObjectName(QStringLiteral("lblChartMissing"));
-    missing->setWordWrap(true);
-    missing->setAlignment(Qt::AlignCenter);
-    missing->setEnabled(false);
-    layout->addWidget(missing);
+    layout->addWidget(m_plot->widget());
 }
 
 void RssiChart::clear()
 {
     m_readings.clear();
-    if (m_plot) {
-        m_plot->setSettingRange(0, 255, 50);
-        m_plot->setReadings({});
-        m_plot->setPeak({});
-        m_plot->setThreeBelow({});
-    }
+    m_plot->setSettingRange(0, 255, 50);
+    m_plot->setReadings({});
+    m_plot->setPeak({});
+    m_plot->setThreeBelow({});
     rescale();
 }
 
 void RssiChart::addReading(int setting, int rssi)
 {
     m_readings.insert(setting, rssi);
-    if (m_plot) {
-        QList<QPointF> points;
-        for (auto it = m_readings.cbegin(); it != m_readings.cend(); ++it)
-            points.append(QPointF(it.key(), it.value()));
-        m_plot->setReadings(points);
-    }
+    QList<QPointF> points;
+    for (auto it = m_readings.cbegin(); it != m_readings.cend(); ++it)
+        points.append(QPointF(it.key(), it.value()));
+    m_plot->setReadings(points);
     rescale();
 }
 
 void RssiChart::markPeak(int setting, int rssi)
 {
-    if (m_plot)
-        m_plot->setPeak({QPointF(setting, rssi)});
+    m_plot->setPeak({QPointF(setting, rssi)});
 }
 
 void RssiChart::markThreeBelow(int lower, int upper, int rssi)
 {
-    if (!m_plot)
-        return;
     m_plot->setThreeBelow({QPointF(lower, rssi), QPointF(upper, rssi)});
     // Close in on the peak once it is known.
     const int centre = (lower + upper) / 2;
@@ -96,6 +103,5 @@ void RssiChart::rescale()
     int top = 40;
     for (int v : m_readings)
         top = qMax(top, v);
-    if (m_plot)
-        m_plot->setRssiRange(0, ((top + 10 + 49) / 50) * 50);
+    m_plot->setRssiRange(0, ((top + 10 + 49) / 50) * 50);
 }

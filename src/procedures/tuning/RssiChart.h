@@ -20,10 +20,11 @@ public:
     void markPeak(int setting, int rssi);
     void markThreeBelow(int lower, int upper, int rssi);
     // True when the chart is drawn (the chart module could be loaded).
-    bool isDrawn() const { return m_plot != nullptr; }
+    bool isDrawn() const { return m_drawn; }
 
 private:
     void rescale();
     QMap<int, int> m_readings;
-    RssiPlot* m_plot = nullptr;
+    RssiPlot* m_plot = nullptr; // the module's, or one that says why there is none
+    bool m_drawn = false;
 };
