@@ -434,6 +434,7 @@ QCoro::Task<> ProcedureForm::setupRoutine()
 {
     SequenceHold hold(*this);
     if (!checkBeforeContact()) {
+        m_outcome = Outcome::Declined;
         m_host.setNavigatorEnabled(true);
         closeForm();
         co_return;
@@ -441,6 +442,7 @@ QCoro::Task<> ProcedureForm::setupRoutine()
     if (!m_info.usesRadio) {
         // A data form: no test mode, no setup or shut-down commands, no status texts.
         if (co_await setupProcedure() != Setup::Ready) {
+            m_outcome = Outcome::Failed;
             closeForm();
             co_return;
         }
@@ -455,6 +457,7 @@ QCoro::Task<> ProcedureForm::setupRoutine()
     if (m_finished)
         co_return;
     if (!prepared || m_ctx.link.cancel) {
+        m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
         m_ctx.link.cancel = false;
         setStatus(QString());
         m_host.setNavigatorEnabled(true);
@@ -463,6 +466,7 @@ QCoro::Task<> ProcedureForm::setupRoutine()
     }
     setStatus(KOV::NLSFmt(m_info.setupStatus));
     if (!co_await enterTestMode(m_link)) {
+        m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
         setStatus(QString());
         m_host.setNavigatorEnabled(true);
         closeForm();
@@ -476,7 +480,8 @@ QCoro::Task<> ProcedureForm::setupRoutine()
         result = co_await setupProcedure();
     if (m_finished)
         co_return; // the procedure closed itself
-    if (m_ctx.link.cancel) {
+    const bool cancelledDuringSetup = m_ctx.link.cancel;
+    if (cancelledDuringSetup) {
         // Cancelled while setting up: the wait ended at once; put the radio back as
         // Cancel does.
         m_ctx.link.cancel = false;
@@ -485,6 +490,10 @@ QCoro::Task<> ProcedureForm::setupRoutine()
         result = Setup::Cancel;
     }
     if (result == Setup::Cancel) {
+        // The procedure declined the radio (it cannot take this calibration), unless the
+        // technician's Cancel ended the setup.
+        if (m_outcome == Outcome::None && !cancelledDuringSetup)
+            m_outcome = Outcome::Declined;
         m_host.setNavigatorEnabled(true);
         co_await cancelSequence();
         co_return;
@@ -549,6 +558,7 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
             co_return;
         if (m_info.marksNode)
             markNode(1);
+        m_outcome = Outcome::Accepted;
         *closed = true;
         closeForm();
         co_return;
@@ -578,6 +588,7 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
     if (shutDownOk) {
         setStatus(QString());
         markNode(1);
+        m_outcome = Outcome::Accepted;
     } else {
         setStatus(KOV::NLSFmt("Communication error."));
         co_await failed();
@@ -625,6 +636,7 @@ QCoro::Task<> ProcedureForm::cancelSequence()
         setStatus(QString());
         if (m_info.marksNode)
             markNode(2);
+        m_outcome = Outcome::Cancelled;
         closeForm();
         co_return;
     }
@@ -632,6 +644,8 @@ QCoro::Task<> ProcedureForm::cancelSequence()
     if (ok) {
         setStatus(QString());
         markNode(2);
+        if (m_outcome == Outcome::None)
+            m_outcome = Outcome::Cancelled;
     } else {
         setStatus(KOV::NLSFmt("Communication error."));
         co_await failed();
@@ -641,6 +655,8 @@ QCoro::Task<> ProcedureForm::cancelSequence()
 
 QCoro::Task<> ProcedureForm::failed()
 {
+    if (!m_finished)
+        m_outcome = Outcome::Failed;
     m_poll.stop();
     if (m_transmitting && !m_finished) {
         // The transmitter must not be left on: one quiet attempt to put the radio back to

@@ -173,6 +173,11 @@ public:
     bool isFinished() const { return m_finished; }
     // True while a sequence (setup, an exchange, a search, OK or Cancel) runs.
     bool isBusy() const { return m_sequence != Sequence::None; }
+    // How the window ended: its results stored (Accepted), left by Cancel, declined because
+    // the radio cannot take the procedure, or ended by a failure (the radio, the link, the
+    // working data).  None while it is open.
+    enum class Outcome { None, Accepted, Cancelled, Declined, Failed };
+    Outcome outcome() const { return m_outcome; }
 
     // OK and Cancel as the buttons do; the navigator and Calibrate All use them too.
     // pressOk is true when the window closed.
@@ -364,5 +369,6 @@ private:
     bool m_stopRequested = false;
     bool m_transmitting = false;
     Sequence m_sequence = Sequence::None;
+    Outcome m_outcome = Outcome::None;
     ReadingBox* m_refusing = nullptr;
 };
