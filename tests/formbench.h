@@ -25,11 +25,22 @@ struct FormBench {
         if (!host.start() || !ctx.openDatabase())
             qFatal("bench");
         ctx.loadReferenceData();
+        adoptRadioOnPort();
         link.setPort(PortChoice::fromDevice(host.devicePath()));
         link.setTimings(fastTimings());
         window = std::make_unique<MainWindow>(ctx, link);
         window->setCalibrateAllPause(std::chrono::milliseconds(10));
         window->navigator()->UpdateTreeView(true, false);
+    }
+    // The working data (Default.ocs and whatever a test writes over it) taken for that of
+    // the simulated radio, as after a read: the procedures store their results only into
+    // the calibration of the radio on the port.
+    void adoptRadioOnPort()
+    {
+        const SimConfig c = host.radio().config();
+        ctx.radio.serialNumber = QString::number(c.serialNumber());
+        ctx.radio.band = c.programBand();
+        ctx.markDataSaved();
     }
     // Opens the procedure of the navigator key and runs script once its window is in test
     // (with nullptr when it closed by itself first).  Returns when the window has closed.
@@ -44,6 +55,9 @@ struct FormBench {
             },
             20000);
         script(form && form->isInTest() ? form.data() : nullptr);
+        // A script that failed half way leaves its window open: it still ends.
+        if (form && !form->isFinished())
+            QCoro::waitFor(form->pressCancel());
         QCoro::waitFor(opened);
     }
     // Waits until the window has nothing outstanding with the radio.

@@ -121,24 +121,50 @@ void TestCli::identifyPrintsTheIdentity()
 void TestCli::sendPrintsTheDecodedReply_data()
 {
     QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
-    QTest::newRow("acknowledged") << "113 50"
-                                  << "- OK\n";
-    QTest::newRow("reading") << "46"
-                             << "225\n";
-    QTest::newRow("unknown") << "999"
-                             << "{C01} Invalid command code\n";
-    QTest::newRow("bad parameter") << "113 300"
-                                   << "{C02} Invalid command parameter\n";
+    QTest::addColumn<QString>("err"); // a part of stderr
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("acknowledged") << "113 50" << QStringList() << 0 << "- OK\n"
+                                  << QString() << true;
+    QTest::newRow("reading") << "46" << QStringList() << 0 << "225\n" << QString() << true;
+    // An error reply is the radio refusing: said, and a failure.
+    QTest::newRow("unknown") << "999" << QStringList() << 1 << "{C01} Invalid command code\n"
+                             << "The radio refused the test command 999: {C01} Invalid command code"
+                             << true;
+    QTest::newRow("bad parameter")
+        << "113 300" << QStringList() << 1 << "{C02} Invalid command parameter\n"
+        << "The radio refused the test command 113 300: {C02} Invalid command parameter" << true;
+    // What the console asks about first goes only with --yes.
+    QTest::newRow("stop the clock, not asked")
+        << "79" << QStringList() << 1 << QString() << "79 was not sent" << false;
+    QTest::newRow("stop the clock, --yes")
+        << "79" << QStringList{QStringLiteral("--yes")} << 0 << "- OK\n"
+        << QString() << true;
 }
 
 void TestCli::sendPrintsTheDecodedReply()
 {
     QFETCH(QString, line);
+    QFETCH(QStringList, options);
+    QFETCH(QString, err);
+    QFETCH(bool, sent);
     startSim({QStringLiteral("--test-mode")});
-    const Result r = kovcal({QStringLiteral("send"), QStringLiteral("--port"), m_port, line});
-    QCOMPARE(r.exitCode, 0);
+    const Result r = kovcal(
+        QStringList{QStringLiteral("send"), QStringLiteral("--port"), m_port, line} + options);
+    QTEST(r.exitCode, "status");
     QTEST(r.out, "out");
+    QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    // What reached the port is in the serial traces.
+    QString traced;
+    const QDir traces(m_dir.filePath(QStringLiteral("data/Mervan Electronics Ltd/KOV/traces")));
+    for (const QString& name : traces.entryList({QStringLiteral("serial-*.log")})) {
+        QFile f(traces.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            traced += QString::fromUtf8(f.readAll());
+    }
+    QCOMPARE(traced.contains(QStringLiteral(" ") + line + QStringLiteral("\\r")), sent);
 }
 
 void TestCli::silentRadioFails()

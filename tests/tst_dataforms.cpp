@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <functional>
 #include <sqlcipher/sqlite3.h>
@@ -302,27 +303,28 @@ void TestDataForms::advancedRefusesOutOfRangeEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("message"); // empty: accepted
+    // The message names the box it is about.
     QTest::newRow("RSSI 9") << "txtRSSI"
                             << "9"
-                            << "Please enter a value between 10 and 255";
+                            << "Scanning RSSI Threshold: Please enter a value between 10 and 255";
     QTest::newRow("RSSI 10") << "txtRSSI"
                              << "10" << QString();
     QTest::newRow("RSSI 255") << "txtRSSI"
                               << "255" << QString();
     QTest::newRow("RSSI 256") << "txtRSSI"
                               << "256"
-                              << "Please enter a value between 10 and 255";
+                              << "Scanning RSSI Threshold: Please enter a value between 10 and 255";
     QTest::newRow("CTCSS 26") << "txtCTCSS"
                               << "26"
-                              << "Please enter a value between 10 and 25";
+                              << "CTCSS: Please enter a value between 10 and 25";
     QTest::newRow("DTMF 49") << "txtDTMF"
                              << "49"
-                             << "Please enter a value between 50 and 70";
+                             << "DTMF: Please enter a value between 50 and 70";
     QTest::newRow("FFSK 75") << "txtFFSK"
                              << "75" << QString();
     QTest::newRow("Selcall abc") << "txtSelcall"
                                  << "abc"
-                                 << "Please enter a value between 50 and 70";
+                                 << "Selcall: Please enter a value between 50 and 70";
 }
 
 void TestDataForms::advancedRefusesOutOfRangeEntries()
@@ -338,11 +340,21 @@ void TestDataForms::advancedRefusesOutOfRangeEntries()
         QVERIFY(enter(form, r));
         QVERIFY(!b.window->findChild<QLabel*>(QStringLiteral("lblMinValue"))->isHidden());
         r->setText(entry);
+        // Marked at once, refused when used; the entry stays to be corrected.
+        QCOMPARE(r->property("outOfRange").toBool(), !message.isEmpty());
         QCOMPARE(r->commit(), message.isEmpty());
-        QCOMPARE(r->text(), message.isEmpty() ? entry : before);
+        QCOMPARE(r->text(), entry);
         QCOMPARE(b.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        // Leaving the box, accepted or not, clears the limits.
-        QVERIFY(b.window->findChild<QLabel*>(QStringLiteral("lblMinValue"))->isHidden());
+        // OK refuses it too, and the window stays; Cancel always leaves.
+        b.recorder.clear();
+        QCOMPARE(QCoro::waitFor(form->pressOk()), message.isEmpty());
+        QCOMPARE(b.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty())
+            return;
+        // Leaving the box clears the limits.
+        form->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(b.window->findChild<QLabel*>(QStringLiteral("lblMinValue"))->isHidden());
+        Q_UNUSED(before);
     });
 }
 
@@ -367,14 +379,13 @@ void TestDataForms::squelchEntriesAndReset()
         QCOMPARE(EditSquelchForm::columnOf(reading(form, QStringLiteral("txtMN5"))),
                  QStringLiteral("MedNarMinCloseOld"));
 
-        // Refused entries leave the grid as it was.
+        // Refused entries are marked and refused when used.
         ReadingBox* r = reading(form, QStringLiteral("txtWW1"));
-        const QString before = r->text();
         QVERIFY(enter(form, r));
         for (const char* wrong : {"256", "-1", "abc", "7.5", ""}) {
             r->setText(QLatin1String(wrong));
             QVERIFY2(!r->commit(), wrong);
-            QCOMPARE(r->text(), before);
+            QCOMPARE(r->text(), QLatin1String(wrong));
         }
         QCOMPARE(b.texts().size(), 5);
         QCOMPARE(b.texts().first(), QStringLiteral("Please enter a value between 0 and 255"));

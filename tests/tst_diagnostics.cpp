@@ -280,16 +280,22 @@ void TestDiagnostics::freshConsoleAndChoosingCommands()
         QVERIFY(!form->resolveDescriptionBox());
         QCOMPARE(c.texts(), QStringList{QStringLiteral("The Command is invalid.")});
 
-        // Enter on an unknown number says so, then sends the command in force.
+        // Enter on an unknown number says so and sends nothing: never the command in force
+        // (after a "33" a typing error would key the transmitter).  Send does the same.
         QVERIFY(typeNumber(form, QStringLiteral("63")));
-        c.recorder.clear();
-        box(form, "txtCommandNumber")->setText(QStringLiteral("999"));
-        const qsizetype before = c.host.received().size();
-        QTest::keyClick(box(form, "txtCommandNumber"), Qt::Key_Return);
-        QTRY_COMPARE(c.host.received().mid(before), QByteArray("63\r"));
-        QTRY_VERIFY(!text(form, "txtResponseString").startsWith(QLatin1String("Waiting")));
-        QCOMPARE(c.texts(), QStringList{QStringLiteral("The Command is invalid.")});
-        QCOMPARE(text(form, "txtCommandNumber"), QStringLiteral("63"));
+        for (bool enter : {true, false}) {
+            c.recorder.clear();
+            box(form, "txtCommandNumber")->setText(QStringLiteral("999"));
+            const qsizetype before = c.host.received().size();
+            if (enter)
+                QTest::keyClick(box(form, "txtCommandNumber"), Qt::Key_Return);
+            else
+                send(c, form);
+            QTest::qWait(50);
+            QCOMPARE(c.host.received().mid(before), QByteArray());
+            QCOMPARE(c.texts(), QStringList{QStringLiteral("The Command is invalid.")});
+            QCOMPARE(form->currentCommand()->number, "63");
+        }
     });
 }
 
@@ -299,22 +305,32 @@ void TestDiagnostics::sentLinesAndDecodedReplies_data()
     QTest::addColumn<QString>("parameter");
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<QString>("shown"); // a pattern
+    QTest::addColumn<QString>("message");
     QTest::newRow("acknowledged") << "113"
-                                  << "255" << QByteArray("113 255\r") << "^- OK$";
+                                  << "255" << QByteArray("113 255\r") << "^- OK$" << QString();
     QTest::newRow("fraction sent as typed")
         << "113"
-        << "7.5" << QByteArray("113 7.5\r") << "^\\{C02\\} Invalid command parameter$";
-    QTest::newRow("reading") << "46" << QString() << QByteArray("46\r") << "^\\d+$";
-    QTest::newRow("parameter refused by the radio")
-        << "113"
-        << "300" << QByteArray("113 300\r") << "^\\{C02\\} Invalid command parameter$";
+        << "7.5" << QByteArray("113 7.5\r") << "^\\{C02\\} Invalid command parameter$" << QString();
+    QTest::newRow("reading") << "46" << QString() << QByteArray("46\r") << "^\\d+$" << QString();
     QTest::newRow("error reply") << "47" << QString() << QByteArray("47\r")
-                                 << "^\\{X36\\} Temperature > T2 threshold$";
-    QTest::newRow("channel without a blank") << "*"
-                                             << "12" << QByteArray("*12\r") << "^- OK$";
+                                 << "^\\{X36\\} Temperature > T2 threshold$" << QString();
+    QTest::newRow("channel without a blank")
+        << "*"
+        << "12" << QByteArray("*12\r") << "^- OK$" << QString();
     QTest::newRow("synthesizer") << "101"
                                  << "66848 1 70272 1 0" << QByteArray("101 66848 1 70272 1 0\r")
-                                 << "^- OK$";
+                                 << "^- OK$" << QString();
+    // What the console refuses never reaches the radio.
+    QTest::newRow("parameter out of range") << "113"
+                                            << "300" << QByteArray() << ""
+                                            << "A valid value is between 0 and 255.";
+    QTest::newRow("parameter that is no number") << "113"
+                                                 << "abc" << QByteArray() << ""
+                                                 << "A valid value is between 0 and 255.";
+    QTest::newRow("parameter missing") << "113" << QString() << QByteArray() << ""
+                                       << "A valid value is between 0 and 255.";
+    QTest::newRow("synthesizer without its values") << "101" << QString() << QByteArray() << ""
+                                                    << "Enter the parameter of command 101.";
 }
 
 void TestDiagnostics::sentLinesAndDecodedReplies()
@@ -327,16 +343,22 @@ void TestDiagnostics::sentLinesAndDecodedReplies()
     Console c(sim);
     c.run([&](DiagnosticsForm* form) {
         QVERIFY(form);
+        QFETCH(QString, message);
         QVERIFY(typeNumber(form, number));
         box(form, "txtProperty")->setText(parameter);
         QTEST(send(c, form), "sent");
+        QVERIFY(form->isInTest());
+        if (!message.isEmpty()) {
+            QCOMPARE(c.texts(), QStringList{message});
+            QCOMPARE(text(form, "txtSentString"), QString());
+            return;
+        }
         const QString response = text(form, "txtResponseString");
         QVERIFY2(QRegularExpression(shown).match(response).hasMatch(), qPrintable(response));
         QFETCH(QByteArray, sent);
         QCOMPARE(text(form, "txtSentString").toLatin1() + '\r', sent);
         // The reply is the console's: no message box of the link.
         QVERIFY(c.texts().isEmpty());
-        QVERIFY(form->isInTest());
     });
 }
 
@@ -351,7 +373,7 @@ void TestDiagnostics::historyRecallAndSave()
         QVERIFY(typeNumber(form, QStringLiteral("63")));
         send(c, form);
         QVERIFY(typeNumber(form, QStringLiteral("117")));
-        box(form, "txtProperty")->setText(QStringLiteral("300"));
+        box(form, "txtProperty")->setText(QStringLiteral("7.5"));
         send(c, form);
 
         // Newest at the bottom, each line timestamped, after the radio it was opened on.
@@ -369,7 +391,7 @@ void TestDiagnostics::historyRecallAndSave()
         QCOMPARE(exchanged.mid(0, 3),
                  (QStringList{QStringLiteral(">> 113 50"), QStringLiteral("<< - OK"),
                               QStringLiteral(">> 63")}));
-        QCOMPARE(exchanged.mid(4), (QStringList{QStringLiteral(">> 117 300"),
+        QCOMPARE(exchanged.mid(4), (QStringList{QStringLiteral(">> 117 7.5"),
                                                 QStringLiteral("<< {C02} Invalid command "
                                                                "parameter")}));
         auto* historyBox = form->findChild<QPlainTextEdit*>(QStringLiteral("txtHistory"));
@@ -380,7 +402,7 @@ void TestDiagnostics::historyRecallAndSave()
         auto* number = box(form, "txtCommandNumber");
         QTest::keyClick(number, Qt::Key_Up);
         QCOMPARE(number->text(), QStringLiteral("117"));
-        QCOMPARE(text(form, "txtProperty"), QStringLiteral("300"));
+        QCOMPARE(text(form, "txtProperty"), QStringLiteral("7.5"));
         QTest::keyClick(number, Qt::Key_Up);
         QTest::keyClick(number, Qt::Key_Up);
         QCOMPARE(number->text(), QStringLiteral("113"));
@@ -574,14 +596,22 @@ void TestDiagnostics::leavingABoxChecksIt()
         QTest::qWait(50);
         QCOMPARE(c.host.received().size(), before);
         QCOMPARE(c.texts().size(), 2);
-        // A text that is no number is reported, not refused.
+        // A text that is no number is refused as well.
         c.recorder.clear();
         parameter->setText(QStringLiteral("abc"));
         number->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(number->hasFocus());
-        QCOMPARE(c.texts(), QStringList{QStringLiteral("Error: 13 Type mismatch "
-                                                       "[txtProperty_Validate ]")});
+        QTRY_VERIFY(parameter->hasFocus());
+        QCOMPARE(c.texts(), QStringList{QStringLiteral("A valid value is between 0 and 255.")});
+        // A parameter belongs to its command: choosing another one empties the box.
+        parameter->setText(QStringLiteral("16"));
+        QVERIFY(typeNumber(form, QStringLiteral("102")));
+        QCOMPARE(parameter->text(), QString());
+        parameter->setText(QStringLiteral("16383"));
+        QVERIFY(typeNumber(form, QStringLiteral("113")));
+        QCOMPARE(parameter->text(), QString());
         // An unknown number keeps the focus too.
+        number->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(number->hasFocus());
         c.recorder.clear();
         number->setText(QStringLiteral("064"));
         descriptions(form)->setFocus(Qt::TabFocusReason);

@@ -1,10 +1,12 @@
 // The serial link against the simulated radio over a real pseudo-terminal.
 
+#include "app/TerminationSignals.h"
 #include "link/PortErrors.h"
 #include "link/TestModeSession.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <csignal>
 
 class TestLink : public QObject {
     Q_OBJECT
@@ -32,6 +34,12 @@ private slots:
     void identifyFaults_data();
     void identifyFaults();
     void traceKeepsTheNewestSessions();
+    void refusedCommandIsAFailure_data();
+    void refusedCommandIsAFailure();
+    void stopIsTriedAgainBeforeThePortCloses_data();
+    void stopIsTriedAgainBeforeThePortCloses();
+    void transmitterOutlivesThePort();
+    void terminationSignalsReachTheEventLoop();
 };
 
 void TestLink::loneCrProbe_data()
@@ -222,7 +230,9 @@ void TestLink::errorReplyToIdentityIsRefused()
     QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
     QVERIFY(!QCoro::waitFor(s.link->ProcessTestCommand130()));
     QVERIFY(s.identity.band.isEmpty());
-    QCOMPARE(s.texts(), QStringList{QStringLiteral("Battery low")});
+    // In test mode the reply is said with the command it answers, and its test-mode meaning.
+    QCOMPARE(s.texts(), QStringList{QStringLiteral(
+                            "The radio refused the test command 130: {X37} Battery low")});
     QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Radio reported error"));
 }
 
@@ -390,9 +400,13 @@ void TestLink::identifyFaults_data()
     QTest::newRow("error reply to the handshake")
         << "error:^:{X37}" << 0 << QStringList{QStringLiteral("Battery low")};
     QTest::newRow("error reply to the radio type")
-        << "error:130:{X31}" << 0 << QStringList{QStringLiteral("Model configuration error")};
+        << "error:130:{X31}" << 0
+        << QStringList{
+               QStringLiteral("The radio refused the test command 130: {X31} ESN checksum error")};
     QTest::newRow("error reply to the serial number")
-        << "error:131:{X38}" << 0 << QStringList{QStringLiteral("Battery flat")};
+        << "error:131:{X38}" << 0
+        << QStringList{
+               QStringLiteral("The radio refused the test command 131: {X38} Battery flat")};
     QTest::newRow("port lost in the identity query")
         << "drop:7" << 8 << QStringList{QStringLiteral("The serial port %1 has gone away: …")};
 }
@@ -435,6 +449,103 @@ void TestLink::traceKeepsTheNewestSessions()
     }
     QCOMPARE(QDir(s.traces.path()).entryList({QStringLiteral("serial-*.log")}).size(),
              SerialTrace::KeptSessions);
+}
+
+void TestLink::refusedCommandIsAFailure_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message"); // empty: acknowledged
+    QTest::newRow("acknowledged") << "113 50" << QString() << QString();
+    QTest::newRow("parameter refused")
+        << "113 50"
+        << "error:113:{C02}"
+        << "The radio refused the test command 113 50: {C02} Invalid command parameter";
+    QTest::newRow("battery low") << "33"
+                                 << "error:33:{X37}"
+                                 << "The radio refused the test command 33: {X37} Battery low";
+    QTest::newRow("unknown code") << "21"
+                                  << "error:21:{X99}"
+                                  << "The radio refused the test command 21: {X99}";
+}
+
+void TestLink::refusedCommandIsAFailure()
+{
+    // An error reply in place of the prompt is the radio refusing the command: never an
+    // acknowledgement, always said with the command, and no fault of the link.
+    QFETCH(QString, line);
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    SimLink s(fault.isEmpty() ? SimConfig{} : faulty(fault));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QCOMPARE(QCoro::waitFor(s.link->command(line)), message.isEmpty());
+    QCOMPARE(s.link->refused(), !message.isEmpty());
+    QCOMPARE(s.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(!s.state.commFailure);
+    // The next command goes on as usual.
+    QVERIFY(QCoro::waitFor(s.link->command(QStringLiteral("32"))));
+    QCOMPARE(s.state.errorReplies, message.isEmpty() ? 0 : 1);
+}
+
+void TestLink::stopIsTriedAgainBeforeThePortCloses_data()
+{
+    QTest::addColumn<QString>("fault"); // met by the shut-down's "32", the 8th line
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QByteArray>("after33");
+    QTest::newRow("acknowledged") << QString() << true << QByteArray("32\r20\r23\r");
+    QTest::newRow("lost") << "lose:8" << true << QByteArray("32\r32\r");
+    QTest::newRow("refused") << "errorat:8:{X37}" << true << QByteArray("32\r32\r");
+    QTest::newRow("radio gone silent") << "drop:7" << false << QByteArray("32\r32\r");
+}
+
+void TestLink::stopIsTriedAgainBeforeThePortCloses()
+{
+    // A "32" that is lost or refused is sent once more while the port is open; only then
+    // does the port close.
+    QFETCH(QString, fault);
+    QFETCH(bool, stopped);
+    QFETCH(QByteArray, after33);
+    SimLink s(fault.isEmpty() ? SimConfig{} : faulty(fault));
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QVERIFY(QCoro::waitFor(s.link->SendSetupCommands()));
+    QVERIFY(QCoro::waitFor(s.link->command(QStringLiteral("33"))));
+    QVERIFY(s.link->mayBeTransmitting());
+    QCOMPARE(QCoro::waitFor(s.link->SendShutDownCommands()), fault.isEmpty());
+    QVERIFY(!s.link->isOpen());
+    QCOMPARE(s.link->mayBeTransmitting(), !stopped);
+    QCOMPARE(s.host.radio().testState().transmitting, !stopped);
+    const QByteArray sent = s.host.received();
+    QCOMPARE(sent.mid(sent.indexOf("33\r") + 3), after33);
+}
+
+void TestLink::transmitterOutlivesThePort()
+{
+    // A radio left keyed stays so after the port closes; the next session can stop it.
+    SimLink s;
+    QVERIFY(QCoro::waitFor(enterTestMode(*s.link)));
+    QVERIFY(QCoro::waitFor(s.link->command(QStringLiteral("33"))));
+    s.link->CloseComms();
+    QVERIFY(s.link->mayBeTransmitting());
+    QVERIFY(!QCoro::waitFor(s.link->stopTransmitting())); // nothing to send it on
+    QVERIFY(s.link->InitComms());
+    QVERIFY(QCoro::waitFor(s.link->stopTransmitting()));
+    QVERIFY(!s.link->mayBeTransmitting());
+    QVERIFY(!s.host.radio().testState().transmitting);
+    // A "32" sent through the console's exchange counts as well.
+    QVERIFY(QCoro::waitFor(s.link->command(QStringLiteral("33"))));
+    QCOMPARE(QCoro::waitFor(s.link->converse(QStringLiteral("32"))), QStringLiteral("-"));
+    QVERIFY(!s.link->mayBeTransmitting());
+}
+
+void TestLink::terminationSignalsReachTheEventLoop()
+{
+    // SIGTERM, SIGINT and SIGHUP arrive as calls on the event loop, the process alive.
+    QList<int> received;
+    TerminationSignals ending([&received](int signal) { received << signal; });
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::raise(signal);
+    QTRY_COMPARE(received, (QList<int>{SIGTERM, SIGINT, SIGHUP}));
+    QCOMPARE(ending.received(), SIGHUP);
 }
 
 QTEST_GUILESS_MAIN(TestLink)

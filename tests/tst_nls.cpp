@@ -28,6 +28,7 @@ private slots:
     void validateCharacters();
     void consoleReply_data();
     void consoleReply();
+    void heldMessagesWaitAndComeAsOne();
 };
 
 void TestNls::substitution_data()
@@ -271,6 +272,40 @@ void TestNls::consoleReply()
 {
     QFETCH(QString, reply);
     QTEST(TestCommandCatalogue::decodeReply(reply), "shown");
+}
+
+void TestNls::heldMessagesWaitAndComeAsOne()
+{
+    RecordingMessageSink recorder;
+    Messages messages(&recorder);
+    {
+        MessageHold outer(messages);
+        messages.NLSMsgBox(QStringLiteral("The radio did not answer."),
+                           Msg::OKOnly | Msg::Information);
+        {
+            MessageHold inner(messages);
+            messages.NLSMsgBox(QStringLiteral("The port has gone away."),
+                               Msg::OKOnly | Msg::Critical, QStringLiteral("Communication error."));
+            messages.NLSMsgBox(QStringLiteral("The radio did not answer."),
+                               Msg::OKOnly | Msg::Information);
+        }
+        // Notices wait while held; questions never do.
+        QVERIFY(recorder.messages.isEmpty());
+        recorder.answerWith(Msg::No);
+        QCOMPARE(messages.NLSMsgBox(QStringLiteral("Go on?"), Msg::YesNo | Msg::Question),
+                 int(Msg::No));
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Go on?")});
+        recorder.clear();
+    }
+    // One message: each text once, in order, with the gravest icon.
+    QCOMPARE(recorder.messages.size(), 1);
+    QCOMPARE(recorder.messages.first().prompt,
+             QStringLiteral("The radio did not answer.\n\nThe port has gone away."));
+    QCOMPARE(Msg::iconOf(recorder.messages.first().style), int(Msg::Critical));
+    // Nothing is held any more.
+    recorder.clear();
+    messages.NLSMsgBox(QStringLiteral("Done."), Msg::OKOnly | Msg::Information);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Done.")});
 }
 
 QTEST_GUILESS_MAIN(TestNls)

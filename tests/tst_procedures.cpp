@@ -288,8 +288,6 @@ void TestProcedures::faultDuringSetup_data()
     QTest::addColumn<QStringList>("messages");
     const QString noAnswer = QStringLiteral("Communication port : %1 is not responding.\n"
                                             "Check communication port and cable connections.");
-    // A command's prompt that never comes is said twice: by the watchdog, then by the wait.
-    const QString commError = QStringLiteral("Communication error.\nPlease check connections.");
     const QString gone = QStringLiteral("The serial port %1 has gone away: …");
     for (const ProcedureUnderTest& p : FaultTableProcedures) {
         const QString key = QLatin1String(p.key);
@@ -299,19 +297,22 @@ void TestProcedures::faultDuringSetup_data()
         };
         row("silent", QStringLiteral("silent"), -1, {noAnswer});
         row("garbled", QStringLiteral("garbled"), -1, {noAnswer});
-        row("drop in the setup commands", QStringLiteral("drop:2"), -1, {noAnswer, commError});
+        // A prompt that never comes is said once, by what happened.
+        row("drop in the setup commands", QStringLiteral("drop:2"), -1, {noAnswer});
         row("drop in the identity query", QStringLiteral("drop:7"), -1, {noAnswer});
         const QString setupDrop = QStringLiteral("drop:%1").arg(p.setupLine);
         if (p.setupLine > 0)
-            row("drop in the procedure's setup", setupDrop, -1, {noAnswer, commError});
+            row("drop in the procedure's setup", setupDrop, -1, {noAnswer});
         row("error reply to the handshake", QStringLiteral("error:^:{X37}"), -1,
             {QStringLiteral("Battery low")});
+        // In test mode an error reply names the command the radio refused.
         row("error reply to the identity query", QStringLiteral("error:130:{X31}"), -1,
-            {QStringLiteral("Model configuration error")});
+            {QStringLiteral("The radio refused the test command 130: {X31} ESN checksum error")});
         if (p.ownQuery)
             row("error reply to the procedure's own query",
                 QStringLiteral("error:%1:{X37}").arg(QLatin1String(p.ownQuery)), -1,
-                {QStringLiteral("Battery low")});
+                {QStringLiteral("The radio refused the test command %1: {X37} Battery low")
+                     .arg(QLatin1String(p.ownQuery))});
         row("port lost in the setup commands", QStringLiteral("drop:2"), 3, {gone});
         if (p.setupLine > 0)
             row("port lost in the procedure's setup", setupDrop, p.setupLine + 1, {gone});

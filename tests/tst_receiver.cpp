@@ -131,18 +131,20 @@ void TestReceiver::commandSequences_data()
         << transmit + "112 {C_NarrowDeviationConst}|86|23|33|31|"
         << "sldDeviationAjustment" << 90 << "112 90|";
     QTest::newRow("volume, wide hardware")
-        << "MaximumVolumeThreshold" << SimConfig{} << tuned + "84|21|"
-        << "sldMaxVolume" << 41 << "110 41|";
+        << "MaximumVolumeThreshold" << SimConfig{} << tuned + "84|110 100|21|"
+        << "sldMaxVolume" << 41 << "110 41|"; // the stored 200 held to the 100-step pot
     QTest::newRow("volume, narrow hardware")
-        << "MaximumVolumeThreshold" << narrowRadio() << tuned + "86|21|"
+        << "MaximumVolumeThreshold" << narrowRadio() << tuned + "86|110 200|21|"
         << "sldMaxVolume" << 77 << "110 77|";
     QTest::newRow("RSSI, wide hardware")
         << "RSSIThreshold" << SimConfig{} << tuned + "84|110 5|21|" << QString() << 0 << QString();
     QTest::newRow("RSSI, narrow hardware") << "RSSIThreshold" << narrowRadio()
                                            << tuned + "86|110 5|21|" << QString() << 0 << QString();
-    QTest::newRow("battery: no identity query")
-        << "BatteryThresholds" << SimConfig{} << "32|74|20|51|53|46|" << QString() << 0
-        << QString();
+    // The battery thresholds too are stored only into the calibration of the radio that
+    // answers: it is asked who it is.
+    QTest::newRow("battery") << "BatteryThresholds" << SimConfig{}
+                             << "32|74|20|51|53|130|133|131|161|96|46|" << QString() << 0
+                             << QString();
 }
 
 void TestReceiver::commandSequences()
@@ -161,7 +163,8 @@ void TestReceiver::commandSequences()
         const QString expected = expand(b, setup);
         QVERIFY2(b.sent(0).contains(expected),
                  qPrintable(b.sent(0).replace(QLatin1Char('\r'), QLatin1Char('|'))));
-        QCOMPARE(b.sent(0).contains(QLatin1String("130\r")), key != "BatteryThresholds");
+        // Every window that stores results asks the radio who it is.
+        QVERIFY(b.sent(0).contains(QLatin1String("130\r")));
         if (!slider.isEmpty()) {
             const qsizetype before = b.host.received().size();
             FormBench::move(form, qPrintable(slider), value);
@@ -419,7 +422,8 @@ void TestReceiver::modulationTypedReadings()
         QCOMPARE(b.sent(before),
                  QStringLiteral("32\r%1\r114 %2\r113 120\r33\r")
                      .arg(synthesizer(band, 2), b.field(QStringLiteral("C_LowPower2"))));
-        // Typed readings are checked when the box is left.
+        // Typed readings are checked when they are used; until then a refused one stays in
+        // its box, marked, for the technician to correct.
         struct Typed {
             const char* text;
             bool accepted;
@@ -434,8 +438,8 @@ void TestReceiver::modulationTypedReadings()
                      t.accepted
                          ? QStringList()
                          : QStringList{QStringLiteral("Please enter a value between 1 and 9.99")});
-            if (!t.accepted)
-                QCOMPARE(box2->text(), box2->remembered());
+            QCOMPARE(box2->text(), QLatin1String(t.text));
+            QCOMPARE(box2->property("outOfRange").toBool(), !t.accepted);
         }
         // Entering the same box again does not retune; the slider goes back to 0 first.
         before = b.host.received().size();
@@ -502,14 +506,15 @@ void TestReceiver::deviationTestDeviations()
             FormBench::move(form, "sldDeviationAjustment", 110);
             const qsizetype before = b.host.received().size();
             QCoro::waitFor(form->selectTestDeviation(1));
-            // The radio keeps its deviation setting until the slider moves.
-            QCOMPARE(b.sent(before), QStringLiteral("84\r"));
+            // The radio gets the channel width and that deviation's own setting, so that the
+            // meter reads what the slider shows.
+            QCOMPARE(b.sent(before), QStringLiteral("84\r112 200\r"));
             QCOMPARE(slider->maximum(), 255);
             QCOMPARE(slider->value(), 200);
-            QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("4.750 Khz"));
+            QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("4.750 kHz"));
             QCoro::waitFor(form->selectTestDeviation(0));
             QCOMPARE(slider->value(), 110);
-            QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("2.375 Khz"));
+            QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("2.375 kHz"));
             QCoro::waitFor(form->selectTestDeviation(1));
         }
         FormBench::move(form, "sldDeviationAjustment", 200);
@@ -540,8 +545,9 @@ void TestReceiver::volumeScaleAndStore_data()
     QTest::addColumn<QString>("stored");
     QTest::newRow("14018294") << quint32(4018294) << "200" << 100 << 40 << "40" << 60 << "255";
     QTest::newRow("14018295") << quint32(4018295) << "200" << 200 << 80 << "80" << 60 << "150";
+    // The pot takes whole steps: the one nearest the stored volume is sent, shown and kept.
     QTest::newRow("not a whole step")
-        << quint32(4018294) << "187.5" << 100 << 38 << "37.5" << -1 << "187.5";
+        << quint32(4018294) << "187.5" << 100 << 38 << "38" << -1 << "190";
     QTest::newRow("100 on the band") << quint32(4018294) << "0" << 100 << 0 << "0" << 100 << "255";
 }
 
@@ -604,10 +610,20 @@ void TestReceiver::rssiCalibrateButtons()
         FormBench::idle(form);
         QCOMPARE(labelText(form, "lblL1_RSSI"), QString::number(b.host.benchReadings().rssi));
         QVERIFY(labelText(form, "lblL1_RSSI") != first);
+        const QString low = labelText(form, "lblL1_RSSI");
+        // Both thresholds are taken here before OK keeps them.
+        b.recorder.clear();
+        QVERIFY(!QCoro::waitFor(form->pressOk()));
+        QCOMPARE(b.texts(),
+                 QStringList{QStringLiteral("OK stores the results only when every "
+                                            "step is done. Still to do: Calibrate L2.")});
+        b.bench([](BenchControls& c) { c.generatorDbm = -88; });
+        form->findChild<QPushButton*>(QStringLiteral("CalibrateRSSIL2"))->click();
+        FormBench::idle(form);
         QVERIFY(QCoro::waitFor(form->pressOk()));
+        QCOMPARE(b.field(QStringLiteral("lblL1_RSSI")), low);
     });
-    QCOMPARE(b.field(QStringLiteral("lblL1_RSSI")), QString::number(b.host.benchReadings().rssi));
-    QCOMPARE(b.field(QStringLiteral("lblL2_RSSI")), QStringLiteral("140")); // never pressed
+    QCOMPARE(b.field(QStringLiteral("lblL2_RSSI")), QString::number(b.host.benchReadings().rssi));
 }
 
 void TestReceiver::batteryPollStopsOnEveryWayOut_data()
@@ -662,7 +678,7 @@ void TestReceiver::batteryRefusals()
 {
     {
         // A radio that stops answering: the poll fails, says so and closes the window.
-        FormBench b(faulty(QStringLiteral("drop:6")));
+        FormBench b(faulty(QStringLiteral("drop:11"))); // after the identity query
         const QString before = b.field(QStringLiteral("LowBattOff"));
         b.run<BatteryForm>(QStringLiteral("BatteryThresholds"), [&](BatteryForm* form) {
             QVERIFY(form);

@@ -13,8 +13,10 @@
 #include "ui/Navigator.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoro/QCoroSignal>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
 #include <cmath>
@@ -158,26 +160,26 @@ int adjust(ProcedureForm* form, const char* name, double target,
     return best;
 }
 
+// Power control: every level sent once at every test frequency, each where it stands (the
+// test frequency last chosen stays chosen).
+void touchEveryLevel(ProcedureForm* form)
+{
+    auto* chosen =
+        form->findChild<QRadioButton*>(QStringLiteral("optTestFreq0"))->group()->checkedButton();
+    for (int k : {0, 1, 2, 3, 4}) {
+        click(form, QStringLiteral("optTestFreq%1").arg(k));
+        for (const char* level : {"sldHighPowerAdjust", "sldMidPowerAdjust", "sldLowPowerAdjust"})
+            move(form, level, form->findSlider(QLatin1String(level))->slider->value());
+    }
+    click(form, chosen->objectName());
+}
+
 // The number in front of a label's unit ("4 Watts", "150 mA", "162002500 Hz").
 double leadingNumber(const QString& label)
 {
     return label.section(QLatin1Char(' '), 0, 0).toDouble();
 }
 
-// How many command lines the radio has received when the window of key is in test.
-int linesWhenInTest(const QString& key, const SimConfig& config)
-{
-    static QMap<QString, int> known;
-    const QString id = key + QLatin1Char(' ') + config.programBand();
-    if (!known.contains(id)) {
-        Bench b(config);
-        b.run(key, [&](ProcedureForm* form) {
-            if (form)
-                known[id] = int(b.host.received().count('\r'));
-        });
-    }
-    return known.value(id, -1);
-}
 } // namespace
 
 class TestTransmitter : public QObject {
@@ -354,17 +356,15 @@ void TestTransmitter::powerControl_data()
 {
     QTest::addColumn<QString>("band");
     QTest::addColumn<QStringList>("targets");
-    QTest::addColumn<int>("midBias");
-    QTest::newRow("band H") << "H" << QStringList{"4 Watts", "2.5 Watts", "1 Watt"} << 108;
-    QTest::newRow("band J") << "J" << QStringList{"3 Watts", "2 Watts", "1 Watt"} << 114; // 0.95
-    QTest::newRow("band B") << "B" << QStringList{"5 Watts", "2.5 Watts", "1 Watt"} << 108;
+    QTest::newRow("band H") << "H" << QStringList{"4 Watts", "2.5 Watts", "1 Watt"};
+    QTest::newRow("band J") << "J" << QStringList{"3 Watts", "2 Watts", "1 Watt"};
+    QTest::newRow("band B") << "B" << QStringList{"5 Watts", "2.5 Watts", "1 Watt"};
 }
 
 void TestTransmitter::powerControl()
 {
     QFETCH(QString, band);
     QFETCH(QStringList, targets);
-    QFETCH(int, midBias);
     SimConfig c;
     c.band = band;
     // Default.ocs: high power bias 120; mid settings 160, 158, 156, 154 and flat.
@@ -389,10 +389,13 @@ void TestTransmitter::powerControl()
         QCOMPARE(text(form, "lblHighPowerAdjust"), QStringLiteral("200"));
         QCOMPARE(text(form, "lblMidPowerAdjust"), QStringLiteral("160"));
         QCOMPARE(text(form, "lblLowPowerAdjust"), QStringLiteral("90"));
-        // The level's gate bias, then its setting.
+        QCOMPARE(text(form, "lblTransmitting"), QStringLiteral("no power (setting 0)"));
+        // The level's gate bias (the one the radio uses with it in service: the stored mid
+        // bias, 90 in Default.ocs), then its setting.
         move(form, "sldMidPowerAdjust", 150);
         QCOMPARE(b.lines().mid(setup.size()),
-                 (QStringList{QStringLiteral("111 %1").arg(midBias), QStringLiteral("114 150")}));
+                 (QStringList{QStringLiteral("111 90"), QStringLiteral("114 150")}));
+        QCOMPARE(text(form, "lblTransmitting"), QStringLiteral("Mid Power, setting 150"));
         // Another test frequency: in receive at no power, retuned, transmitting again.
         click(form, QStringLiteral("optTestFreq4"));
         QCOMPARE(b.lines().mid(setup.size() + 2),
@@ -400,6 +403,7 @@ void TestTransmitter::powerControl()
                               QStringLiteral("33")}));
         QCOMPARE(text(form, "lblMidPowerAdjust"), QString::number(fifthMid));
         QCOMPARE(text(form, "lblHighPowerAdjust"), QStringLiteral("194"));
+        QCOMPARE(text(form, "lblTransmitting"), QStringLiteral("no power (setting 0)"));
         form->next();
         form->next();
         form->next();
@@ -407,10 +411,23 @@ void TestTransmitter::powerControl()
         QVERIFY(form->findChild<QAbstractButton*>(QStringLiteral("cmdLoop"))->isEnabled());
         QCOMPARE(form->findChild<QAbstractButton*>(QStringLiteral("cmdLoop"))->text(),
                  QStringLiteral("Loop to Instruction 4"));
+        // OK keeps only what was on the power meter: every level at every frequency.
+        b.recorder.clear();
+        QVERIFY(!QCoro::waitFor(form->pressOk()));
+        QCOMPARE(b.texts(),
+                 QStringList{
+                     QStringLiteral("OK stores the results only when every step is done. Still to "
+                                    "do: %1 MHz, %2 MHz, %3 MHz, %4 MHz, %5 MHz.")
+                         .arg(data.txFreq[0])
+                         .arg(data.txFreq[1])
+                         .arg(data.txFreq[2])
+                         .arg(data.txFreq[3])
+                         .arg(data.txFreq[4])});
+        touchEveryLevel(form);
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });
     // OK first leaves the test frequency as a change of test frequency does.
-    QCOMPARE(b.lines().mid(setup.size() + 6),
+    QCOMPARE(b.lines().mid(b.lines().size() - 7),
              (QStringList{QStringLiteral("114 0"), QStringLiteral("32"), synthesizer(data, 4),
                           QStringLiteral("33"), QStringLiteral("32"), QStringLiteral("20"),
                           QStringLiteral("23")}));
@@ -461,16 +478,12 @@ void TestTransmitter::twoFiveOffset()
                      {QStringLiteral("TCXOFine"), QStringLiteral("131")},
                      {QStringLiteral("C_TxFrequency25Offset"), QStringLiteral("36")},
                      {QStringLiteral("C_RxFrequency25Offset"), QStringLiteral("0")}});
-    const QStringList setup = {QStringLiteral("32"),
-                               QStringLiteral("15"),
-                               QStringLiteral("101 25920 1 22496 1 0"),
-                               QStringLiteral("115 120"),
-                               QStringLiteral("116 131"),
-                               QStringLiteral("111 50"),
-                               QStringLiteral("114 50"),
-                               QStringLiteral("23"),
-                               QStringLiteral("33"),
-                               QStringLiteral("31")};
+    const QStringList setup = {
+        QStringLiteral("32"), QStringLiteral("15"), QStringLiteral("101 25920 1 22496 1 0"),
+        QStringLiteral("115 120"), QStringLiteral("116 131"), QStringLiteral("111 50"),
+        QStringLiteral("114 50"), QStringLiteral("23"), QStringLiteral("33"), QStringLiteral("31"),
+        // the counter reads where the slider starts
+        QStringLiteral("115 150")};
     b.run(QStringLiteral("25Offset"), [&](ProcedureForm* form) {
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("frmTwoFiveOffset"));
@@ -558,9 +571,10 @@ void TestTransmitter::transmitterEndsOff()
         move(form, "sldHighPowerAdjust", 120);
         QVERIFY(b.host.benchReadings().powerW > 0.1);
         const QPointer<ProcedureForm> guard = form;
-        if (how == QLatin1String("OK"))
+        if (how == QLatin1String("OK")) {
+            touchEveryLevel(form);
             QCoro::waitFor(form->pressOk());
-        else if (how == QLatin1String("Cancel"))
+        } else if (how == QLatin1String("Cancel"))
             QCoro::waitFor(form->pressCancel());
         else if (how == QLatin1String("window closed"))
             form->close();
@@ -575,75 +589,187 @@ void TestTransmitter::transmitterEndsOff()
     QCOMPARE(b.node("PowerControl"), how == QLatin1String("OK") ? 1 : 2);
 }
 
+namespace {
+// A procedure that transmits, and where a fault can meet it.
+struct Transmitting {
+    const char* key;
+    const char* slider;      // moved at the "slider" point
+    const char* elsewhere;   // the control of the "frequency change" point (none: nullptr)
+    int loadSynthesizerLine; // the line of that change that loads the synthesizer
+    bool bandB;
+};
+const Transmitting TransmittingProcedures[] = {
+    {"PABias", "sldPABias", nullptr, 0, false},
+    {"TCXO", "sldTCXOFine", nullptr, 0, false},
+    {"25Offset", "sldFrequencyAdjust", nullptr, 0, true},
+    {"PowerControl", "sldLowPowerAdjust", "optTestFreq1", 3, false},
+    {"ModulationBalance", "sldVCOModAdjust", "txtMeasuredDeviation2", 2, false},
+    {"MaximumDeviation", "sldDeviationAjustment", nullptr, 0, false},
+};
+
+// The command lines of a clean setup, up to the window being in test.
+QStringList setupLines(const QString& key, const SimConfig& config)
+{
+    static QMap<QString, QStringList> known;
+    const QString id = key + QLatin1Char(' ') + config.programBand();
+    if (!known.contains(id)) {
+        Bench b(config);
+        b.run(key, [&](ProcedureForm* form) {
+            if (!form)
+                return;
+            QStringList lines = QString::fromLatin1(b.host.received()).split(QLatin1Char('\r'));
+            lines.removeLast();
+            known[id] = lines;
+        });
+    }
+    return known.value(id);
+}
+
+// Notes, for every message, whether the radio was still transmitting when it was shown.
+struct WatchingSink : MessageSink {
+    RecordingMessageSink& recorder;
+    const PtyHost& host;
+    QList<bool> keyed;
+    WatchingSink(RecordingMessageSink& r, const PtyHost& h) : recorder(r), host(h) {}
+    int show(const ShownMessage& m) override
+    {
+        keyed << host.radio().testState().transmitting;
+        return recorder.show(m);
+    }
+};
+} // namespace
+
 void TestTransmitter::failureWhileTransmitting_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<SimConfig>("config");
-    QTest::addColumn<QString>("slider"); // empty: the failure comes with OK
-    QTest::addColumn<QString>("fault");  // "lose": the radio misses one line; "drop": no more
+    QTest::addColumn<QString>("point");   // setup, slider, frequency change, Cancel, OK
+    QTest::addColumn<QString>("fault");   // error reply, silence, lost port
+    QTest::addColumn<QString>("control"); // what the technician uses at that point
+    QTest::addColumn<int>("offset");      // the faulty line after the point's first one
     SimConfig b;
     b.band = QStringLiteral("B");
-    const struct {
-        const char* key;
-        const char* slider;
-        bool bandB;
-    } forms[] = {{"PABias", "sldPABias", false}, {"PowerControl", "sldLowPowerAdjust", false},
-                 {"TCXO", "sldTCXOFine", false}, {"25Offset", "sldFrequencyAdjust", true},
-                 {"PABias", "", false},          {"PowerControl", "", false}};
-    for (const auto& f : forms) {
-        for (const char* fault : {"lose", "drop"}) {
-            QTest::addRow("%s, %s, %s", f.key, *f.slider ? "slider" : "OK", fault)
-                << QString::fromLatin1(f.key) << (f.bandB ? b : SimConfig{})
-                << QString::fromLatin1(f.slider) << QString::fromLatin1(fault);
+    for (const Transmitting& t : TransmittingProcedures) {
+        const SimConfig config = t.bandB ? b : SimConfig{};
+        auto row = [&](const char* point, const char* fault, const char* control, int offset) {
+            QTest::addRow("%s, %s, %s", t.key, point, fault)
+                << QString::fromLatin1(t.key) << config << QString::fromLatin1(point)
+                << QString::fromLatin1(fault) << QString::fromLatin1(control) << offset;
+        };
+        for (const char* fault : {"error reply", "silence"}) {
+            row("setup", fault, "", 0);
+            row("slider", fault, t.slider, 0);
+            if (t.elsewhere)
+                row("frequency change", fault, t.elsewhere,
+                    QLatin1String(fault) == QLatin1String("error reply") ? t.loadSynthesizerLine
+                                                                         : 0);
+            row("Cancel", fault, "", 0);
         }
+        row("slider", "lost port", t.slider, 0);
     }
+    // The results of an OK are stored before the radio is taken out of its test set-up:
+    // they stay when the shut-down meets the fault (line 2 after in test: "111", then "32").
+    QTest::addRow("PABias, OK, silence")
+        << QStringLiteral("PABias") << SimConfig{} << QStringLiteral("OK")
+        << QStringLiteral("silence") << QString() << 1;
 }
 
 void TestTransmitter::failureWhileTransmitting()
 {
+    // Whatever fails while the radio transmits, and wherever: the radio is put back to
+    // receive before anything is said (when it still hears), then one message says what
+    // happened, with the warning when it may still be transmitting; nothing of the window
+    // is stored, nothing is ticked, and the status bar tells the truth.
     QFETCH(QString, key);
     QFETCH(SimConfig, config);
-    QFETCH(QString, slider);
+    QFETCH(QString, point);
     QFETCH(QString, fault);
-    // The first command after setup is the one the radio misses.
-    const int inTest = linesWhenInTest(key, config);
-    QVERIFY(inTest > 0);
-    SimConfig c = faulty(QStringLiteral("%1:%2").arg(fault).arg(
-                             fault == QLatin1String("lose") ? inTest + 1 : inTest),
-                         config);
+    QFETCH(QString, control);
+    QFETCH(int, offset);
+    const QStringList clean = setupLines(key, config);
+    QVERIFY(!clean.isEmpty());
+    const int inTest = int(clean.size());
+    // The line the fault meets (counting from 1): at setup the one after "33" (or "33"
+    // itself when it ends the setup), otherwise the first line of the point.
+    int line = inTest + 1 + offset;
+    if (point == QLatin1String("setup")) {
+        const int keyed = int(clean.lastIndexOf(QStringLiteral("33"))) + 1;
+        line = keyed < inTest ? keyed + 1 : keyed;
+    }
+    SimConfig c = config;
+    if (fault == QLatin1String("error reply"))
+        c = faulty(QStringLiteral("errorat:%1:{X37}").arg(line), config);
+    else if (fault == QLatin1String("silence"))
+        c = faulty(QStringLiteral("lose:%1").arg(line), config);
     Bench b(c);
+    WatchingSink watch(b.recorder, b.host);
+    b.ctx.messages.setSink(&watch);
+    if (fault == QLatin1String("lost port"))
+        pullTheLeadAfter(b.host, inTest, b.window.get());
+    const auto before = b.ctx.db.allFields();
+    QPointer<ProcedureForm> ended;
     b.run(key, [&](ProcedureForm* form) {
+        ended = form;
+        if (point == QLatin1String("setup")) {
+            QVERIFY(!form);
+            return;
+        }
         QVERIFY(form);
         QVERIFY(b.transmitting());
-        if (slider.isEmpty()) {
-            QVERIFY(QCoro::waitFor(form->pressOk()));
-        } else {
-            AdjustSlider* s = form->findSlider(slider);
+        const QPointer<ProcedureForm> guard(form);
+        if (point == QLatin1String("slider")) {
+            AdjustSlider* s = form->findSlider(control);
             QVERIFY(s);
-            // A finished window deletes itself.
-            const QPointer<ProcedureForm> guard(form);
             form->moveSlider(s, s->slider->value() + 1);
-            QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->isFinished(), 10000);
+        } else if (point == QLatin1String("frequency change")) {
+            auto* w = form->findChild<QWidget*>(control);
+            QVERIFY(w);
+            if (auto* option = qobject_cast<QAbstractButton*>(w)) {
+                option->click();
+            } else {
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form));
+                w->setFocus();
+            }
+        } else if (point == QLatin1String("Cancel")) {
+            form->pressCancel();
+        } else {
+            QVERIFY(QCoro::waitFor(form->pressOk()));
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->isFinished(), 10000);
+        QCOMPARE(form->outcome(), ProcedureForm::Outcome::Failed);
     });
-    QVERIFY(b.texts().contains(QStringLiteral("Communication error.\nPlease check connections.")));
-    if (fault == QLatin1String("lose")) {
-        // The link is back: the radio was put back to receive and nothing more is said.
-        QVERIFY(!b.transmitting());
-        QVERIFY(!b.texts().contains(MayStillTransmit));
-        QVERIFY(b.lines().endsWith(QStringLiteral("32")));
+
+    // One message, shown only once the radio was put back to receive (when it hears).
+    const QStringList texts = b.texts();
+    QCOMPARE(texts.size(), 1);
+    // A refused "32" is tried once more: the radio that still hears goes back to receive.
+    const bool stillHears = fault != QLatin1String("lost port");
+    if (stillHears) {
+        QVERIFY2(!b.transmitting(), qPrintable(b.lines().join(QLatin1Char('|'))));
+        QCOMPARE(watch.keyed, QList<bool>{false});
+        QVERIFY(!texts.first().startsWith(MayStillTransmit));
+        QVERIFY(b.lines().contains(QStringLiteral("32")));
     } else {
+        // The radio refused to stop, or cannot hear: the technician is told plainly.
         QVERIFY(b.transmitting());
-        QCOMPARE(b.texts().last(), MayStillTransmit);
+        QVERIFY2(texts.first().startsWith(MayStillTransmit), qPrintable(texts.first()));
+        QCOMPARE(text(b.window.get(), "lblStatusText"),
+                 QStringLiteral("The radio may still be transmitting."));
     }
-    QCOMPARE(b.node(key.toLatin1().constData()), 2);
+    if (fault == QLatin1String("error reply"))
+        QVERIFY2(texts.first().contains(QStringLiteral("{X37} Battery low")),
+                 qPrintable(texts.first()));
+    QVERIFY(!text(b.window.get(), "lblStatusText").startsWith(QLatin1String("In Test Mode")));
+    QVERIFY(b.node(key.toLatin1().constData()) != 1);
     QVERIFY(b.window->navigator()->isEnabled());
-    if (slider.isEmpty())
-        QCOMPARE(text(b.window.get(), "lblStatusText"), QStringLiteral("Communication error."));
-    if (key == QLatin1String("PABias") && slider.isEmpty()) {
-        // Stored before the radio was told: the fields stay written (Default.ocs has 90).
-        QCOMPARE(b.field("DBMidPowerPA"), QStringLiteral("108"));
+    QVERIFY(!b.link.isOpen());
+    if (point == QLatin1String("OK")) {
+        // Stored before the radio was told: the fields stay written.
+        QCOMPARE(b.field("DBMidPowerPA"), QStringLiteral("108")); // Default.ocs has 90
         QVERIFY(b.ctx.source.paBiasCalibrated);
+    } else {
+        QCOMPARE(b.ctx.db.allFields(), before);
     }
 }
 

@@ -185,7 +185,8 @@ bool ValidateRange(Messages& messages, const QString& value, double minimum, dou
     const auto v = parseUserNumber(value);
     if (!v || *v < minimum || *v > maximum) {
         messages.NLSMsgBox(KOV::NLSFmt("Please enter a value between %0:s and %1:s",
-                                       {formatLimit(minimum), formatLimit(maximum)}),
+                                       {ConvertDecimalNumberToNative(formatLimit(minimum)),
+                                        ConvertDecimalNumberToNative(formatLimit(maximum))}),
                            Msg::OKOnly | Msg::Information);
         return false;
     }

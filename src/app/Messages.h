@@ -4,6 +4,7 @@
 
 #include "MessageSink.h"
 
+#include <QList>
 #include <QString>
 
 // A run-time failure as the error reports show it: a number and a description.
@@ -29,6 +30,34 @@ public:
     // messages give boxes of one minimum width.
     static constexpr int MinimumPromptLength = 45;
 
+    // Holding: while held, notices (messages with the OK button alone) wait instead of
+    // showing, so that what must happen first (a transmitting radio put back to receive)
+    // is not kept waiting behind a message box; questions are asked at once.  Holds nest.
+    void hold() { ++m_holds; }
+    // Ends one hold; at the last one the notices that waited are shown as one message.
+    void release();
+    // The notices held so far, taken out (they will not be shown by release()).
+    QList<ShownMessage> takeHeld();
+    bool isHeld() const { return m_holds > 0; }
+    // Several notices as one: their texts one after another (each once), under the first
+    // one's title, with the gravest icon among them.
+    static ShownMessage combined(const QList<ShownMessage>& messages);
+
 private:
+    int show(const ShownMessage& message);
     MessageSink* m_sink = nullptr;
+    int m_holds = 0;
+    QList<ShownMessage> m_held;
+};
+
+// Holds the messages for as long as it lives.
+class MessageHold {
+public:
+    explicit MessageHold(Messages& messages) : m_messages(messages) { m_messages.hold(); }
+    ~MessageHold() { m_messages.release(); }
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+
+private:
+    Messages& m_messages;
 };

@@ -4,6 +4,7 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/SafeFile.h"
+#include "app/TerminationSignals.h"
 #include "context/AppContext.h"
 #include "context/RadioOperations.h"
 #include "data/CalibrationFiles.h"
@@ -24,14 +25,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <optional>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 const char* const Usage =
@@ -39,8 +36,11 @@ const char* const Usage =
     "\n"
     "Commands:\n"
     "  identify --port DEV        read the radio's identity in test mode\n"
-    "  send --port DEV LINE       send one test command (e.g. \"113 50\") and print the\n"
-    "                             decoded reply\n"
+    "  send --port DEV LINE [--yes]\n"
+    "                             send one test command (e.g. \"113 50\") and print the\n"
+    "                             decoded reply; a command that stops the radio or erases\n"
+    "                             what it recorded is sent only with --yes (or a Yes on the\n"
+    "                             terminal); an error reply is a failure (exit status 1)\n"
     "  send --describe            list the test commands: number, description, parameter\n"
     "                             and which radios the diagnostics console offers them on\n"
     "  dump FILE [--yes]          load a calibration file and print its identity and\n"
@@ -101,22 +101,49 @@ int identify(SerialLink& link)
     return 0;
 }
 
+// The command number of a test command line: "113" of "113 50", "*" of "*12".
+QString commandNumber(const QString& line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1Char('*')))
+        return QStringLiteral("*");
+    return trimmed.section(QLatin1Char(' '), 0, 0);
+}
+
 QCoro::Task<int> sendCommand(SerialLink& link, QString line)
 {
     if (!co_await enterTestMode(link))
         co_return 1;
-    link.SendString(line);
-    const QString reply = co_await link.GetDataFromComm();
-    if (link.state().commFailure) {
+    const QString reply = co_await link.converse(line);
+    if (link.state().cancel || link.state().commFailure) {
+        // No answer, or the tool was asked to end: a radio this line may have keyed goes
+        // back to receive before the port closes.
+        co_await link.stopTransmitting();
         link.CloseComms();
         co_return 1;
     }
     printLine(TestCommandCatalogue::decodeReply(reply));
-    co_return co_await link.SendShutDownCommands() ? 0 : 1;
+    // An error reply is the radio refusing the command: said on stderr, exit status 1.
+    const bool refused = reply.contains(QLatin1Char('{'));
+    if (refused)
+        link.reportRefusal(line, reply);
+    const bool shutDown = co_await link.SendShutDownCommands();
+    co_return refused || !shutDown ? 1 : 0;
 }
 
-int send(SerialLink& link, const QString& line)
+int send(SerialLink& link, Messages& messages, const QString& line)
 {
+    // The commands the console asks about first (they stop the radio, or erase what it
+    // recorded) go only when the question is answered: --yes, or on the terminal.
+    const TestCommand* command = TestCommandCatalogue::find(commandNumber(line));
+    if (command && command->isDangerous() &&
+        messages.NLSMsgBox(
+            KOV::NLSFmt(command->danger) + QStringLiteral("\n\n") +
+                KOV::NLSFmt("Send command %0:s anyway?", {QLatin1String(command->number)}),
+            Msg::YesNo | Msg::Exclamation, KOV::NLSFmt(command->description)) != Msg::Yes) {
+        std::fprintf(stderr, "kovcal: %s was not sent\n", qPrintable(line));
+        return 1;
+    }
     return QCoro::waitFor(sendCommand(link, line));
 }
 
@@ -526,35 +553,6 @@ int create(AppContext& ctx, const QString& out, const QStringList& assignments)
 }
 } // namespace
 
-namespace {
-int g_signalPipe[2] = {-1, -1};
-void onSignal(int signal)
-{
-    const char c = char(signal);
-    [[maybe_unused]] auto r = ::write(g_signalPipe[1], &c, 1);
-}
-
-// Ctrl+C or SIGTERM end a conversation with the radio at once and let the tool return
-// normally, so that its private copy of the database is removed as after any run.
-void stopOnSignals(SerialLink& link, int* received)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &link);
-    QObject::connect(notifier, &QSocketNotifier::activated, &link, [&link, received] {
-        char c = 0;
-        if (::read(g_signalPipe[0], &c, 1) == 1)
-            *received = c;
-        link.requestCancel();
-    });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
-}
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -602,8 +600,6 @@ int main(int argc, char** argv)
     ctx.messages.setSink(&sink);
     SetDecimalSymbol();
     SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
-    int signalled = 0;
-    stopOnSignals(link, &signalled);
     link.setPort(p.isSet(port) ? PortChoice::fromDevice(p.value(port)) : ctx.configuredPort());
     link.setTraceDirectory(ctx.paths.traceDir());
 
@@ -623,22 +619,33 @@ int main(int argc, char** argv)
             return edit(ctx, args.at(1), args.mid(2), p.value(output));
         return create(ctx, args.at(1), args.mid(2));
     }
-    if ((command == QLatin1String("read") && args.size() == 1) ||
-        (command == QLatin1String("program") && args.size() == 2)) {
-        Workspace ws;
-        if (!ws.open(ctx))
-            return 1;
-        const int rc = command == QLatin1String("read")
-                           ? readRadio(ctx, link, p.value(output), p.value(comment))
-                           : programRadio(ctx, link, args.at(1), p.isSet(noBackup));
-        return signalled ? 128 + signalled : rc;
-    }
-    if (command == QLatin1String("identify") && args.size() == 1)
-        return identify(link);
     if (command == QLatin1String("send") && args.size() == 1 && p.isSet(describeOption))
         return describe();
-    if (command == QLatin1String("send") && args.size() == 2 && !p.isSet(describeOption))
-        return send(link, args.at(1));
+    const bool read = command == QLatin1String("read") && args.size() == 1;
+    const bool program = command == QLatin1String("program") && args.size() == 2;
+    const bool identifying = command == QLatin1String("identify") && args.size() == 1;
+    const bool sending =
+        command == QLatin1String("send") && args.size() == 2 && !p.isSet(describeOption);
+    if (read || program || identifying || sending) {
+        // Ctrl+C, SIGTERM or SIGHUP end the conversation with the radio at once (a radio put
+        // in transmit is put back to receive first) and let the tool return normally, so
+        // that its private copy of the database is removed as after any run.  Commands that
+        // do not talk to the radio keep the default: they end at once.
+        TerminationSignals ending([&link](int) { link.requestCancel(); });
+        int rc = 0;
+        if (identifying) {
+            rc = identify(link);
+        } else if (sending) {
+            rc = send(link, ctx.messages, args.at(1));
+        } else {
+            Workspace ws;
+            if (!ws.open(ctx))
+                return 1;
+            rc = read ? readRadio(ctx, link, p.value(output), p.value(comment))
+                      : programRadio(ctx, link, args.at(1), p.isSet(noBackup));
+        }
+        return ending.received() ? 128 + ending.received() : rc;
+    }
     return usage(
         QStringLiteral("unknown command or wrong arguments: %1").arg(args.join(QLatin1Char(' '))));
 }

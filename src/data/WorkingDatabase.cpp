@@ -80,6 +80,21 @@ bool WorkingDatabase::open(const QString& path, const QString& key, bool emptyFi
     return true;
 }
 
+bool WorkingDatabase::removeField(const QString& field)
+{
+    Statement remove{prepare("DELETE FROM StaticDataTable WHERE FieldID = ?1")};
+    if (!remove.s) {
+        fail(QStringLiteral("removeField"));
+        return false;
+    }
+    remove.bind(1, field);
+    if (lib().step(remove.s) != SQLITE_DONE) {
+        fail(QStringLiteral("removeField"));
+        return false;
+    }
+    return true;
+}
+
 bool WorkingDatabase::clearFields()
 {
     return exec("DELETE FROM StaticDataTable");

@@ -31,6 +31,8 @@ public:
     bool clearFields();
 
     bool WriteFieldToAppsDB(const QString& field, const QString& value);
+    // Forgets a field, as if it had never been written (it then reads "X").
+    bool removeField(const QString& field);
     // The field's value, or "X" when it has never been written.
     QString ReadFieldFromAppsDB(const QString& field);
     bool WriteTwoByteToAppsDB(const QString& high, const QString& low, long value);

@@ -38,6 +38,7 @@ ProcedureInfo DiagnosticsForm::procedureInfo()
     info.activeFormNumber = 16;
     info.title = QT_TRANSLATE_NOOP("KOV", "Diagnostics");
     info.helpTopic = QStringLiteral("Diagnostics");
+    info.storesResults = false; // it keeps nothing of the radio
     return info;
 }
 
@@ -138,9 +139,10 @@ DiagnosticsForm::DiagnosticsForm(AppContext& ctx, SerialLink& link, ProcedureHos
     connect(m_description, &QComboBox::activated, this, [this] { resolveDescriptionBox(); });
     connect(m_description->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { resolveDescriptionBox(); });
+    // An unknown number is never followed by the command chosen before it.
     connect(m_number, &QLineEdit::returnPressed, this, [this] {
-        resolveNumberBox();
-        sendCommand();
+        if (resolveNumberBox())
+            sendCommand();
     });
     connect(m_parameter, &QLineEdit::returnPressed, this, [this] { sendCommand(); });
     connect(send, &QPushButton::clicked, this, [this] {
@@ -220,6 +222,9 @@ void DiagnosticsForm::selectSlot(int slot)
     const TestCommand* c = m_slots.value(slot);
     if (!c)
         return;
+    // A parameter belongs to its command: another command starts with an empty box.
+    if (slot != m_current)
+        m_parameter->clear();
     m_current = slot;
     m_number->setText(QLatin1String(c->number));
     m_description->setCurrentIndex(
@@ -279,10 +284,40 @@ bool DiagnosticsForm::checkParameterBox()
         message(TestCommandCatalogue::rangeMessage(c->kind));
         return false;
     case TestCommandCatalogue::ParamCheck::NotANumber:
-        // Reported, not refused: the radio answers a parameter it cannot read with {C02}.
-        ReportCommsError(m_ctx.messages, {13, QStringLiteral("Type mismatch")},
-                         QStringLiteral("txtProperty_Validate "), m_link.port().displayName);
+        // A parameter that is not a number never reaches the radio.
+        message(TestCommandCatalogue::rangeMessage(c->kind));
+        return false;
+    }
+    return true;
+}
+
+bool DiagnosticsForm::readyToSend()
+{
+    // What is typed in the number box is the command that goes, or nothing goes.
+    const TestCommand* c = currentCommand();
+    if (!c || m_number->text() != QLatin1String(c->number)) {
+        if (!resolveNumberBox()) {
+            m_number->setFocus();
+            m_number->selectAll();
+            return false;
+        }
+        c = currentCommand();
+    }
+    if (c->kind == ParamKind::None)
         return true;
+    // A command that takes a parameter goes with one that fits it.
+    if (m_parameter->text().trimmed().isEmpty()) {
+        message(
+            c->kind == ParamKind::SynthFrequency
+                ? KOV::NLSFmt("Enter the parameter of command %0:s.", {QLatin1String(c->number)})
+                : TestCommandCatalogue::rangeMessage(c->kind));
+        m_parameter->setFocus();
+        return false;
+    }
+    if (!checkParameterBox()) {
+        m_parameter->setFocus();
+        m_parameter->selectAll();
+        return false;
     }
     return true;
 }
@@ -365,6 +400,8 @@ bool DiagnosticsForm::confirmDangerous(const TestCommand& command)
 
 QCoro::Task<> DiagnosticsForm::exchange()
 {
+    if (!readyToSend())
+        co_return;
     const TestCommand* command = currentCommand();
     if (!command)
         co_return;
@@ -384,7 +421,7 @@ QCoro::Task<> DiagnosticsForm::exchange()
     m_recallAt = m_sentCommands.size();
 
     const QString reply = co_await converse(line);
-    if (m_ctx.link.commFailure) {
+    if (m_ctx.link.commFailure || m_ctx.link.cancel) {
         // No answer: the console closes at once, without the shut-down sequence.
         m_response->setText(KOV::NLSFmt("Communication error."));
         setStatus(QString());

@@ -35,6 +35,9 @@ public:
     // What leaving the parameter box does: false, with the kind's message, when the value
     // is outside its bounds.
     bool checkParameterBox();
+    // Whether the command in the number box and its parameter may go to the radio; says
+    // why not (and puts the technician in the box to mend) otherwise.
+    bool readyToSend();
     // Sends the current command as Send does (after the one in progress); returns once the
     // reply is shown.
     QCoro::Task<> sendCommand();

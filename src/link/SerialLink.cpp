@@ -4,6 +4,7 @@
 #include "app/CommonFunc.h"
 #include "app/Messages.h"
 #include "app/Nls.h"
+#include "diagnostics/TestCommandCatalogue.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
@@ -146,7 +147,17 @@ bool SerialLink::writeText(const QString& text)
 
 bool SerialLink::SendString(const QString& text)
 {
+    m_lastLine = text;
+    // A "33" that reaches the radio keys it, whether or not its acknowledgement comes back.
+    if (text == QLatin1String("33") && isOpen())
+        m_transmitting = true;
     return writeText(text + QLatin1Char('\r'));
+}
+
+void SerialLink::acknowledged(const QString& line)
+{
+    if (line == QLatin1String("32"))
+        m_transmitting = false;
 }
 
 void SerialLink::FlushInput()
@@ -389,6 +400,24 @@ QString SerialLink::radioErrorMessage(const QString& code)
     return QString();
 }
 
+void SerialLink::reportRefusal(const QString& line, const QString& reply)
+{
+    m_refused = true;
+    m_state.lastErrorReply = reply.mid(reply.indexOf(QLatin1Char('{')));
+    if (m_state.lastErrorReply.endsWith(QLatin1Char('-')))
+        m_state.lastErrorReply.chop(1);
+    ++m_state.errorReplies;
+    m_trace.note(QStringLiteral("radio refused \"%1\" with %2").arg(line, m_state.lastErrorReply));
+    messages().NLSMsgBox(refusalMessage(line, m_state.lastErrorReply), Msg::OKOnly | Msg::Critical,
+                         KOV::NLSFmt("Radio reported error"));
+}
+
+QString SerialLink::refusalMessage(const QString& line, const QString& code)
+{
+    return KOV::NLSFmt("The radio refused the test command %0:s: %1:s",
+                       {line, TestCommandCatalogue::decodeReply(code)});
+}
+
 void SerialLink::ShowRadioError()
 {
     ++m_state.errorReplies;
@@ -404,8 +433,12 @@ QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
 {
     WaitScope scope(*this);
     m_state.promptTimeout = false;
+    m_refused = false;
     const auto deadline = watchdog();
     bool prompt = false;
+    // What comes before the prompt: nothing for an acknowledgement, an error reply ("{C02}",
+    // "{X37}") for a command the radio refused.
+    QString before;
     while (!m_state.commFailure && !m_state.cancel) {
         if (!isOpen())
             co_return false;
@@ -415,14 +448,28 @@ QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
         if (w != Wake::Data)
             break;
         const auto c = takeChar();
-        if (c && *c == '-') {
+        if (!c)
+            continue;
+        if (*c == '-') {
             prompt = true;
             break;
         }
+        if (*c != '\r')
+            before += QLatin1Char(*c);
     }
-    if (!prompt && m_state.cancel && !m_state.commFailure)
+    if (prompt) {
+        const qsizetype brace = before.indexOf(QLatin1Char('{'));
+        if (brace < 0) {
+            acknowledged(m_lastLine);
+            co_return true;
+        }
+        // Refused: the line is intact and so is the link; the radio would not do it.
+        reportRefusal(m_lastLine, before.mid(brace));
+        co_return false;
+    }
+    if (m_state.cancel && !m_state.commFailure)
         co_return false; // cancelled: the one asking knows, and nothing is wrong with the link
-    if (!prompt && !m_portLost) {
+    if (!m_portLost) {
         messages().NLSMsgBox(KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
                                  KOV::NLSFmt("Please check connections."),
                              Msg::OKOnly | Msg::Information, QStringLiteral(" "));
@@ -430,7 +477,7 @@ QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
         if (isOpen())
             m_serial->clear(QSerialPort::Output);
     }
-    co_return prompt;
+    co_return false;
 }
 
 QCoro::Task<bool> SerialLink::CheckTestModePrompt()
@@ -552,8 +599,21 @@ QCoro::Task<QString> SerialLink::query(QString line)
         m_trace.note(QStringLiteral("refused \"%1\": a reply wait is in progress").arg(line));
         co_return QStringLiteral("ERROR");
     }
+    m_refused = false;
     SendString(line);
     co_return co_await GetPolledData();
+}
+
+QCoro::Task<QString> SerialLink::converse(QString line)
+{
+    if (isWaiting())
+        co_return QString();
+    m_refused = false;
+    SendString(line);
+    const QString reply = co_await GetDataFromComm();
+    if (reply.endsWith(QLatin1Char('-')) && !reply.contains(QLatin1Char('{')))
+        acknowledged(line);
+    co_return reply;
 }
 
 QCoro::Task<bool> SerialLink::tryCommand(QString line, milliseconds timeout)
@@ -568,11 +628,29 @@ QCoro::Task<bool> SerialLink::tryCommand(QString line, milliseconds timeout)
     SendString(line);
     const auto deadline = Clock::now() + timeout;
     bool prompt = false;
-    while (!prompt && co_await awaitData(deadline) == Wake::Data)
-        prompt = takeChar() == '-';
+    bool errorReply = false;
+    while (!prompt && co_await awaitData(deadline) == Wake::Data) {
+        const auto c = takeChar();
+        prompt = c == '-';
+        errorReply = errorReply || c == '{';
+    }
     m_state.commFailure = before.commFailure;
     m_state.cancel = before.cancel;
-    co_return prompt;
+    if (prompt && !errorReply)
+        acknowledged(line);
+    co_return prompt && !errorReply;
+}
+
+QCoro::Task<bool> SerialLink::stopTransmitting(int attempts)
+{
+    if (!m_transmitting)
+        co_return true;
+    for (int attempt = 0; attempt < attempts && m_transmitting && isOpen(); ++attempt) {
+        if (attempt > 0)
+            m_trace.note(QStringLiteral("receive again: a second try"));
+        co_await tryCommand(QStringLiteral("32"), m_timings.commError);
+    }
+    co_return !m_transmitting;
 }
 
 QCoro::Task<bool> SerialLink::SendSetupCommands()
@@ -600,6 +678,10 @@ QCoro::Task<bool> SerialLink::SendShutDownCommands()
             break;
         }
     }
+    // A transmitter whose "32" went unanswered gets one more try while the port is open;
+    // the port closes only after it.
+    if (m_transmitting)
+        co_await stopTransmitting(1);
     CloseComms();
     co_return ok;
 }
@@ -615,9 +697,8 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
 {
     // An error reply in place of the identity would otherwise be decoded as a band
     // or serial number; it is shown and the identity is left as it was.
-    auto refused = [this](const QString& reply) {
-        m_state.lastErrorReply = reply;
-        ShowRadioError();
+    auto refused = [this](const QString& line, const QString& reply) {
+        reportRefusal(line, reply);
         return false;
     };
 
@@ -625,7 +706,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
     if (type == QLatin1String("ERROR"))
         co_return false;
     if (isErrorReply(type))
-        co_return refused(type);
+        co_return refused(QStringLiteral("130"), type);
     RadioIdentity id = m_identity;
     if (type.size() >= 2) {
         const RadioType rt = decodeRadioTypeByte(static_cast<unsigned char>(type.at(1).toLatin1()));
@@ -664,7 +745,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
     if (serial == QLatin1String("ERROR"))
         co_return false;
     if (isErrorReply(serial))
-        co_return refused(serial);
+        co_return refused(QStringLiteral("131"), serial);
     const auto b1 = ConHexByteToInt(serial.mid(0, 2), &messages());
     const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &messages()) : std::nullopt;
     const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &messages()) : std::nullopt;

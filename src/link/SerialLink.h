@@ -94,14 +94,37 @@ public:
     void ShowRadioError();
     void CheckCalibrationLead();
 
-    // "send test command C": the line, then the wait for the "-" prompt.
+    // "send test command C": the line, then the wait for the "-" prompt.  False when the
+    // radio did not acknowledge it: no prompt (the link's messages have been shown), or an
+    // error reply in place of the acknowledgement (refused() tells, and the radio's message
+    // names the command).
     QCoro::Task<bool> command(QString line);
-    // "read test command C": the line, then its reply ("ERROR" after a failure).
+    // "read test command C": the line, then its reply ("ERROR" after a failure); an error
+    // reply comes back as the radio sent it.
     QCoro::Task<QString> query(QString line);
+    // Any test command line and its whole reply up to and including the prompt, error
+    // replies as the radio sent them (the diagnostics console's exchange).
+    QCoro::Task<QString> converse(QString line);
+    // Tells the technician that the radio refused a test command line with an error reply
+    // (and counts it); the exchange that met it has failed.
+    void reportRefusal(const QString& line, const QString& reply);
 
     // A last attempt after a failure: sends the command and waits up to timeout for its
-    // prompt, quietly and without touching the link flags.
+    // prompt, quietly and without touching the link flags.  An error reply is no prompt.
     QCoro::Task<bool> tryCommand(QString line, std::chrono::milliseconds timeout);
+
+    // The transmitter: keyed from the moment "33" was sent (a "33" whose answer was lost
+    // may still have been carried out) until a "32" has been acknowledged.  The flag
+    // outlives the port: a radio left transmitting stays so after the port has closed.
+    bool mayBeTransmitting() const { return m_transmitting; }
+    // Puts the radio back to receive: "32" on the port still open, tried again (up to
+    // attempts in all) while it goes unanswered or is refused, quietly and without touching
+    // the link flags.  True once the radio acknowledged it (or was never keyed); the port stays
+    // open.
+    QCoro::Task<bool> stopTransmitting(int attempts = 2);
+    // True when the last command was answered with an error reply (lastErrorReply holds it)
+    // rather than left unanswered.
+    bool refused() const { return m_refused; }
 
     // Pauses without touching the port; the radio keeps sending meanwhile.
     QCoro::Task<> Delay(std::chrono::milliseconds pause);
@@ -115,6 +138,9 @@ public:
 
     // The message for an error reply code, empty for codes that show none.
     static QString radioErrorMessage(const QString& code);
+    // What a refused test command tells the technician: the command and the radio's reply
+    // with its meaning in test mode ("{X37} Battery low").
+    static QString refusalMessage(const QString& line, const QString& code);
 
 signals:
     void waitingChanged(bool waiting);
@@ -151,6 +177,11 @@ private:
     int m_waits = 0;
     bool m_portLost = false;
     QString m_portLostReason;
+    QString m_lastLine; // the last command line written
+    bool m_transmitting = false;
+    bool m_refused = false;
+    // Notes what an acknowledged line did to the transmitter.
+    void acknowledged(const QString& line);
 };
 
 // Counts a wait in progress for as long as it lives.

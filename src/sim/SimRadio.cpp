@@ -41,7 +41,11 @@ bool SimConfig::addFault(const QString& fault, QString* error)
     else if (kind == QLatin1String("error") && parts.size() == 3 &&
              parts[2].startsWith(QLatin1Char('{')))
         errorReplies.insert(parts[1], parts[2]);
-    else if (kind == QLatin1String("stall") && parts.size() == 2 && parts[1].toInt() >= 0)
+    else if (kind == QLatin1String("errorat") && parts.size() == 3 && parts[1].toInt() > 0 &&
+             parts[2].startsWith(QLatin1Char('{'))) {
+        errorLine = parts[1].toInt();
+        errorLineCode = parts[2];
+    } else if (kind == QLatin1String("stall") && parts.size() == 2 && parts[1].toInt() >= 0)
         stallAfterRecordLines = parts[1].toInt();
     else if (kind == QLatin1String("badline") && parts.size() == 2 && parts[1].toInt() > 0)
         corruptLine = parts[1].toInt();
@@ -73,6 +77,8 @@ QString SimConfig::faultHelp()
         "error:CMD:CODE  answer CMD (a test command number, ^ for the attention\n"
         "                handshake, # for the entry to programming mode) with the error\n"
         "                reply CODE, e.g. error:^:{X37} or error:#:{X31}\n"
+        "errorat:N:CODE  answer the N-th command line (and only it) with the error reply\n"
+        "                CODE, without carrying it out\n"
         "stall:N         in programming mode, go quiet after sending N record lines\n"
         "badline:K       send the K-th line of the calibration item with a wrong check byte\n"
         "nonhex:II       send the first line of item II (hex, e.g. 00 or 2C) with a \"-\"\n"
@@ -389,6 +395,10 @@ QByteArray SimRadio::receive(const QByteArray& bytes)
         ++m_lines;
         if (m_lines == m_config.loseLine)
             continue; // lost on the way: the radio never heard it
+        if (m_lines == m_config.errorLine && m_mode == Mode::Test) {
+            out += m_config.errorLineCode.toLatin1() + "\r-";
+            continue;
+        }
         if (m_mode == Mode::Test)
             out += handleTestLine(line);
         else if (m_mode == Mode::Programming && !line.isEmpty())

@@ -72,12 +72,14 @@ struct SimConfig {
     bool forgetWrites = false;      // acknowledges record writes without storing them
     bool unreadable = false;        // the calibration item cannot be read until written
     QMap<QString, QString> errorReplies; // "^" or a command number -> "{X37}"
+    int errorLine = 0;                   // 1-based command line answered with errorLineCode
+    QString errorLineCode;
 
     // The radio-type byte the configuration stands for.
     unsigned char radioTypeByte() const;
 
     // Parses one "--fault" value: silent, garbled, lonecr-c01, drop:N, lose:N, error:CMD:CODE,
-    // stall:N, badline:K, badsum, forget.
+    // errorat:N:CODE, stall:N, badline:K, badsum, forget.
     bool addFault(const QString& fault, QString* error = nullptr);
     static QString faultHelp();
     // Parses one "--character" value NAME=VALUE.

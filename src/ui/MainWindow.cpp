@@ -1028,6 +1028,32 @@ void MainWindow::closeEvent(QCloseEvent* event)
     closeEvent(event);
 }
 
+QCoro::Task<> MainWindow::terminate(int signal)
+{
+    if (std::exchange(m_terminating, true))
+        co_return;
+    m_ctx.closing = true;
+    // Every wait for the radio ends now; the window in test then takes its way out (its
+    // Cancel puts the radio back to receive), briefly waited for.
+    m_link.requestCancel();
+    if (QPointer<ProcedureForm> form = m_openForm; form && !form->isFinished()) {
+        form->pressCancel();
+        if (form && !form->isFinished())
+            co_await qCoro(form.data(), &ProcedureForm::ended, std::chrono::seconds(15));
+    }
+    if (m_link.mayBeTransmitting()) {
+        // Whatever left it keyed, one more try at receive on the port.
+        m_link.setQuiet(true);
+        if (!m_link.isOpen())
+            m_link.InitComms();
+        m_ctx.link.cancel = false;
+        co_await m_link.stopTransmitting();
+    }
+    m_link.CloseComms();
+    m_closeApproved = true;
+    emit terminated(128 + signal);
+}
+
 QCoro::Task<> MainWindow::exitSequence()
 {
     m_exiting = true;

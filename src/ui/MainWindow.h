@@ -50,6 +50,10 @@ public:
     // Closes the window without asking, once what is in progress with the radio has ended:
     // an open procedure cancelled (the radio back to receive), the look at the port stopped.
     QCoro::Task<> exitSequence();
+    // Ends the program at once, without a question, as a terminating signal asks: what is in
+    // progress with the radio stops, a radio that may be transmitting is put back to
+    // receive; then terminated() asks for the end with exit status 128 + signal.
+    QCoro::Task<> terminate(int signal);
     // The procedure window that is open, if any.
     ProcedureForm* openForm() const;
 
@@ -109,6 +113,8 @@ signals:
     void quietLookEnded();
     // Start-up has enabled the commands.
     void commandsReady();
+    // A terminating signal has been dealt with: the program ends with this exit status.
+    void terminated(int exitStatus);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -175,5 +181,6 @@ private:
     QLabel* m_portPanel = nullptr;
     std::chrono::milliseconds m_calibrateAllPause{3000};
     bool m_exiting = false;
+    bool m_terminating = false;
     bool m_closeApproved = false;
 };

@@ -8,6 +8,7 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
 #include "app/Translations.h"
 #include "context/AppContext.h"
 #include "link/SerialLink.h"
@@ -175,6 +176,9 @@ int main(int argc, char** argv)
 
     MainWindow window(ctx, link);
     sink.setParent(&window);
+    // Asked to end by the session, Ctrl+C or kill: never with the transmitter keyed.
+    TerminationSignals ending([&window](int signal) { window.terminate(signal); });
+    QObject::connect(&window, &MainWindow::terminated, &app, &QCoreApplication::exit);
     // For scripts/bench: when the window is first painted and when its commands are ready
     // (milliseconds since the epoch, on stderr), then quit.
     if (qEnvironmentVariableIsSet("KOVCAL_STARTUP_REPORT")) {

@@ -102,12 +102,10 @@ AdvancedForm::AdvancedForm(AppContext& ctx, SerialLink& link, ProcedureHost& hos
         Row row;
         row.label = new QLabel(KOV::NLSFmt(entry.caption), deviations);
         row.label->setObjectName(QLatin1String(entry.labelName));
-        row.box = addReadingBox(deviations, QLatin1String(entry.boxName),
-                                [this, min = entry.minimum, max = entry.maximum](const QString& t) {
-                                    const bool ok = ValidateRange(m_ctx.messages, t, min, max);
-                                    setStatus(QString());
-                                    return ok;
-                                });
+        row.box = addNumberBox(
+            deviations, QLatin1String(entry.boxName), entry.minimum, entry.maximum, [this, &entry] {
+                refuseEntry(KOV::NLSFmt(entry.caption), entry.minimum, entry.maximum);
+            });
         row.box->setFixedWidth(boxWidth);
         row.box->setAlignment(Qt::AlignRight);
         row.units = new QLabel(KOV::NLSFmt(entry.units), deviations);
@@ -117,6 +115,7 @@ AdvancedForm::AdvancedForm(AppContext& ctx, SerialLink& link, ProcedureHost& hos
                 [this, min = entry.minimum, max = entry.maximum] {
                     setStatusLimits(QString::number(min), QString::number(max));
                 });
+        connect(row.box, &ReadingBox::left, this, [this] { setStatus(QString()); });
         grid->addWidget(row.label, r, 0);
         grid->addWidget(row.box, r, 1);
         grid->addWidget(row.units, r, 2);
@@ -129,23 +128,39 @@ AdvancedForm::AdvancedForm(AppContext& ctx, SerialLink& link, ProcedureHost& hos
     m_rssiFrame = new QGroupBox(KOV::NLSFmt("Scanning RSSI Threshold"), inside());
     m_rssiFrame->setObjectName(QStringLiteral("fraRSSIThreshold"));
     auto* rl = new QHBoxLayout(m_rssiFrame);
-    m_rssi = addReadingBox(m_rssiFrame, QStringLiteral("txtRSSI"), [this](const QString& t) {
-        const bool ok = ValidateRange(m_ctx.messages, t, RssiMinimum, RssiMaximum);
-        setStatus(QString());
-        return ok;
+    m_rssi = addNumberBox(m_rssiFrame, QStringLiteral("txtRSSI"), RssiMinimum, RssiMaximum, [this] {
+        refuseEntry(KOV::NLSFmt("Scanning RSSI Threshold"), RssiMinimum, RssiMaximum);
     });
     m_rssi->setFixedWidth(boxWidth);
     m_rssi->setAlignment(Qt::AlignRight);
     connect(m_rssi, &ReadingBox::entered, this, [this] {
         setStatusLimits(QString::number(RssiMinimum), QString::number(RssiMaximum));
     });
+    connect(m_rssi, &ReadingBox::left, this, [this] { setStatus(QString()); });
     auto* limits = new QLabel(KOV::NLSFmt("(10...255)"), m_rssiFrame);
     limits->setObjectName(QStringLiteral("lblRSSILimits"));
     rl->addWidget(m_rssi);
     rl->addWidget(limits);
     rl->addStretch(1);
     column->addWidget(m_rssiFrame);
+    // Values read from a radio that lie outside what the window accepts are shown as they
+    // are, marked, with a word of why.
+    m_outOfRange = new QLabel(
+        KOV::NLSFmt("The values in red lie outside the range this window accepts. Type a value "
+                    "in range before you select OK."),
+        inside());
+    m_outOfRange->setObjectName(QStringLiteral("lblOutOfRange"));
+    m_outOfRange->setWordWrap(true);
+    m_outOfRange->hide();
+    column->addWidget(m_outOfRange);
     column->addStretch(1);
+}
+
+void AdvancedForm::refuseEntry(const QString& caption, int minimum, int maximum)
+{
+    message(caption + QStringLiteral(": ") +
+            KOV::NLSFmt("Please enter a value between %0:s and %1:s",
+                        {QString::number(minimum), QString::number(maximum)}));
 }
 
 int AdvancedForm::conversionSet() const
@@ -188,18 +203,48 @@ QCoro::Task<ProcedureForm::Setup> AdvancedForm::setupProcedure()
     m_rssiFrame->setVisible(m_ctx.factoryMode);
     const QString rssi = field(RssiField);
     m_rssi->setText(rssi == QLatin1String("X") ? QString() : ConvertDecimalNumberToNative(rssi));
+    bool outOfRange = m_rssi->isVisibleTo(this) && !m_rssi->acceptable();
+    for (const Row& row : m_rows)
+        outOfRange = outOfRange || (row.box->isVisibleTo(this) && !row.box->text().isEmpty() &&
+                                    !row.box->acceptable());
+    m_outOfRange->setVisible(outOfRange);
     co_return Setup::Ready;
+}
+
+bool AdvancedForm::validateAdjustments()
+{
+    // The level each percentage gives must fit the radio's 16-bit field: said per box.
+    for (const Row& row : m_rows) {
+        if (!row.box->isVisibleTo(this) || (row.layout->kind == Kind::GStar && !storesGStar()))
+            continue;
+        const long percent = Calibration::roundHalfEven(*parseUserNumber(row.box->text()));
+        const std::pair<int, double> levels[] = {{row.layout->kind, double(percent)},
+                                                 {row.layout->speechKind, 100.0 - percent}};
+        for (const auto& [kind, p] : levels) {
+            if (kind < 0)
+                continue;
+            const long level =
+                Advanced::levelFromPercent(p, m_ctx.bands.advanced(conversionSet(), kind));
+            if (!Advanced::fitsLevel(level)) {
+                message(KOV::NLSFmt(row.layout->caption) + QStringLiteral(": ") +
+                        KOV::NLSFmt("%0:s % gives the DSP level %1:s, which does not fit the "
+                                    "radio (0 to 65535). Check the conversion table.",
+                                    {QString::number(p), QString::number(level)}));
+                row.box->setFocus();
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool AdvancedForm::writeLevel(const char* field, int kind, double percent)
 {
     const long level =
         Advanced::levelFromPercent(percent, m_ctx.bands.advanced(conversionSet(), kind));
-    if (!Advanced::fitsLevel(level)) {
-        ReportCommsError(m_ctx.messages, {6, QStringLiteral("Overflow")},
-                         QStringLiteral("cmdOk_Click"), m_link.port().displayName);
-        return false;
-    }
+    // A hidden box whose loaded level converts to nothing that fits keeps its level.
+    if (!Advanced::fitsLevel(level))
+        return true;
     return m_ctx.db.WriteTwoByteToAppsDB(high(field), low(field), level);
 }
 
@@ -208,13 +253,11 @@ QCoro::Task<bool> AdvancedForm::storeResults()
     for (const Row& row : m_rows) {
         if (row.layout->kind == Kind::GStar && !storesGStar())
             continue;
-        // The percentage as a whole number; the speech beside a tone takes the rest.
+        // The percentage as a whole number; the speech beside a tone takes the rest.  A
+        // hidden box with nothing in it (a level the working data does not hold) stays so.
         const auto typed = parseUserNumber(row.box->text());
-        if (!typed) {
-            ReportCommsError(m_ctx.messages, {13, QStringLiteral("Type mismatch")},
-                             QStringLiteral("cmdOk_Click"), m_link.port().displayName);
-            co_return false;
-        }
+        if (!typed)
+            continue;
         const long percent = Calibration::roundHalfEven(*typed);
         if (!writeLevel(row.layout->field, row.layout->kind, double(percent)))
             co_return false;

@@ -22,6 +22,7 @@ public:
 
 protected:
     QCoro::Task<Setup> setupProcedure() override;
+    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
 
 private:
@@ -38,8 +39,11 @@ private:
     // version 0101 or later.
     bool storesGStar() const;
     bool writeLevel(const char* field, int kind, double percent);
+    // Says that the box of that caption takes whole numbers from minimum to maximum.
+    void refuseEntry(const QString& caption, int minimum, int maximum);
 
     std::vector<Row> m_rows;
     ReadingBox* m_rssi = nullptr;
     QGroupBox* m_rssiFrame = nullptr;
+    QLabel* m_outOfRange = nullptr;
 };

@@ -37,7 +37,6 @@ ProcedureInfo BatteryForm::procedureInfo()
         {QT_TRANSLATE_NOOP("KOV", "5. Select OK to exit and accept the calibrated information, or "
                                   "Cancel to exit without saving the calibrated information.")}};
     info.helpTopic = QStringLiteral("BatteryThresholds");
-    info.identifies = false;
     info.setupMustSucceed = false;
     info.setupStatus = QT_TRANSLATE_NOOP("KOV", "Setting up Calibration Test  - Please wait.");
     info.okOrder = ProcedureInfo::OkOrder::ShutDownThenStore;
@@ -63,15 +62,12 @@ BatteryForm::BatteryForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
 
     auto* measuredCaption = new QLabel(KOV::NLSFmt("Measure Voltage") + QLatin1Char(':'), inside());
     measuredCaption->setObjectName(QStringLiteral("Label2"));
-    m_measured =
-        addReadingBox(inside(), QStringLiteral("txtMeasuredVoltage"), [this](const QString& text) {
-            const auto v = parseUserNumber(text);
-            if (v && *v >= Battery::MinimumVolts && *v <= Battery::MaximumVolts)
-                return true;
+    m_measured = addNumberBox(
+        inside(), QStringLiteral("txtMeasuredVoltage"), Battery::MinimumVolts,
+        Battery::MaximumVolts, [this] {
             message(KOV::NLSFmt("A valid value is between %0:s and %1:s.",
                                 {ConvertDecimalNumberToNative(QStringLiteral("6.00")),
                                  ConvertDecimalNumberToNative(QStringLiteral("9.00"))}));
-            return false;
         });
     m_measured->setMaximumWidth(
         m_measured->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ProcedureInfo DeviationForm::procedureInfo()
 {
@@ -92,19 +93,30 @@ QCoro::Task<ProcedureForm::Setup> DeviationForm::setupProcedure()
     m_options->button(0)->setText(testDeviationText(true));
     m_options->button(1)->setText(testDeviationText(false));
 
-    if (!co_await transmitForModulation(field(QStringLiteral("C_ModBalance0"))))
+    const auto balance = wholeNumberFromDecimalText(field(QStringLiteral("C_ModBalance0")));
+    if (!co_await transmitForModulation(
+            QString::number(std::clamp<qint64>(balance.value_or(128), 1, 255))))
         co_return Setup::Close;
 
-    m_narrow = field(QStringLiteral("C_NarrowDeviationConst")).toInt();
-    m_wide = field(QStringLiteral("C_WideDeviationConst")).toInt();
     const bool narrowHardware = radio().hardwareBandwidth == 2;
+    // What the slider can show is what the radio gets and what OK keeps.
+    m_deviation->slider->setMaximum(narrowHardware ? 127 : 255);
+    m_wide = narrowHardware
+                 ? int(std::clamp<qint64>(
+                       wholeNumberFromDecimalText(field(QStringLiteral("C_WideDeviationConst")))
+                           .value_or(0),
+                       0, 255))
+                 : placeStored(m_deviation, QStringLiteral("C_WideDeviationConst"));
+    m_narrow =
+        narrowHardware ? placeStored(m_deviation, QStringLiteral("C_NarrowDeviationConst")) : 0;
     const int start = narrowHardware ? m_narrow : m_wide;
+    m_offered = {narrowHardware, true};
     m_target->setText(ConvertDecimalNumberToNative(narrowHardware ? QStringLiteral("2.375")
                                                                   : QStringLiteral("4.75")) +
                       QLatin1Char(' ') + KOV::NLSFmt("kHz"));
     m_options->button(0)->setVisible(narrowHardware);
     setOption(m_options, narrowHardware ? 0 : 1);
-    m_deviation->slider->setMaximum(narrowHardware ? 127 : 255);
+    m_seen = {narrowHardware, !narrowHardware};
     // The band of the test deviation chosen here reaches the radio before the technician
     // adjusts; the values just loaded stay as they are.
     if (!co_await send(QStringLiteral("112 ") + QString::number(start)) ||
@@ -133,14 +145,27 @@ QCoro::Task<bool> DeviationForm::changeTestDeviation(int option)
     m_deviation->slider->setMaximum(wide ? 255 : 127);
     m_target->setText(
         ConvertDecimalNumberToNative(wide ? QStringLiteral("4.750") : QStringLiteral("2.375")) +
-        QStringLiteral(" Khz"));
+        QLatin1Char(' ') + KOV::NLSFmt("kHz"));
     setSliderValue(m_deviation, wide ? m_wide : m_narrow);
-    // The radio keeps the last deviation setting until the slider moves.
-    if (!co_await send(wide ? QStringLiteral("84") : QStringLiteral("86"))) {
+    // The radio gets the channel width and this deviation's setting, so that the meter
+    // shows what the slider says.
+    if (!co_await send(wide ? QStringLiteral("84") : QStringLiteral("86")) ||
+        !co_await send(QStringLiteral("112 ") + QString::number(m_deviation->slider->value()))) {
         co_await failed();
         co_return false;
     }
+    m_seen[option] = true;
     co_return true;
+}
+
+bool DeviationForm::validateAdjustments()
+{
+    // Each test deviation the radio has is set on the meter before its result is kept.
+    QStringList missing;
+    for (int option = 0; option < 2; ++option)
+        if (m_offered[option] && !m_seen[option])
+            missing << m_options->button(option)->text();
+    return refuseUnfinished(missing);
 }
 
 QCoro::Task<bool> DeviationForm::storeResults()

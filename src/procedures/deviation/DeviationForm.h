@@ -6,6 +6,8 @@
 
 #include "procedures/framework/ProcedureForm.h"
 
+#include <array>
+
 class QLabel;
 
 class DeviationForm : public ProcedureForm {
@@ -20,6 +22,7 @@ public:
 protected:
     QCoro::Task<Setup> setupProcedure() override;
     QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
+    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
 
 private:
@@ -30,4 +33,6 @@ private:
     QLabel* m_target = nullptr;
     int m_narrow = 0;
     int m_wide = 0;
+    std::array<bool, 2> m_offered{}; // narrow, wide: the test deviations of this radio
+    std::array<bool, 2> m_seen{};    // set on the radio while the window is open
 };

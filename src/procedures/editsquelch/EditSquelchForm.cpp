@@ -83,14 +83,11 @@ EditSquelchForm::EditSquelchForm(AppContext& ctx, SerialLink& link, ProcedureHos
         grid->addWidget(new QLabel(KOV::NLSFmt(GridRows[r].caption), inside()), r + 1, 0);
         for (int c = 0; c < 6; ++c) {
             ReadingBox* box = addReadingBox(
-                inside(), QLatin1String(GridRows[r].name) + QString::number(c),
-                [this](const QString& text) {
-                    if (isLimit(text))
-                        return true;
+                inside(), QLatin1String(GridRows[r].name) + QString::number(c), isLimit, [this] {
                     message(KOV::NLSFmt("Please enter a value between %0:s and %1:s",
                                         {QStringLiteral("0"), QStringLiteral("255")}));
-                    return false;
                 });
+            box->setRangeHint(QStringLiteral("0 – 255"));
             box->setProperty(ColumnProperty,
                              QLatin1String(GridRows[r].prefix) + QLatin1String(GridColumns[c][1]));
             box->setFixedWidth(width);
@@ -153,22 +150,6 @@ void EditSquelchForm::reset()
             Msg::YesNo | Msg::Information) == Msg::No)
         return;
     fillFrom(true);
-}
-
-bool EditSquelchForm::validateAdjustments()
-{
-    // Every box is checked as it is left; one that never was (a table holding something
-    // else) must not reach the table either.
-    for (ReadingBox* box : m_boxes) {
-        if (!isLimit(box->text())) {
-            message(KOV::NLSFmt("Please enter a value between %0:s and %1:s",
-                                {QStringLiteral("0"), QStringLiteral("255")}));
-            box->setFocus();
-            box->selectAll();
-            return false;
-        }
-    }
-    return true;
 }
 
 QCoro::Task<bool> EditSquelchForm::storeResults()

@@ -22,7 +22,6 @@ public:
 
 protected:
     QCoro::Task<Setup> setupProcedure() override;
-    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
 
 private:

@@ -44,53 +44,55 @@ private:
 // ---------------------------------------------------------------------------------------
 // ReadingBox
 
-ReadingBox::ReadingBox(ProcedureForm* form, const QString& name, Validator validator,
+ReadingBox::ReadingBox(ProcedureForm* form, const QString& name, Check check, Complaint complaint,
                        QWidget* parent)
-    : QLineEdit(parent), m_form(form), m_validator(std::move(validator))
+    : QLineEdit(parent), m_form(form), m_check(std::move(check)), m_complaint(std::move(complaint))
 {
     setObjectName(name);
+    connect(this, &QLineEdit::textChanged, this, &ReadingBox::mark);
+}
+
+void ReadingBox::setRangeHint(const QString& hint)
+{
+    m_rangeHint = hint;
+    mark();
+}
+
+void ReadingBox::mark()
+{
+    // A text the window would refuse shows in the error colour, with what it takes.
+    const bool refused = !text().trimmed().isEmpty() && !acceptable();
+    setProperty("outOfRange", refused);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, refused ? QColor(Qt::red) : QPalette().color(QPalette::Text));
+    setPalette(p);
+    setToolTip(refused ? m_rangeHint : QString());
 }
 
 void ReadingBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    m_remembered = text();
     // Selected whole, so a new reading simply replaces the old one.
     QTimer::singleShot(0, this, &QLineEdit::selectAll);
-    if (!m_form->m_refusing)
+    if (!m_form->isFinished())
         emit entered();
-}
-
-bool ReadingBox::commit()
-{
-    if (m_checking || !m_validator || m_validator(text()))
-        return true;
-    m_checking = true;
-    setText(m_remembered);
-    m_checking = false;
-    return false;
 }
 
 void ReadingBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (m_checking || m_form->m_refusing || m_form->isFinished())
-        return;
-    m_checking = true;
-    const bool ok = !m_validator || m_validator(text());
-    m_checking = false;
-    if (ok) {
-        m_form->setStatus(QString());
-        return;
-    }
-    // Refused: the old text comes back and the technician stays in the box.
-    setText(m_remembered);
-    m_form->m_refusing = this;
-    QTimer::singleShot(0, this, [this] {
-        setFocus();
-        selectAll();
-        m_form->m_refusing = nullptr;
-    });
+    emit left();
+}
+
+bool ReadingBox::commit()
+{
+    if (acceptable())
+        return true;
+    if (m_complaint)
+        m_complaint();
+    setFocus();
+    selectAll();
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -186,6 +188,12 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     auto* insideLayout = new QVBoxLayout(m_fraInside);
     m_insideArea = new QWidget(m_fraInside);
     insideLayout->addWidget(m_insideArea);
+    // What the technician must know about the values the window started from.
+    m_note = new QLabel(m_fraInside);
+    m_note->setObjectName(QStringLiteral("lblNote"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+    insideLayout->addWidget(m_note);
     m_stack->addWidget(waiting);
     m_stack->addWidget(m_fraInside);
     // On a screen too small for the whole window the controls scroll, and the instructions
@@ -246,10 +254,7 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     QPushButton* help = button(this, QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp");
     connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { pressCancel(); });
-    connect(print, &QPushButton::clicked, this, [this] {
-        if (commitReadings())
-            m_host.printForm(this);
-    });
+    connect(print, &QPushButton::clicked, this, [this] { m_host.printForm(this); });
     connect(help, &QPushButton::clicked, this, [this] { m_host.showHelp(m_info.helpTopic); });
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, [this] { m_host.showHelp(m_info.helpTopic); });
@@ -332,7 +337,7 @@ void ProcedureForm::start()
 {
     placeOnScreen();
     // Nothing but the setup runs until it has ended.
-    m_sequence = Sequence::Setup;
+    begin(Sequence::Setup);
     show();
     QTimer::singleShot(10, this, [this] {
         // The keyboard goes with the window, once it is on the screen: the main window
@@ -350,19 +355,28 @@ const RadioIdentity& ProcedureForm::radio() const
 // ---------------------------------------------------------------------------------------
 // The one conversation at a time
 
+void ProcedureForm::begin(Sequence kind)
+{
+    m_sequence = kind;
+    // What the radio and the link have to say waits until the sequence is over: a radio
+    // to be put back to receive is never kept waiting behind a message box.
+    m_ctx.messages.hold();
+}
+
 QCoro::Task<bool> ProcedureForm::acquire(Sequence kind)
 {
     while (m_sequence != Sequence::None && !m_finished)
         co_await qCoro(this, &ProcedureForm::sequenceEnded);
     if (m_finished)
         co_return false;
-    m_sequence = kind;
+    begin(kind);
     co_return true;
 }
 
 void ProcedureForm::release()
 {
     m_sequence = Sequence::None;
+    m_ctx.messages.release();
     if (m_finished) {
         m_poll.stop();
         emit sequenceEnded();
@@ -376,7 +390,7 @@ void ProcedureForm::release()
             s->pending = false;
             if (s->slider->value() != s->lastSent ||
                 s->value->text() != QString::number(s->slider->value())) {
-                m_sequence = Sequence::Exchange;
+                begin(Sequence::Exchange);
                 sliderSequence(s.get());
                 return;
             }
@@ -433,6 +447,7 @@ QPushButton* ProcedureForm::addStopButton(QWidget* parent, const QString& name)
 QCoro::Task<> ProcedureForm::setupRoutine()
 {
     SequenceHold hold(*this);
+    rememberFields();
     if (!checkBeforeContact()) {
         m_outcome = Outcome::Declined;
         m_host.setNavigatorEnabled(true);
@@ -451,36 +466,57 @@ QCoro::Task<> ProcedureForm::setupRoutine()
         co_return;
     }
     m_host.setNavigatorEnabled(false);
-    m_ctx.link.commFailure = false;
-    m_ctx.link.cancel = false;
-    const bool prepared = co_await beforeTestMode();
-    if (m_finished)
-        co_return;
-    if (!prepared || m_ctx.link.cancel) {
-        m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
-        m_ctx.link.cancel = false;
-        setStatus(QString());
-        m_host.setNavigatorEnabled(true);
-        closeForm();
-        co_return;
-    }
-    setStatus(KOV::NLSFmt(m_info.setupStatus));
-    if (!co_await enterTestMode(m_link)) {
-        m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
-        setStatus(QString());
-        m_host.setNavigatorEnabled(true);
-        closeForm();
-        co_return;
-    }
-    m_testModeReached = true;
     Setup result = Setup::Close;
-    const bool setupCommands = co_await m_link.SendSetupCommands();
-    if ((setupCommands || !m_info.setupMustSucceed) && !m_ctx.link.cancel &&
-        (!m_info.identifies || co_await m_link.ProcessTestCommand130()))
-        result = co_await setupProcedure();
+    bool cancelledDuringSetup = false;
+    // Set up once, or twice when the radio on the port had to be read first.
+    for (bool again = true; again;) {
+        again = false;
+        m_ctx.link.commFailure = false;
+        m_ctx.link.cancel = false;
+        const bool prepared = co_await beforeTestMode();
+        if (m_finished)
+            co_return;
+        if (!prepared || m_ctx.link.cancel) {
+            m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
+            m_ctx.link.cancel = false;
+            setStatus(QString());
+            m_host.setNavigatorEnabled(true);
+            closeForm();
+            co_return;
+        }
+        setStatus(KOV::NLSFmt(m_info.setupStatus));
+        if (!co_await enterTestMode(m_link)) {
+            m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
+            setStatus(QString());
+            m_host.setNavigatorEnabled(true);
+            closeForm();
+            co_return;
+        }
+        m_testModeReached = true;
+        result = Setup::Close;
+        const bool setupCommands = co_await m_link.SendSetupCommands();
+        if ((setupCommands || !m_info.setupMustSucceed) && !m_ctx.link.cancel &&
+            (!m_info.identifies || co_await m_link.ProcessTestCommand130())) {
+            Ownership own = Ownership::Ready;
+            if (m_info.storesResults && !m_ctx.link.cancel)
+                own = co_await ownRadioData();
+            if (m_finished)
+                co_return;
+            if (own == Ownership::Retry) {
+                again = true;
+                continue;
+            }
+            if (own == Ownership::Cancel) {
+                m_outcome = Outcome::Cancelled;
+                result = Setup::Cancel;
+            } else {
+                result = co_await setupProcedure();
+            }
+        }
+    }
     if (m_finished)
         co_return; // the procedure closed itself
-    const bool cancelledDuringSetup = m_ctx.link.cancel;
+    cancelledDuringSetup = m_ctx.link.cancel;
     if (cancelledDuringSetup) {
         // Cancelled while setting up: the wait ended at once; put the radio back as
         // Cancel does.
@@ -513,27 +549,90 @@ QCoro::Task<> ProcedureForm::setupRoutine()
         m_poll.start();
 }
 
+QCoro::Task<ProcedureForm::Ownership> ProcedureForm::ownRadioData()
+{
+    const RadioIdentity& port = radio();
+    const RadioIdentity& loaded = m_ctx.radio;
+    if (!port.serialNumber.isEmpty() && loaded.serialNumber == port.serialNumber &&
+        loaded.band == port.band)
+        co_return Ownership::Ready;
+    // A calibration is one radio's: results taken on this radio must not be stored into
+    // another radio's calibration, nor into the default one, and later be programmed as
+    // if they belonged there.
+    const int answer = m_ctx.messages.NLSMsgBox(
+        KOV::NLSFmt("The calibration loaded is not that of the radio on the port (serial number "
+                    "%0:s, %1:s). Read this radio first, so that the results go into its own "
+                    "calibration?",
+                    {port.serialNumber, KOV::NLSFmt(BandDescription(port.band))}),
+        Msg::YesNo | Msg::Question);
+    if (answer != Msg::Yes)
+        co_return Ownership::Cancel;
+    // The radio leaves test mode for programming mode, is read, and is set up again.
+    setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
+    const bool shutDown = co_await m_link.SendShutDownCommands();
+    if (!shutDown || !co_await m_host.readRadio()) {
+        m_outcome = Outcome::Failed;
+        m_link.CloseComms();
+        setStatus(QString());
+        m_host.setNavigatorEnabled(true);
+        closeForm();
+        co_return Ownership::Cancel;
+    }
+    // What the window keeps from the working data is what was just read.
+    rememberFields();
+    co_return Ownership::Retry;
+}
+
+void ProcedureForm::rememberFields()
+{
+    m_fieldsBefore = m_ctx.db.allFields();
+    m_paBiasBefore = m_ctx.source.paBiasCalibrated;
+}
+
+void ProcedureForm::restoreFields()
+{
+    // Everything the window wrote goes, as if it had never been opened.
+    const QList<QPair<QString, QString>> now = m_ctx.db.allFields();
+    if (now == m_fieldsBefore && m_ctx.source.paBiasCalibrated == m_paBiasBefore)
+        return;
+    QMap<QString, QString> before;
+    for (const auto& [name, value] : m_fieldsBefore)
+        before.insert(name.toLower(), value);
+    WorkingDatabase::Transaction writes(m_ctx.db);
+    for (const auto& [name, value] : now) {
+        const auto it = before.constFind(name.toLower());
+        if (it == before.cend())
+            m_ctx.db.removeField(name);
+        else if (it.value() != value)
+            m_ctx.db.WriteFieldToAppsDB(name, it.value());
+    }
+    for (const auto& [name, value] : m_fieldsBefore)
+        if (m_ctx.db.ReadFieldFromAppsDB(name) == QLatin1String("X"))
+            m_ctx.db.WriteFieldToAppsDB(name, value);
+    writes.commit(QStringLiteral("restoreFields"));
+    m_ctx.source.paBiasCalibrated = m_paBiasBefore;
+}
+
 QCoro::Task<bool> ProcedureForm::shutDown()
 {
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-    const bool ok = co_await m_link.SendShutDownCommands();
-    if (ok)
-        m_transmitting = false;
-    co_return ok;
+    co_return co_await m_link.SendShutDownCommands();
 }
 
 bool ProcedureForm::commitReadings()
 {
+    // Every reading the technician can see is checked when OK uses it.
     for (ReadingBox* box : m_readings)
-        if (box->hasFocus() && !box->commit())
+        if (box->isVisibleTo(this) && box->isEnabled() && !box->commit())
             return false;
     return true;
 }
 
 QCoro::Task<bool> ProcedureForm::pressOk()
 {
-    // OK waits for setup to have finished: nothing has been adjusted before.
-    if (m_finished || m_sequence == Sequence::Setup)
+    // OK waits for setup to have finished: nothing has been adjusted before.  While an
+    // automatic search runs OK does nothing: what it finds is not yet seen.
+    if (m_finished || m_sequence == Sequence::Setup || m_sequence == Sequence::Search)
         co_return m_finished;
     bool closed = false;
     if (co_await acquire(Sequence::Closing)) {
@@ -565,15 +664,17 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
     }
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
     bool shutDownOk = false;
+    bool stored = false;
     if (m_info.okOrder == ProcedureInfo::OkOrder::StoreThenShutDown) {
         // From here on the working data holds the new values, whatever happens next.
         if (!co_await storeAll()) {
             if (tracksProcedureClosed())
                 m_ctx.procedureClosed = false;
+            setStatus(KOV::NLSFmt(m_info.inTestStatus));
             co_return;
         }
+        stored = m_resultsStored = true;
         if (!co_await beforeShutDown()) {
-            setStatus(KOV::NLSFmt("Communication error."));
             co_await failed();
             *closed = true;
             co_return;
@@ -582,15 +683,18 @@ QCoro::Task<> ProcedureForm::okSequence(bool* closed)
     } else {
         // Nothing is stored unless the radio is safely back in receive.
         shutDownOk = co_await shutDown();
-        if (shutDownOk)
-            co_await storeAll();
+        stored = m_resultsStored = shutDownOk && co_await storeAll();
     }
-    if (shutDownOk) {
+    if (shutDownOk && stored) {
         setStatus(QString());
         markNode(1);
         m_outcome = Outcome::Accepted;
+    } else if (shutDownOk) {
+        // The radio is back in receive but its results could not be kept (the working
+        // database said why): the procedure is not done.
+        m_outcome = Outcome::Failed;
+        setStatus(KOV::NLSFmt("The results could not be stored."));
     } else {
-        setStatus(KOV::NLSFmt("Communication error."));
         co_await failed();
     }
     *closed = true;
@@ -632,6 +736,8 @@ void ProcedureForm::requestCancel()
 QCoro::Task<> ProcedureForm::cancelSequence()
 {
     m_poll.stop();
+    // Cancel leaves the working data as the window found it.
+    restoreFields();
     if (!m_info.usesRadio) {
         setStatus(QString());
         if (m_info.marksNode)
@@ -647,7 +753,6 @@ QCoro::Task<> ProcedureForm::cancelSequence()
         if (m_outcome == Outcome::None)
             m_outcome = Outcome::Cancelled;
     } else {
-        setStatus(KOV::NLSFmt("Communication error."));
         co_await failed();
     }
     closeForm();
@@ -655,19 +760,48 @@ QCoro::Task<> ProcedureForm::cancelSequence()
 
 QCoro::Task<> ProcedureForm::failed()
 {
-    if (!m_finished)
-        m_outcome = Outcome::Failed;
+    if (m_finished)
+        co_return;
+    m_outcome = Outcome::Failed;
     m_poll.stop();
-    if (m_transmitting && !m_finished) {
-        // The transmitter must not be left on: one quiet attempt to put the radio back to
-        // receive, else the technician is told plainly.
-        m_transmitting = false;
-        if (!co_await m_link.tryCommand(QStringLiteral("32"), m_link.timings().commError))
-            message(KOV::NLSFmt("The radio did not answer while it was transmitting and may "
-                                "still be transmitting. Switch the radio off before you "
-                                "disconnect it."));
-    }
+    // The transmitter first: back to receive while the link allows, before a word is said.
+    const bool mayStillTransmit = !co_await m_link.stopTransmitting();
     m_link.CloseComms();
+    if (!m_resultsStored)
+        restoreFields();
+
+    // What went wrong, said once.  The general "check connections" adds nothing to a
+    // message that says what happened.
+    QList<ShownMessage> said = m_ctx.messages.takeHeld();
+    const QString general = KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
+                            KOV::NLSFmt("Please check connections.");
+    if (said.size() > 1)
+        said.erase(std::remove_if(
+                       said.begin(), said.end(),
+                       [&general](const ShownMessage& m) { return m.prompt.trimmed() == general; }),
+                   said.end());
+    if (mayStillTransmit) {
+        ShownMessage warning;
+        warning.prompt = KOV::NLSFmt("The radio did not answer while it was transmitting and may "
+                                     "still be transmitting. Switch the radio off before you "
+                                     "disconnect it.");
+        warning.title = KOV::NLSFmt("Communication error.");
+        said.prepend(warning);
+        ShownMessage one = Messages::combined(said);
+        m_ctx.messages.NLSMsgBox(one.prompt, Msg::OKOnly | Msg::Exclamation, warning.title);
+        setStatus(KOV::NLSFmt("The radio may still be transmitting."));
+    } else {
+        if (!said.isEmpty()) {
+            const ShownMessage one = Messages::combined(said);
+            m_ctx.messages.NLSMsgBox(one.prompt, one.style, one.title);
+        }
+        // The status bar says what happened, never that the radio is still in test.
+        if (m_status.isEmpty() || m_status == KOV::NLSFmt(m_info.inTestStatus) ||
+            m_status == KOV::NLSFmt(m_info.setupStatus) ||
+            m_status == KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"))
+            setStatus(m_link.refused() ? KOV::NLSFmt("Radio reported error")
+                                       : KOV::NLSFmt("Communication error."));
+    }
     m_host.setNavigatorEnabled(true);
     closeForm();
 }
@@ -689,14 +823,18 @@ void ProcedureForm::closeForm()
 
 void ProcedureForm::reject()
 {
-    // Escape accepts (with validation), as on every procedure window.
-    pressOk();
+    // Escape accepts (with validation), as on every procedure window; during an automatic
+    // search it stops the search instead.
+    if (m_sequence == Sequence::Search)
+        stopSearch();
+    else
+        pressOk();
 }
 
 void ProcedureForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        pressOk();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -806,6 +944,41 @@ void ProcedureForm::setSliderValue(AdjustSlider* s, int value, const QString& la
     s->value->setText(label.isEmpty() ? QString::number(s->slider->value()) : label);
 }
 
+int ProcedureForm::placeStored(AdjustSlider* s, const QString& fieldName)
+{
+    const int low = s->slider->minimum();
+    const int high = s->slider->maximum();
+    const auto stored = wholeNumberFromDecimalText(field(fieldName));
+    const int value = int(std::clamp<qint64>(stored.value_or(low), low, high));
+    // What the slider shows is what goes to the radio and what OK stores: a stored value
+    // the slider cannot show is said, not sent.
+    if (!stored)
+        addNote(KOV::NLSFmt("%0:s holds no value: the slider starts at %1:s.",
+                            {fieldName, QString::number(value)}));
+    else if (*stored != value)
+        addNote(KOV::NLSFmt("The stored %0:s of %1:s lies outside the slider's range (%2:s to "
+                            "%3:s): %4:s is shown and used.",
+                            {fieldName, QString::number(*stored), QString::number(low),
+                             QString::number(high), QString::number(value)}));
+    setSliderValue(s, value);
+    return value;
+}
+
+bool ProcedureForm::refuseUnfinished(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return true;
+    message(KOV::NLSFmt("OK stores the results only when every step is done. Still to do: %0:s.",
+                        {missing.join(QStringLiteral(", "))}));
+    return false;
+}
+
+void ProcedureForm::addNote(const QString& text)
+{
+    m_note->setText(m_note->text().isEmpty() ? text : m_note->text() + QLatin1Char('\n') + text);
+    m_note->show();
+}
+
 AdjustSlider* ProcedureForm::findSlider(const QString& name) const
 {
     for (const auto& s : m_sliders)
@@ -835,7 +1008,7 @@ void ProcedureForm::userMovedSlider(AdjustSlider* s)
         s->pending = true;
         return;
     }
-    m_sequence = Sequence::Exchange;
+    begin(Sequence::Exchange);
     sliderSequence(s);
 }
 
@@ -916,10 +1089,27 @@ QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name
 }
 
 ReadingBox* ProcedureForm::addReadingBox(QWidget* parent, const QString& name,
-                                         ReadingBox::Validator check)
+                                         ReadingBox::Check check, ReadingBox::Complaint complaint)
 {
-    auto* box = new ReadingBox(this, name, std::move(check), parent);
+    auto* box = new ReadingBox(this, name, std::move(check), std::move(complaint), parent);
     m_readings << box;
+    return box;
+}
+
+ReadingBox* ProcedureForm::addNumberBox(QWidget* parent, const QString& name, double minimum,
+                                        double maximum, ReadingBox::Complaint complaint)
+{
+    auto inRange = [minimum, maximum](const QString& text) {
+        const auto v = parseUserNumber(text);
+        return v && *v >= minimum && *v <= maximum;
+    };
+    if (!complaint) // an empty text is never in range: the message is always shown
+        complaint = [this, minimum, maximum] {
+            ValidateRange(m_ctx.messages, QString(), minimum, maximum);
+        };
+    ReadingBox* box = addReadingBox(parent, name, inRange, std::move(complaint));
+    auto limit = [](double v) { return ConvertDecimalNumberToNative(QString::number(v, 'g', 15)); };
+    box->setRangeHint(limit(minimum) + QStringLiteral(" – ") + limit(maximum));
     return box;
 }
 
@@ -963,22 +1153,15 @@ void ProcedureForm::pollTick()
 
 QCoro::Task<bool> ProcedureForm::send(QString line)
 {
-    // The transmitter is on from "33" until the radio is back in receive ("32").  A "33"
-    // whose answer was lost may still have been carried out.
-    if (line == QLatin1String("33"))
-        m_transmitting = true;
-    const bool ok = co_await m_link.command(line);
-    if (ok && line == QLatin1String("32"))
-        m_transmitting = false;
-    co_return ok;
+    co_return co_await m_link.command(line);
 }
 
 QCoro::Task<QString> ProcedureForm::read(QString line)
 {
     const QString reply = co_await m_link.query(line);
     if (reply.startsWith(QLatin1Char('{'))) {
-        m_link.state().lastErrorReply = reply;
-        m_link.ShowRadioError();
+        // An error code is never taken for a reading: the exchange has failed.
+        m_link.reportRefusal(line, reply);
         co_return QStringLiteral("ERROR");
     }
     co_return reply;
@@ -989,22 +1172,17 @@ QCoro::Task<QString> ProcedureForm::read(QString line, std::chrono::milliseconds
     if (!m_link.isOpen() || m_link.isWaiting() || !m_link.SendString(line))
         co_return QStringLiteral("ERROR");
     co_await m_link.Delay(pauseBeforeReply);
-    co_return co_await m_link.GetPolledData();
+    const QString reply = co_await m_link.GetPolledData();
+    if (reply.startsWith(QLatin1Char('{'))) {
+        m_link.reportRefusal(line, reply);
+        co_return QStringLiteral("ERROR");
+    }
+    co_return reply;
 }
 
 QCoro::Task<QString> ProcedureForm::converse(QString line)
 {
-    if (m_link.isWaiting())
-        co_return QString();
-    m_link.SendString(line);
-    const QString reply = co_await m_link.GetDataFromComm();
-    const bool acknowledged = reply.endsWith(QLatin1Char('-')) && !reply.contains(QLatin1Char('{'));
-    // The transmitter is on from "33" until the radio is back in receive ("32").
-    if (acknowledged && line == QLatin1String("33"))
-        m_transmitting = true;
-    if (acknowledged && line == QLatin1String("32"))
-        m_transmitting = false;
-    co_return reply;
+    co_return co_await m_link.converse(line);
 }
 
 QCoro::Task<bool> ProcedureForm::sendTcxoCalibration()
@@ -1084,6 +1262,7 @@ void ProcedureForm::writeField(const QString& name, const QString& value)
 
 void ProcedureForm::setStatus(const QString& text)
 {
+    m_status = text;
     m_host.setStatusText(text);
 }
 

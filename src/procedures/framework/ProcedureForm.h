@@ -78,6 +78,9 @@ struct ProcedureInfo {
     // Whether OK and Cancel tick and untick the navigator node (the data windows that
     // calibrate nothing leave it alone).
     bool marksNode = true;
+    // Whether OK writes calibration fields of the radio on the port (the console writes
+    // none): such a window works only on the working data of that radio.
+    bool storesResults = true;
 };
 
 // How a slider reacts when the technician moves it.
@@ -129,32 +132,38 @@ private:
 };
 
 // A text box for a reading the technician types (a measured deviation, a voltage, a
-// percentage).  Entering it selects its text and remembers it (and may retune the
-// radio); leaving it validates, and a refused entry gets its old text back and keeps the
-// focus.
+// percentage).  Entering it selects its text (and may retune the radio).  Its value is
+// checked when it is used (OK, or a step that sends it), never as the box is left, so that
+// the window can always be left; meanwhile a text the window would refuse is marked, with
+// the accepted range in its tooltip.
 class ReadingBox : public QLineEdit {
     Q_OBJECT
 public:
-    using Validator = std::function<bool(const QString& text)>; // shows its own message
-    ReadingBox(ProcedureForm* form, const QString& name, Validator validator,
+    using Check = std::function<bool(const QString& text)>; // quiet: acceptable or not
+    using Complaint = std::function<void()>;                // says why and what is accepted
+    ReadingBox(ProcedureForm* form, const QString& name, Check check, Complaint complaint,
                QWidget* parent = nullptr);
-    // Checks the text as leaving the box does; false (old text back, focus kept) when
-    // it is refused.
+    bool acceptable() const { return !m_check || m_check(text()); }
+    // True when the text is acceptable; otherwise says why and puts the technician in the
+    // box with the text selected, to be corrected.
     bool commit();
-    QString remembered() const { return m_remembered; }
+    // What the tooltip says while the text is marked (the accepted range).
+    void setRangeHint(const QString& hint);
 
 signals:
     void entered();
+    void left();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void mark();
     ProcedureForm* m_form;
-    Validator m_validator;
-    QString m_remembered;
-    bool m_checking = false;
+    Check m_check;
+    Complaint m_complaint;
+    QString m_rangeHint;
 };
 
 class ProcedureForm : public QDialog {
@@ -237,6 +246,14 @@ protected:
     // Sets a slider's value (and its label) without sending anything; range changes of
     // a slider send nothing either.
     void setSliderValue(AdjustSlider* s, int value, const QString& label = QString());
+    // Sets a slider to a stored calibration field, held within the slider's range; a value
+    // it cannot show (or none at all) is said in the window's note.  Returns the value set.
+    int placeStored(AdjustSlider* s, const QString& fieldName);
+    // A line in the window's note under its controls.
+    void addNote(const QString& text);
+    // OK stores results only when every step of the procedure is done: with steps still
+    // missing (as the technician reads them: "417.55 MHz"), says which and returns false.
+    bool refuseUnfinished(const QStringList& missing);
     // Option buttons named name + number, numbered from first; see OptionGroup.
     OptionGroup* addOptions(QWidget* parent, const QString& name, int first, int count,
                             std::function<QCoro::Task<bool>(int)> select);
@@ -248,7 +265,13 @@ protected:
     // search that Cancel stops, when isSearch).
     QPushButton* addActionButton(QWidget* parent, const QString& name, const QString& caption,
                                  std::function<QCoro::Task<>()> action, bool isSearch = false);
-    ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Validator check);
+    ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Check check,
+                              ReadingBox::Complaint complaint);
+    // A box for a number from minimum to maximum (in the user's decimal form); a text out
+    // of range is refused with "Please enter a value between ..." unless complaint says
+    // otherwise.
+    ReadingBox* addNumberBox(QWidget* parent, const QString& name, double minimum, double maximum,
+                             ReadingBox::Complaint complaint = {});
     // Runs the action when the box is entered (a retune to the box's test frequency).
     void onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action);
 
@@ -300,9 +323,11 @@ protected:
     QString lowPowerBias() const;
     void writeField(const QString& name, const QString& value);
 
-    // Closes at once, without the shut-down sequence (after a failure).  While the radio
-    // transmits it is first taken back to receive when the link allows, or the technician
-    // is told that it may still transmit.
+    // Closes at once, without the shut-down sequence (after a failure).  A radio that may be
+    // transmitting is first taken back to receive while the link allows; then, and only
+    // then, what went wrong is said, once, with a warning when the radio may still be
+    // transmitting.  The working data is put back as it was before the window opened,
+    // unless OK had already stored the results.
     QCoro::Task<> failed();
     void closeForm();
     void setStatus(const QString& text);
@@ -329,6 +354,16 @@ private:
     enum class Sequence { None, Setup, Exchange, Search, Closing };
     friend class ReadingBox;
     friend class SequenceHold;
+    // Sets the sequence running; the messages wait while one runs (see Messages::hold).
+    void begin(Sequence kind);
+    // Whether the loaded calibration is that of the radio on the port; when it is not, asks
+    // to read that radio (and does) so the results join its own calibration.  Ready: go on;
+    // Retry: the radio has been read, set up again; Cancel: the technician declined.
+    enum class Ownership { Ready, Retry, Cancel };
+    QCoro::Task<Ownership> ownRadioData();
+    // The working data as the window found it, put back by Cancel and failures.
+    void rememberFields();
+    void restoreFields();
     QCoro::Task<bool> acquire(Sequence kind);
     void release();
     QCoro::Task<> setupRoutine();
@@ -353,6 +388,7 @@ private:
     FittingScrollArea* m_scroll = nullptr;
     QGroupBox* m_fraInside = nullptr;
     QWidget* m_insideArea = nullptr;
+    QLabel* m_note = nullptr;
     QTextEdit* m_instructions = nullptr;
     QPushButton* m_loop = nullptr;
     QList<QString> m_texts;
@@ -367,8 +403,10 @@ private:
     bool m_testModeReached = false;
     bool m_finished = false;
     bool m_stopRequested = false;
-    bool m_transmitting = false;
+    bool m_resultsStored = false;
+    QString m_status; // the status text the window set last
+    QList<QPair<QString, QString>> m_fieldsBefore;
+    bool m_paBiasBefore = false;
     Sequence m_sequence = Sequence::None;
     Outcome m_outcome = Outcome::None;
-    ReadingBox* m_refusing = nullptr;
 };

@@ -85,9 +85,8 @@ ModulationForm::ModulationForm(AppContext& ctx, SerialLink& link, ProcedureHost&
         auto* at = new QLabel(measured);
         at->setObjectName(QStringLiteral("lblTestFreq%1").arg(k - 1));
         m_frequencyLabels << at;
-        auto* box = addReadingBox(
-            measured, QStringLiteral("txtMeasuredDeviation%1").arg(k),
-            [this](const QString& text) { return ValidateRange(m_ctx.messages, text, 1, 9.99); });
+        auto* box = addNumberBox(measured, QStringLiteral("txtMeasuredDeviation%1").arg(k),
+                                 Modulation::MinimumReadingKHz, Modulation::MaximumReadingKHz);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
         m_readings << box;
         onEntering(box, [this, k] { return tuneTo(k); });
@@ -102,10 +101,10 @@ ModulationForm::ModulationForm(AppContext& ctx, SerialLink& link, ProcedureHost&
 
 QCoro::Task<ProcedureForm::Setup> ModulationForm::setupProcedure()
 {
-    const QString balance = field(QStringLiteral("C_ModBalance0"));
-    if (!co_await transmitForModulation(balance))
+    // The stored balance where the slider can show it: what the radio gets.
+    const int balance = placeStored(m_balance, QStringLiteral("C_ModBalance0"));
+    if (!co_await transmitForModulation(QString::number(balance)))
         co_return Setup::Close;
-    setSliderValue(m_balance, balance.toInt());
     if (!co_await send(QStringLiteral("22")) || !co_await send(QStringLiteral("33")) ||
         !co_await send(QStringLiteral("31")))
         co_return Setup::Close;
@@ -166,14 +165,28 @@ QCoro::Task<bool> ModulationForm::sliderExchange(AdjustSlider& /*slider*/, int v
     co_return co_await send(QStringLiteral("113 ") + QString::number(value));
 }
 
+Modulation::Result ModulationForm::result() const
+{
+    std::array<double, 4> readings{};
+    for (int k = 0; k < 4; ++k)
+        readings[k] = parseUserNumber(m_readings[k]->text()).value_or(0);
+    return Modulation::result(m_balance->slider->value(), readings, transmitFrequencies());
+}
+
 bool ModulationForm::validateAdjustments()
 {
-    // A box left empty (its stored value could not be shown) has no reading to store.
-    for (ReadingBox* box : m_readings) {
-        const auto v = parseUserNumber(box->text());
-        if (!v || *v < 1 || *v > 9.99) {
-            ValidateRange(m_ctx.messages, box->text(), 1, 9.99);
-            box->setFocus();
+    // Balances the radio cannot hold mean readings typed wrongly (or a balance slider far
+    // from its place): nothing is stored from them.
+    const Modulation::Result r = result();
+    const Modulation::Frequencies f = transmitFrequencies();
+    for (int k = 1; k <= 4; ++k) {
+        if (r.balance[k] < 0 || r.balance[k] > 255) {
+            message(KOV::NLSFmt("The deviation measured at %0:s MHz gives a balance of %1:s, "
+                                "which the radio cannot hold (0 to 255). Check the reading.",
+                                {ConvertDecimalNumberToNative(QString::number(f[k])),
+                                 QString::number(r.balance[k])}));
+            m_readings[k - 1]->setFocus();
+            m_readings[k - 1]->selectAll();
             return false;
         }
     }
@@ -182,11 +195,7 @@ bool ModulationForm::validateAdjustments()
 
 QCoro::Task<bool> ModulationForm::storeResults()
 {
-    std::array<double, 4> readings{};
-    for (int k = 0; k < 4; ++k)
-        readings[k] = parseUserNumber(m_readings[k]->text()).value_or(0);
-    const Modulation::Result r =
-        Modulation::result(m_balance->slider->value(), readings, transmitFrequencies());
+    const Modulation::Result r = result();
     for (int k = 0; k < 4; ++k) {
         m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_ModBalance%1").arg(k),
                                           QStringLiteral("M2_ModBalance%1").arg(k), r.gradient[k]);

@@ -29,6 +29,8 @@ private:
     // there already.
     QCoro::Task<bool> tuneTo(int k);
     void fillReadings();
+    // The balances and gradients the slider and the typed readings give.
+    Modulation::Result result() const;
 
     AdjustSlider* m_balance = nullptr;
     QList<ReadingBox*> m_readings;

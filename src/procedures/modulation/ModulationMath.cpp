@@ -3,6 +3,8 @@
 #include "app/CommonFunc.h"
 #include "procedures/common/CalibrationMath.h"
 
+#include <algorithm>
+
 namespace Modulation {
 
 using Calibration::roundHalfEven;
@@ -53,8 +55,8 @@ QString lowPowerLine(int k, const std::array<QString, 4>& lowPower, long g3, con
         return QStringLiteral("114 50");
     if (k < 4)
         return QStringLiteral("114 ") + lowPower[k];
-    return QStringLiteral("114 ") +
-           QString::number(Calibration::extrapolateFifth(lowPower[3].toInt(), g3, f[3], f[4]));
+    const long fifth = Calibration::extrapolateFifth(lowPower[3].toInt(), g3, f[3], f[4]);
+    return QStringLiteral("114 ") + QString::number(std::clamp(fifth, 0L, 255L));
 }
 
 } // namespace Modulation

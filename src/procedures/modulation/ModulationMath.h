@@ -17,6 +17,9 @@
 namespace Modulation {
 
 constexpr double TargetKHz = 2.5;
+// The deviations a technician may type, in kHz.
+constexpr double MinimumReadingKHz = 1.0;
+constexpr double MaximumReadingKHz = 9.99;
 
 // f: the band's transmit test frequencies 0..4 in MHz.
 using Frequencies = std::array<double, 5>;
@@ -44,7 +47,8 @@ QString readingText(double reading);
 QString paBiasLine(bool paBiasCalibrated, const QString& lowPowerBias);
 // The low power line for test frequency k: C_LowPower0..3 (0 stored as "255", not
 // calibrated, gives 50), and for k = 4 the value extrapolated from C_LowPower3 and its
-// gradient g3 over f3..f4.
+// gradient g3 over f3..f4, held to the settings the radio takes (0..255) as its firmware
+// holds the power it interpolates.
 QString lowPowerLine(int k, const std::array<QString, 4>& lowPower, long g3, const Frequencies& f);
 
 } // namespace Modulation

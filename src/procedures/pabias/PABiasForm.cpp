@@ -78,9 +78,21 @@ QCoro::Task<bool> PABiasForm::sliderExchange(AdjustSlider& /*slider*/, int value
     co_return co_await send(QStringLiteral("111 ") + QString::number(value));
 }
 
+bool PABiasForm::validateAdjustments()
+{
+    // At bias 0 the PA draws nothing: the current has not risen, and a bias of 0 stored as
+    // calibrated would drive the PA with 0 in every later procedure.
+    if (m_bias->slider->value() > 0)
+        return true;
+    message(KOV::NLSFmt("The PA bias is 0, so the current has not risen. Raise the PA Bias "
+                        "Adjustment slider until the current has risen by %0:s, then select OK.",
+                        {m_targetIncrease->text()}));
+    return false;
+}
+
 QCoro::Task<bool> PABiasForm::storeResults()
 {
-    const int high = m_bias->value->text().toInt();
+    const int high = m_bias->slider->value();
     const BandData& ratios = m_ctx.bands.band(PABias::ratioBand(radio().band, radio().hwMinor));
     const PABias::Biases b = PABias::biases(high, ratios.powerRatio[0], ratios.powerRatio[1]);
     writeField(QStringLiteral("DBHighPowerPA"), QString::number(b.high));
@@ -93,6 +105,5 @@ QCoro::Task<bool> PABiasForm::storeResults()
 QCoro::Task<bool> PABiasForm::beforeShutDown()
 {
     // The bias found goes to the radio once more before it leaves its test set-up.
-    co_return co_await send(QStringLiteral("111 ") +
-                            QString::number(m_bias->value->text().toInt()));
+    co_return co_await send(QStringLiteral("111 ") + QString::number(m_bias->slider->value()));
 }

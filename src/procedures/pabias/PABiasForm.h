@@ -17,6 +17,7 @@ public:
 protected:
     QCoro::Task<Setup> setupProcedure() override;
     QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
+    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
     QCoro::Task<bool> beforeShutDown() override;
 

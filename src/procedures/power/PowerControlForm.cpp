@@ -4,7 +4,6 @@
 #include "app/Nls.h"
 #include "context/AppContext.h"
 #include "data/WorkingDatabase.h"
-#include "procedures/pabias/PABiasMath.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const char* const LevelNames[] = {"High", "Mid", "Low"};
@@ -88,6 +88,18 @@ PowerControlForm::PowerControlForm(AppContext& ctx, SerialLink& link, ProcedureH
     top->addWidget(targets);
     layout->addLayout(top);
 
+    // What the power meter is reading now: the radio transmits one level at a time, and at
+    // no power from each change of frequency until a slider moves.
+    auto* now = new QHBoxLayout;
+    now->addWidget(new QLabel(KOV::NLSFmt("Transmitting") + QLatin1Char(':'), inside()));
+    m_transmitting = new QLabel(inside());
+    m_transmitting->setObjectName(QStringLiteral("lblTransmitting"));
+    QFont boldNow = m_transmitting->font();
+    boldNow.setBold(true);
+    m_transmitting->setFont(boldNow);
+    now->addWidget(m_transmitting, 1);
+    layout->addLayout(now);
+
     const char* const captions[] = {QT_TRANSLATE_NOOP("KOV", "High Power Adjustment"),
                                     QT_TRANSLATE_NOOP("KOV", "Mid Power Adjustment"),
                                     QT_TRANSLATE_NOOP("KOV", "Low Power Adjustment")};
@@ -127,23 +139,28 @@ QCoro::Task<ProcedureForm::Setup> PowerControlForm::setupProcedure()
             ConvertDecimalNumberToNative(QString::number(data.txFreq[k], 'g', 12)) +
             QStringLiteral(" MHz"));
 
+    auto stored = [this](const QString& name) {
+        return int(wholeNumberFromDecimalText(field(name)).value_or(0));
+    };
     for (int level = 0; level < 3; ++level) {
         for (int k = 0; k < 4; ++k)
-            m_settings[k][level] = field(levelField("C_", level, k)).toInt();
-        // Test frequency 4 starts where the stored calibration extrapolates to.
-        m_settings[4][level] = int(PowerControl::fifthSetting(
-            field(levelField("C_", level, 3)).toInt(), field(levelField("M1_", level, 3)).toInt(),
-            field(levelField("M2_", level, 3)).toInt(), data.txFreq[3], data.txFreq[4]));
-        setSliderValue(m_levels[level], m_settings[0][level],
-                       QString::number(m_settings[0][level]));
+            m_settings[k][level] = std::clamp(stored(levelField("C_", level, k)), 0, 255);
+        // Test frequency 4 starts where the stored calibration extrapolates to, within the
+        // settings the radio takes.
+        m_settings[4][level] = int(
+            std::clamp(PowerControl::fifthSetting(
+                           stored(levelField("C_", level, 3)), stored(levelField("M1_", level, 3)),
+                           stored(levelField("M2_", level, 3)), data.txFreq[3], data.txFreq[4]),
+                       0L, 255L));
+        setSliderValue(m_levels[level], m_settings[0][level]);
     }
+    m_adjusted = {};
+    showTransmitting(-1);
 
-    // The mid and low levels take the biases the radio will use with them, derived as
-    // the PA bias calibration derived the stored ones.
-    const BandData& ratios = m_ctx.bands.band(PABias::ratioBand(band, radio().hwMinor));
-    const PABias::Biases bias = PABias::biases(field(QStringLiteral("DBHighPowerPA")).toInt(),
-                                               ratios.powerRatio[0], ratios.powerRatio[1]);
-    m_bias = {bias.high, bias.mid, bias.low};
+    // Each level is set at the gate bias the radio uses with it in service: the stored
+    // bias of that level.
+    m_bias = {stored(QStringLiteral("DBHighPowerPA")), stored(QStringLiteral("DBMidPowerPA")),
+              stored(QStringLiteral("DBLowPowerPA"))};
 
     const std::array<double, 3> watts = PowerControl::targetPowers(band);
     for (int level = 0; level < 3; ++level)
@@ -165,23 +182,54 @@ QCoro::Task<bool> PowerControlForm::sliderExchange(AdjustSlider& slider, int val
 {
     // The level's gate bias first, then its power setting; nothing more once the radio
     // has not acknowledged.
-    co_return co_await send(QStringLiteral("111 ") + QString::number(m_bias[levelOf(slider)])) &&
-        co_await send(QStringLiteral("114 ") + QString::number(value));
+    const int level = levelOf(slider);
+    if (!co_await send(QStringLiteral("111 ") + QString::number(m_bias[level])) ||
+        !co_await send(QStringLiteral("114 ") + QString::number(value)))
+        co_return false;
+    m_adjusted[m_frequencies->chosen][level] = true;
+    showTransmitting(level);
+    co_return true;
+}
+
+void PowerControlForm::showTransmitting(int level)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("KOV", "High Power"),
+                                        QT_TRANSLATE_NOOP("KOV", "Mid Power"),
+                                        QT_TRANSLATE_NOOP("KOV", "Low Power")};
+    if (level < 0) {
+        m_transmitting->setText(KOV::NLSFmt("no power (setting 0)"));
+        return;
+    }
+    m_transmitting->setText(
+        KOV::NLSFmt("%0:s, setting %1:s", {KOV::NLSFmt(names[level]),
+                                           QString::number(m_levels[level]->slider->value())}));
+}
+
+bool PowerControlForm::validateAdjustments()
+{
+    // Every level at every test frequency must have been on the power meter: a setting
+    // never transmitted was never seen to give its power.
+    const BandData& band = m_ctx.bands.band(radio().band);
+    QStringList missing;
+    for (int k = 0; k < 5; ++k)
+        if (!std::all_of(m_adjusted[k].cbegin(), m_adjusted[k].cend(), [](bool d) { return d; }))
+            missing << ConvertDecimalNumberToNative(QString::number(band.txFreq[k], 'g', 12)) +
+                           QStringLiteral(" MHz");
+    return refuseUnfinished(missing);
 }
 
 QCoro::Task<bool> PowerControlForm::changeTestFrequency(int k)
 {
     for (int level = 0; level < 3; ++level)
-        m_settings[m_frequencies->chosen][level] = m_levels[level]->value->text().toInt();
+        m_settings[m_frequencies->chosen][level] = m_levels[level]->slider->value();
     // The synthesizer is retuned in receive at no power.
     if (!co_await send(QStringLiteral("114 0")) || !co_await send(QStringLiteral("32"))) {
         co_await failed();
         co_return false;
     }
+    showTransmitting(-1);
     for (int level = 0; level < 3; ++level) {
-        // The label keeps an extrapolated setting beyond the slider's range as it is.
-        setSliderValue(m_levels[level], m_settings[k][level],
-                       QString::number(m_settings[k][level]));
+        setSliderValue(m_levels[level], m_settings[k][level]);
         m_levels[level]->lastSent = -1; // the radio is at setting 0 until a slider moves
     }
     if (!co_await loadSynthesizer(k) || !co_await send(QStringLiteral("33"))) {

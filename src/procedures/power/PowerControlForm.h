@@ -24,6 +24,7 @@ protected:
     bool checkBeforeContact() override;
     QCoro::Task<Setup> setupProcedure() override;
     QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
+    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
 
 private:
@@ -31,10 +32,15 @@ private:
     // frequency k; false (the window closed) when the radio did not acknowledge.
     QCoro::Task<bool> changeTestFrequency(int k);
     int levelOf(const AdjustSlider& slider) const;
+    // Says which level the radio transmits at now (-1: none, at setting 0).
+    void showTransmitting(int level);
 
     std::array<AdjustSlider*, 3> m_levels{}; // High, Mid, Low
     std::array<QLabel*, 3> m_targets{};
     std::array<int, 3> m_bias{};
     OptionGroup* m_frequencies = nullptr;
     PowerControl::Settings m_settings{};
+    // [k][level]: sent to the radio at test frequency k while in this window.
+    std::array<std::array<bool, 3>, 5> m_adjusted{};
+    QLabel* m_transmitting = nullptr;
 };

@@ -110,16 +110,30 @@ QCoro::Task<ProcedureForm::Setup> RssiForm::setupProcedure()
 QCoro::Task<> RssiForm::calibrate(QLabel* reading)
 {
     const QString rssi = co_await read(QStringLiteral("63"));
-    if (rssi == QLatin1String("ERROR")) {
+    bool number = false;
+    const int value = rssi.toInt(&number);
+    if (!number || value < 0 || value > 255) {
         co_await failed();
         co_return;
     }
-    reading->setText(rssi);
+    reading->setText(QString::number(value));
+    (reading == m_low ? m_lowTaken : m_highTaken) = value;
+}
+
+bool RssiForm::validateAdjustments()
+{
+    // Each threshold is the radio's own reading at its reference level, taken here.
+    QStringList missing;
+    if (!m_lowTaken)
+        missing << KOV::NLSFmt("Calibrate L0");
+    if (!m_highTaken)
+        missing << KOV::NLSFmt("Calibrate L2");
+    return refuseUnfinished(missing);
 }
 
 QCoro::Task<bool> RssiForm::storeResults()
 {
-    writeField(QStringLiteral("lblL1_RSSI"), m_low->text());
-    writeField(QStringLiteral("lblL2_RSSI"), m_high->text());
+    writeField(QStringLiteral("lblL1_RSSI"), QString::number(*m_lowTaken));
+    writeField(QStringLiteral("lblL2_RSSI"), QString::number(*m_highTaken));
     co_return true;
 }

@@ -5,6 +5,8 @@
 
 #include "procedures/framework/ProcedureForm.h"
 
+#include <optional>
+
 class QLabel;
 
 class RssiForm : public ProcedureForm {
@@ -15,6 +17,7 @@ public:
 
 protected:
     QCoro::Task<Setup> setupProcedure() override;
+    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
 
 private:
@@ -24,4 +27,7 @@ private:
     QLabel* m_high = nullptr;
     QLabel* m_testFrequency = nullptr;
     QLabel* m_testDeviation = nullptr;
+    // The readings taken in this window at the two reference levels.
+    std::optional<int> m_lowTaken;
+    std::optional<int> m_highTaken;
 };

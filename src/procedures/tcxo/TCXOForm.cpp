@@ -67,24 +67,21 @@ TCXOForm::TCXOForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidg
     target->addStretch(1);
     layout->addLayout(target);
     layout->addStretch(1);
-
-    // The stored settings are where the technician starts.
-    const QString fine = field(QStringLiteral("TCXOFine"));
-    const QString coarse = field(QStringLiteral("TCXOCoarse"));
-    setSliderValue(m_fine, fine.toInt(), fine);
-    setSliderValue(m_coarse, coarse.toInt(), coarse);
 }
 
 QCoro::Task<ProcedureForm::Setup> TCXOForm::setupProcedure()
 {
+    // The stored settings are where the technician starts, and what the radio gets.
+    const int fine = placeStored(m_fine, QStringLiteral("TCXOFine"));
+    const int coarse = placeStored(m_coarse, QStringLiteral("TCXOCoarse"));
     if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")))
         co_return Setup::Close;
     const BandData& band = m_ctx.bands.band(radio().band);
     m_target->setText(ConvertDecimalNumberToNative(QString::number(band.txFreq[0], 'g', 12)));
     // A carrier at setting 50 with a low bias: enough for a counter, kind to the PA.
     if (!co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("115 ") + m_coarse->value->text()) ||
-        !co_await send(QStringLiteral("116 ") + m_fine->value->text()) ||
+        !co_await send(QStringLiteral("115 ") + QString::number(coarse)) ||
+        !co_await send(QStringLiteral("116 ") + QString::number(fine)) ||
         !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
         !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
         !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
@@ -100,7 +97,7 @@ QCoro::Task<bool> TCXOForm::sliderExchange(AdjustSlider& slider, int value)
 
 QCoro::Task<bool> TCXOForm::storeResults()
 {
-    writeField(QStringLiteral("TCXOCoarse"), m_coarse->value->text());
-    writeField(QStringLiteral("TCXOFine"), m_fine->value->text());
+    writeField(QStringLiteral("TCXOCoarse"), QString::number(m_coarse->slider->value()));
+    writeField(QStringLiteral("TCXOFine"), QString::number(m_fine->slider->value()));
     co_return true;
 }

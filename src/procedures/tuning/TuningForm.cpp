@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ProcedureInfo TuningForm::procedureInfo()
 {
@@ -145,12 +146,12 @@ QCoro::Task<ProcedureForm::Setup> TuningForm::setupProcedure()
     const bool narrow = radio().hardwareBandwidth == 2;
     m_testDeviation->setText(testDeviationText(narrow));
 
-    const QString c1 = field(QStringLiteral("C_TestFreq1"));
+    const int c1 = startValue(1);
     if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(1) ||
         !co_await sendTcxoCalibration() ||
         !co_await send(narrow ? QStringLiteral("86") : QStringLiteral("84")) ||
         !co_await send(QStringLiteral("110 80")) || !co_await send(QStringLiteral("21")) ||
-        !co_await send(QStringLiteral("117 ") + c1))
+        !co_await send(QStringLiteral("117 ") + QString::number(c1)))
         co_return Setup::Close;
     const QString rssi = co_await read(QStringLiteral("63"));
     if (rssi == QLatin1String("ERROR"))
@@ -158,20 +159,37 @@ QCoro::Task<ProcedureForm::Setup> TuningForm::setupProcedure()
     for (QLabel* l : {m_maxReading, m_upperReading, m_lowerReading})
         l->setText(rssi);
     for (AdjustSlider* s : {m_max, m_upper, m_lower})
-        setSliderValue(s, c1.toInt());
-    m_chart->addReading(c1.toInt(), rssi.toInt());
+        setSliderValue(s, c1);
+    m_chart->addReading(c1, rssi.toInt());
 
     const BandData& data = m_ctx.bands.band(band);
     for (int k = 1; k <= 4; ++k)
-        m_frequencies->button(k)->setText(
-            ConvertDecimalNumberToNative(QString::number(data.rxFreq[k])) + QStringLiteral(" MHz"));
+        m_frequencies->button(k)->setText(frequencyText(k));
 
-    const int fifth = Tuning::fifthFrequencyValue(
-        field(QStringLiteral("C_TestFreq3")).toInt(), field(QStringLiteral("M1_TestFreq3")).toInt(),
-        field(QStringLiteral("M2_TestFreq3")).toInt(), data.txFreq[3], data.txFreq[4]);
-    m_fifthFrequency = QString::number(fifth);
-    writeField(QStringLiteral("C_TestFreq4"), m_fifthFrequency);
+    // The fifth test frequency starts where the stored calibration extrapolates to; it is
+    // kept with the results on OK (nothing is written before).
+    auto stored = [this](const char* name) {
+        return int(wholeNumberFromDecimalText(field(QLatin1String(name))).value_or(0));
+    };
+    m_fifthFrequency =
+        Tuning::fifthFrequencyValue(stored("C_TestFreq3"), stored("M1_TestFreq3"),
+                                    stored("M2_TestFreq3"), data.txFreq[3], data.txFreq[4]);
     co_return Setup::Ready;
+}
+
+int TuningForm::startValue(int k)
+{
+    if (k > 3)
+        return m_fifthFrequency;
+    const auto stored = wholeNumberFromDecimalText(field(QStringLiteral("C_TestFreq%1").arg(k)));
+    return int(std::clamp<qint64>(stored.value_or(128), 0, 255));
+}
+
+QString TuningForm::frequencyText(int k) const
+{
+    return ConvertDecimalNumberToNative(
+               QString::number(m_ctx.bands.band(radio().band).rxFreq[k], 'g', 12)) +
+           QStringLiteral(" MHz");
 }
 
 QCoro::Task<std::optional<int>> TuningForm::exchange(QLabel* reading, int setting)
@@ -196,6 +214,18 @@ QCoro::Task<bool> TuningForm::sliderExchange(AdjustSlider& slider, int value)
 
 bool TuningForm::validateAdjustments()
 {
+    if (!slidersBracketThePeak())
+        return false;
+    // The result interpolates between all four test frequencies: each must be tuned.
+    QStringList missing;
+    for (int k = 1; k <= 4; ++k)
+        if (!m_tuned[k] && k != m_testPoint)
+            missing << frequencyText(k);
+    return refuseUnfinished(missing);
+}
+
+bool TuningForm::slidersBracketThePeak()
+{
     auto reading = [](QLabel* l) { return parseStoredDecimal(l->text()); };
     const Tuning::SliderProblem problem = Tuning::validateSliders(
         m_max->slider->value(), m_upper->slider->value(), m_lower->slider->value(),
@@ -218,12 +248,12 @@ QCoro::Task<> TuningForm::selectTestFrequency(int k)
 
 QCoro::Task<bool> TuningForm::changeTestFrequency(int k)
 {
-    if (!validateAdjustments())
+    if (!slidersBracketThePeak())
         co_return false; // the test point and the radio stay as they were
     storeTestPoint();
+    m_tuned[m_testPoint] = true;
     m_testPoint = k;
-    const int start =
-        k <= 3 ? field(QStringLiteral("C_TestFreq%1").arg(k)).toInt() : m_fifthFrequency.toInt();
+    const int start = startValue(k);
     if (!co_await loadSynthesizer(k)) {
         co_await failed();
         co_return false;
@@ -313,6 +343,9 @@ QCoro::Task<> TuningForm::runAutoTune()
         if (r && *r == peakReading - 3)
             break;
     }
+    // The radio is left where the Maximum RSSI Finder shows: the peak.
+    if (end == End::Done && !co_await probe(m_max, m_maxReading, p))
+        end = End::Failed;
     inside()->setEnabled(true);
     QApplication::restoreOverrideCursor();
     showInstruction(currentInstruction());
@@ -330,6 +363,7 @@ QCoro::Task<> TuningForm::runAutoTune()
 QCoro::Task<bool> TuningForm::storeResults()
 {
     storeTestPoint();
+    writeField(QStringLiteral("C_TestFreq4"), QString::number(m_fifthFrequency));
     const BandData& band = m_ctx.bands.band(radio().band);
     std::array<double, 5> rx{};
     std::copy(band.rxFreq.begin(), band.rxFreq.end(), rx.begin());

@@ -39,6 +39,11 @@ private:
     QCoro::Task<> runAutoTune();
     QLabel* readingFor(const AdjustSlider& slider) const;
     void storeTestPoint();
+    // Whether the three sliders bracket the peak as they must (says why not).
+    bool slidersBracketThePeak();
+    // Where the sliders start at test frequency k (1..4): the stored tuned value.
+    int startValue(int k);
+    QString frequencyText(int k) const;
 
     AdjustSlider* m_max = nullptr;
     AdjustSlider* m_upper = nullptr;
@@ -52,5 +57,6 @@ private:
     RssiChart* m_chart = nullptr;
     std::array<int, 5> m_t{};
     int m_testPoint = 1;
-    QString m_fifthFrequency;
+    std::array<bool, 5> m_tuned{}; // test frequencies left with the peak bracketed
+    int m_fifthFrequency = 127;
 };

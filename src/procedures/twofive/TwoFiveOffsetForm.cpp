@@ -86,7 +86,10 @@ QCoro::Task<ProcedureForm::Setup> TwoFiveOffsetForm::setupProcedure()
         !co_await send(TwoFiveOffset::synthesizerLine()) || !co_await sendTcxoCalibration() ||
         !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
         !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
-        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
+        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")) ||
+        // The coarse setting where the slider starts, so that the counter reads what the
+        // slider says.
+        !co_await send(QStringLiteral("115 ") + QString::number(start)))
         co_return Setup::Close;
     m_target->setText(QString::number(qint64(TwoFiveOffset::TargetHz)) + QStringLiteral(" Hz"));
     co_return Setup::Ready;
@@ -97,11 +100,34 @@ QCoro::Task<bool> TwoFiveOffsetForm::sliderExchange(AdjustSlider& /*slider*/, in
     co_return co_await send(QStringLiteral("115 ") + QString::number(value));
 }
 
+TwoFiveOffset::Result TwoFiveOffsetForm::result()
+{
+    return TwoFiveOffset::offsets(
+        parseStoredDecimal(field(QStringLiteral("TCXOCoarse"))).value_or(0),
+        m_offset->slider->value());
+}
+
+bool TwoFiveOffsetForm::validateAdjustments()
+{
+    // The offsets are single bytes in the radio: a pull that gives one outside 0..255 (a
+    // slider below the stored coarse setting, or far above it) is no 2.5 kHz offset.
+    const TwoFiveOffset::Result r = result();
+    for (const long offset : {r.txOffset, r.rxOffset}) {
+        if (offset < 0 || offset > 255) {
+            message(KOV::NLSFmt("The Frequency Offset Adjustment of %0:s gives an offset of %1:s, "
+                                "which the radio cannot hold (0 to 255). Pull the carrier up "
+                                "from the TCXO coarse setting %2:s to the target frequency.",
+                                {QString::number(m_offset->slider->value()),
+                                 QString::number(offset), field(QStringLiteral("TCXOCoarse"))}));
+            return false;
+        }
+    }
+    return true;
+}
+
 QCoro::Task<bool> TwoFiveOffsetForm::storeResults()
 {
-    const TwoFiveOffset::Result r =
-        TwoFiveOffset::offsets(parseStoredDecimal(field(QStringLiteral("TCXOCoarse"))).value_or(0),
-                               parseStoredDecimal(m_offset->value->text()).value_or(0));
+    const TwoFiveOffset::Result r = result();
     writeField(QStringLiteral("C_TxFrequency25Offset"), QString::number(r.txOffset));
     writeField(QStringLiteral("C_RxFrequency25Offset"), QString::number(r.rxOffset));
     m_ctx.db.WriteTwoByteGradToAppsDB(QStringLiteral("M1_TxFrequency25Offset"),

@@ -4,6 +4,7 @@
 // the transmit and receive offsets and gradients the radio uses across the band.  Other
 // bands and the first calibration database version cannot take it.
 
+#include "TwoFiveOffsetMath.h"
 #include "procedures/framework/ProcedureForm.h"
 
 class QLabel;
@@ -18,9 +19,13 @@ public:
 protected:
     QCoro::Task<Setup> setupProcedure() override;
     QCoro::Task<bool> sliderExchange(AdjustSlider& slider, int value) override;
+    bool validateAdjustments() override;
     QCoro::Task<bool> storeResults() override;
 
 private:
+    // The offsets and gradients the slider's pull gives.
+    TwoFiveOffset::Result result();
+
     AdjustSlider* m_offset = nullptr;
     QLabel* m_target = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ProcedureInfo VolumeForm::procedureInfo()
 {
@@ -85,30 +86,42 @@ QCoro::Task<ProcedureForm::Setup> VolumeForm::setupProcedure()
         co_return Setup::Close;
 
     const qint64 serial = radio().serialNumber.toLongLong();
-    const double volume = Volume::initialVolume(
+    const int steps = Volume::potSteps(serial);
+    m_volume->slider->setMaximum(steps);
+    const double stored = Volume::initialVolume(
         parseStoredDecimal(field(QStringLiteral("ActualMaxVolume"))).value_or(0),
         parseStoredDecimal(field(QStringLiteral("CalculatedMaxVolume"))).value_or(0), serial);
-    m_volume->slider->setMaximum(Volume::potSteps(serial));
-    // The label shows the stored volume as it is, which need not be a whole step.
-    setSliderValue(m_volume, int(roundHalfToEven(volume)),
-                   ConvertDecimalNumberToNative(Volume::decimalText(volume)));
-    if (!co_await send(QStringLiteral("21")))
+    // The pot takes whole steps up to its top: the step nearest the stored volume is what
+    // the radio gets, what the window shows and what OK keeps.
+    m_actual = std::clamp(roundHalfToEven(stored), 0.0, double(steps));
+    if (stored < 0 || stored > steps)
+        addNote(KOV::NLSFmt("The stored volume of %0:s lies outside this radio's volume pot (0 "
+                            "to %1:s): %2:s is shown and used.",
+                            {ConvertDecimalNumberToNative(Volume::decimalText(stored)),
+                             QString::number(steps), Volume::decimalText(m_actual)}));
+    setSliderValue(m_volume, int(m_actual));
+    // The pot where the slider shows it, so that the scope reads what OK would keep.
+    if (!co_await send(QStringLiteral("110 ") + QString::number(m_volume->slider->value())) ||
+        !co_await send(QStringLiteral("21")))
         co_return Setup::Close;
     co_return Setup::Ready;
 }
 
 QCoro::Task<bool> VolumeForm::sliderExchange(AdjustSlider& /*slider*/, int value)
 {
-    co_return co_await send(QStringLiteral("110 ") + QString::number(value));
+    if (!co_await send(QStringLiteral("110 ") + QString::number(value)))
+        co_return false;
+    m_actual = value;
+    co_return true;
 }
 
 QCoro::Task<bool> VolumeForm::storeResults()
 {
-    const QString actual = ConvertNativeNumberToDecimal(m_volume->value->text());
-    writeField(QStringLiteral("ActualMaxVolume"), actual);
+    // The volume as a number: the label shows it in the technician's own decimal form, the
+    // working data keeps it with ".".
+    writeField(QStringLiteral("ActualMaxVolume"), Volume::decimalText(m_actual));
     computeLowLevelExpansionThreshold(m_ctx.db, radio().band);
     writeField(QStringLiteral("CalculatedMaxVolume"),
-               Volume::calculatedMaxVolume(parseStoredDecimal(actual).value_or(0),
-                                           radio().serialNumber.toLongLong()));
+               Volume::calculatedMaxVolume(m_actual, radio().serialNumber.toLongLong()));
     co_return true;
 }

@@ -21,6 +21,7 @@ protected:
 
 private:
     AdjustSlider* m_volume = nullptr;
+    double m_actual = 0; // the pot setting the radio holds (a stored one need not be whole)
     QLabel* m_testFrequency = nullptr;
     QLabel* m_testDeviation = nullptr;
 };
