@@ -453,7 +453,6 @@ bool assign(AppContext& ctx, const QStringList& arguments)
     }
     // What loading the file will make of it.
     if (codeChanged) {
-        radio.band = bandOfProductCode(radio.identCode);
         const ModelInfo model = decodeModelCode(radio.identCode.mid(6, 2), nullptr);
         radio.model = model.model;
         radio.tier = model.tier;
@@ -467,10 +466,16 @@ bool assign(AppContext& ctx, const QStringList& arguments)
             !problem.isEmpty())
             return refuse(problem);
     }
+    // The band follows from the product code and the hardware version (a band B radio on
+    // special hardware is W), as loading item 0 works it out.
+    radio.band = calibrationBand(radio.identCode, radio.hardwareVersion);
+    radio.identCode = normalisedProductCode(radio.identCode);
+    radio.bandVariant = radio.identCode.mid(8, 1);
     if (bandGiven && *bandGiven != radio.band)
         return refuse(
             KOV::NLSFmt("%0:s follows from %1:s and must be %2:s, not %3:s.",
-                        {band, QStringLiteral("RadioIdentCode"), radio.band, *bandGiven}));
+                        {band, QStringLiteral("RadioIdentCode, RadioHardwareVersion"), radio.band,
+                         *bandGiven}));
 
     const QList<ItemField> layout = calibrationItemLayout(calDBVersionNumber(radio.calDBVersion));
     for (const Assignment& a : assignments) {

@@ -22,7 +22,7 @@ QCoro::Task<bool> RadioOperations::readWithoutAsking(RunWindow runWindow)
 bool RadioOperations::loadReadData()
 {
     CalibrationFiles files = m_ctx.calibrationFiles();
-    if (!files.MapDataFromFile(m_ctx.paths.tempDataFile()))
+    if (!files.MapDataFromFile(m_ctx.paths.tempDataFile(), CalibrationFiles::Origin::RadioRead))
         return false;
     m_ctx.source.currentStatus =
         m_ctx.link.calChecksumFailed
