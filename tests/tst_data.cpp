@@ -305,8 +305,8 @@ void TestData::roundTrip()
     const bool bandW = band == QLatin1String("W");
     f.radio.calDBVersion = version;
     f.radio.band = band;
-    f.radio.identCode = QStringLiteral("NR40") + (bandW ? QStringLiteral("B") : band) +
-                        QStringLiteral("0410");
+    f.radio.identCode =
+        QStringLiteral("NR40") + (bandW ? QStringLiteral("B") : band) + QStringLiteral("0410");
     f.radio.dbVersion = QStringLiteral("0200");
     f.radio.hardwareVersion = bandW ? QStringLiteral("010D") : QStringLiteral("0104");
     f.radio.firmwareVersion = QStringLiteral("0310");
@@ -790,8 +790,7 @@ void TestData::oldBinaryImage_data()
                                        "does not match its contents.\nLoad it anyway?");
     const QString notCalibration = QStringLiteral("%1 is not a calibration file.");
     QTest::newRow("131 bytes") << 131 << true << false << 0 << true << dos << QStringList{};
-    QTest::newRow("as the default file")
-        << 131 << true << true << 0 << true << "" << QStringList{};
+    QTest::newRow("as the default file") << 131 << true << true << 0 << true << "" << QStringList{};
     QTest::newRow("wrong sum, loaded when asked")
         << 131 << false << false << int(Msg::Yes) << true << dos << QStringList{sum};
     QTest::newRow("wrong sum, refused")
@@ -874,8 +873,9 @@ void TestData::fileWithoutSeparatorIsRefused()
     out.close();
     QVERIFY(!f.files.MapDataFromFile(out.fileName()));
     QVERIFY(f.db.allFields().isEmpty());
-    QCOMPARE(f.texts(), QStringList{QStringLiteral("Data file is corrupt.\n"
-                                                   "The line --- that ends its header is missing.")});
+    QCOMPARE(f.texts(),
+             QStringList{QStringLiteral("Data file is corrupt.\n"
+                                        "The line --- that ends its header is missing.")});
 }
 
 void TestData::unknownRecordsAreSkipped()

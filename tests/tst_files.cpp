@@ -217,8 +217,12 @@ QString identityText(const RadioIdentity& r)
 
 QString sourceText(const DataSource& s)
 {
-    return QStringList{s.fileComment, s.fileRadioInfo, s.currentStatus, s.currentFile,
-                       QString::number(s.isOldFormatFile), QString::number(s.paBiasCalibrated)}
+    return QStringList{s.fileComment,
+                       s.fileRadioInfo,
+                       s.currentStatus,
+                       s.currentFile,
+                       QString::number(s.isOldFormatFile),
+                       QString::number(s.paBiasCalibrated)}
         .join(QLatin1Char('|'));
 }
 
@@ -251,7 +255,8 @@ QByteArray recordLine(int record, const QString& data, int sequence = 0)
 {
     QString line = RecordLine::format(record, data).first();
     if (sequence != 0) {
-        const QString body = line.left(2) + QStringLiteral("%1").arg(sequence, 2, 16, QLatin1Char('0')).toUpper() +
+        const QString body = line.left(2) +
+                             QStringLiteral("%1").arg(sequence, 2, 16, QLatin1Char('0')).toUpper() +
                              line.mid(4, line.size() - 6);
         line = body + RecordLine::checksum(body);
     }
@@ -400,27 +405,25 @@ void TestFiles::damagedFilesAreRefused_data()
     QTest::newRow("UTF-16 text") << QByteArray(reinterpret_cast<const char*>(u"***\r\n---\r\n"), 20)
                                  << "%1 is not a calibration file.";
     QTest::newRow("empty") << QByteArray() << "%1 is not a calibration file.";
-    QTest::newRow("no header end")
-        << with([](QList<QByteArray>& l) { l.removeAt(4); })
-        << corrupt + "The line --- that ends its header is missing.";
+    QTest::newRow("no header end") << with([](QList<QByteArray>& l) { l.removeAt(4); })
+                                   << corrupt + "The line --- that ends its header is missing.";
     QTest::newRow("a line without its check byte")
         << with([](QList<QByteArray>& l) { l[7].chop(2); })
         << corrupt + "Line 8 does not hold the 32 bytes it announces.";
-    QTest::newRow("a wrong check byte")
-        << with([](QList<QByteArray>& l) { l[7][l[7].size() - 1] = l[7].endsWith('0') ? '1' : '0'; })
-        << corrupt + "Line 8 fails its check byte.";
-    QTest::newRow("33 bytes on a line")
-        << with([](QList<QByteArray>& l) {
-               const QString body = QStringLiteral("300021") + QString(66, QLatin1Char('A'));
-               l.insert(11, (body + RecordLine::checksum(body)).toLatin1());
-           })
-        << corrupt + "Line 12 announces 33 bytes; a line holds at most 32.";
+    QTest::newRow("a wrong check byte") << with([](QList<QByteArray>& l) {
+        l[7][l[7].size() - 1] = l[7].endsWith('0') ? '1' : '0';
+    }) << corrupt + "Line 8 fails its check byte.";
+    QTest::newRow("33 bytes on a line") << with([](QList<QByteArray>& l) {
+        const QString body = QStringLiteral("300021") + QString(66, QLatin1Char('A'));
+        l.insert(11, (body + RecordLine::checksum(body)).toLatin1());
+    }) << corrupt + "Line 12 announces 33 bytes; a line holds at most 32.";
     QTest::newRow("lines out of order")
         << with([](QList<QByteArray>& l) { l.swapItemsAt(7, 8); })
         << corrupt + "Line 8 has sequence number 2 where 1 belongs.";
-    QTest::newRow("an item not starting at 00")
-        << with([](QList<QByteArray>& l) { l.removeAt(6); l.removeAt(5); })
-        << corrupt + "Line 6 has sequence number 1 where 0 belongs.";
+    QTest::newRow("an item not starting at 00") << with([](QList<QByteArray>& l) {
+        l.removeAt(6);
+        l.removeAt(5);
+    }) << corrupt + "Line 6 has sequence number 1 where 0 belongs.";
     QTest::newRow("item 0 after the calibration item")
         << with([](QList<QByteArray>& l) { l.move(5, 10); })
         << corrupt + "The calibration item does not follow item 0.";
@@ -432,9 +435,8 @@ void TestFiles::damagedFilesAreRefused_data()
     QTest::newRow("two calibration items")
         << with([](QList<QByteArray>& l) { l += l.mid(6); })
         << corrupt + "The calibration item appears more than once (line 12).";
-    QTest::newRow("two identity items")
-        << with([](QList<QByteArray>& l) { l.append(l[5]); })
-        << corrupt + "Item 0 appears more than once (line 12).";
+    QTest::newRow("two identity items") << with([](QList<QByteArray>& l) { l.append(l[5]); })
+                                        << corrupt + "Item 0 appears more than once (line 12).";
     QTest::newRow("item 0 of 30 bytes")
         << with([&identity](QList<QByteArray>& l) { l[5] = recordLine(0, identity + "0000"); })
         << corrupt + "Item 0 holds 30 bytes instead of 28 or 32.";
@@ -463,8 +465,8 @@ void TestFiles::damagedFilesAreRefused()
     const QString path = f.file(QStringLiteral("damaged.ocs"));
     QVERIFY(writeAll(path, text));
     QVERIFY(!f.files.MapDataFromFile(path));
-    QCOMPARE(f.texts(), QStringList{message.contains(QLatin1String("%1")) ? message.arg(path)
-                                                                           : message});
+    QCOMPARE(f.texts(),
+             QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
     QCOMPARE(f.db.allFields(), before.fields);
     QCOMPARE(identityText(f.radio), identityText(before.radio));
     QCOMPARE(sourceText(f.source), sourceText(before.source));
@@ -552,10 +554,9 @@ void TestFiles::headerTextComesBackAsTyped_data()
     QTest::newRow("a line ---") << "first\n---\nlast"
                                 << "info"
                                 << "first\n---\nlast\n";
-    QTest::newRow("each frame line")
-        << "***\n###\n---"
-        << "***\n###\n---"
-        << "***\n###\n---\n";
+    QTest::newRow("each frame line") << "***\n###\n---"
+                                     << "***\n###\n---"
+                                     << "***\n###\n---\n";
     QTest::newRow("with blanks") << " --- \n\t###"
                                  << "  ***"
                                  << " --- \n\t###\n";
@@ -593,7 +594,8 @@ void TestFiles::headerTextComesBackAsTyped()
     QVERIFY(c.hasCommentBlock);
     QCOMPARE(c.comment, readBack);
     QString info = radioInfo;
-    info.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    info.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QCOMPARE(c.radioInfo, info + QLatin1Char('\n'));
     // The file's frame lines are its own: exactly one of each.
     const QList<QByteArray> lines = splitFileLines(readAll(path));

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "app/Nls.h"
+#include "link/UnfinishedProgramRun.h"
 
 QCoro::Task<bool> RadioOperations::readRadio(RunWindow runWindow)
 {
@@ -63,4 +64,15 @@ QCoro::Task<bool> RadioOperations::programRadio(RunWindow runWindow)
         m_ctx.markDataSaved();
     }
     co_return ok;
+}
+
+void RadioOperations::reportUnfinishedProgramRuns(Face face)
+{
+    const QString folder = UnfinishedProgramRun::folderFor(m_ctx.backupDir());
+    for (const UnfinishedProgramRun::Details& run : UnfinishedProgramRun::leftBehind(folder)) {
+        m_ctx.messages.NLSMsgBox(face == Face::Desktop ? UnfinishedProgramRun::desktopText(run)
+                                                       : UnfinishedProgramRun::commandLineText(run),
+                                 Msg::OKOnly | Msg::Exclamation);
+        UnfinishedProgramRun::forget(run);
+    }
 }

@@ -162,8 +162,7 @@ QByteArray calibrationFileHeader(const QString& comment, const QString& radioInf
 
 QByteArray CalibrationFiles::fileText()
 {
-    return itemFileText(m_radio.tier == 2 ? CalibrationRecordTier2 : CalibrationRecord,
-                        QString());
+    return itemFileText(m_radio.tier == 2 ? CalibrationRecordTier2 : CalibrationRecord, QString());
 }
 
 QByteArray CalibrationFiles::itemFileText(int calibrationRecord, const QString& identityLine)
@@ -309,9 +308,9 @@ bool CalibrationFiles::MapDataFromFile(const QString& path, Origin origin)
     } else {
         // Neither a calibration file nor an old binary image: a text of another kind, a
         // file of another program, a damaged copy.
-        m_messages.NLSMsgBox(KOV::NLSFmt("%0:s is not a calibration file.",
-                                         {QDir::toNativeSeparators(path)}),
-                             Msg::OKOnly | Msg::Critical);
+        m_messages.NLSMsgBox(
+            KOV::NLSFmt("%0:s is not a calibration file.", {QDir::toNativeSeparators(path)}),
+            Msg::OKOnly | Msg::Critical);
     }
 
     if (result && writes.commit(QStringLiteral("MapDataFromFile")))
@@ -365,9 +364,9 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
         if (!p)
             return corrupt(KOV::NLSFmt("Line %0:s is not a record line.", {where}));
         if (p->length > RecordLine::MaxDataBytes)
-            return corrupt(KOV::NLSFmt("Line %0:s announces %1:s bytes; a line holds at most %2:s.",
-                                       {where, number(p->length),
-                                        number(RecordLine::MaxDataBytes)}));
+            return corrupt(
+                KOV::NLSFmt("Line %0:s announces %1:s bytes; a line holds at most %2:s.",
+                            {where, number(p->length), number(RecordLine::MaxDataBytes)}));
         if (line.size() != 6 + 2 * p->length + 2)
             return corrupt(KOV::NLSFmt("Line %0:s does not hold the %1:s bytes it announces.",
                                        {where, number(p->length)}));
@@ -378,9 +377,8 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
         const bool again = p->sequence == 0 && expected != 0;
         if (!items.isEmpty() && items.last().record == p->record && !again) {
             if (p->sequence != expected)
-                return corrupt(
-                    KOV::NLSFmt("Line %0:s has sequence number %1:s where %2:s belongs.",
-                                {where, number(p->sequence), number(expected)}));
+                return corrupt(KOV::NLSFmt("Line %0:s has sequence number %1:s where %2:s belongs.",
+                                           {where, number(p->sequence), number(expected)}));
             items.last().data += p->data;
         } else {
             if (p->sequence != 0)
@@ -417,8 +415,8 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
         return corrupt(KOV::NLSFmt("The calibration item is missing."));
     const qsizetype identityBytes = identity->data.size() / 2;
     if (identityBytes != 28 && identityBytes != 32)
-        return corrupt(KOV::NLSFmt("Item 0 holds %0:s bytes instead of 28 or 32.",
-                                   {number(identityBytes)}));
+        return corrupt(
+            KOV::NLSFmt("Item 0 holds %0:s bytes instead of 28 or 32.", {number(identityBytes)}));
     // The calibration database version as loading item 0 takes it ("0000" is the newest).
     QString version = hexToText(identity->data.mid(2 * 17, 8)).value_or(QString());
     if (version == QLatin1String("0000"))

@@ -284,11 +284,10 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
             if (calDBVersionNumber(m_link.identity().calDBVersion) > NewestCalDBVersion) {
                 m_link.messages().NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
             } else {
-                const bool done =
-                    operation == Program
-                        ? co_await programFromWorkingData(*data, backupDir, withoutBackup,
-                                                          otherRadio)
-                        : co_await readToItemFile();
+                const bool done = operation == Program
+                                      ? co_await programFromWorkingData(*data, backupDir,
+                                                                        withoutBackup, otherRadio)
+                                      : co_await readToItemFile();
                 if (done && !stopped()) {
                     co_await m_link.Delay(m_link.timings().endOfRunPause);
                     m_link.writeText(QStringLiteral("^"));
@@ -540,8 +539,8 @@ bool RadioRun::calibrationFitsTheRadio(const RadioIdentity& loaded, OtherRadio o
         return false;
     }
     // Default data and old binary images belong to no radio in particular.
-    const bool known = !loaded.serialNumber.isEmpty() &&
-                       loaded.serialNumber != QLatin1String("Unknown");
+    const bool known =
+        !loaded.serialNumber.isEmpty() && loaded.serialNumber != QLatin1String("Unknown");
     if (!known || loaded.serialNumber == radio.serialNumber)
         return true;
     switch (otherRadio) {

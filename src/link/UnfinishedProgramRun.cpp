@@ -49,10 +49,10 @@ bool UnfinishedProgramRun::begin(const Details& details)
     m_lock = takeLock(note);
     if (!m_lock)
         return false;
-    const QByteArray text =
-        "serial=" + details.serialNumber.toUtf8() + "\nbackup=" + details.backupFile.toUtf8() +
-        "\nport=" + details.port.toUtf8() + "\nstarted=" +
-        details.started.toString(Qt::ISODate).toUtf8() + "\n";
+    const QByteArray text = "serial=" + details.serialNumber.toUtf8() +
+                            "\nbackup=" + details.backupFile.toUtf8() +
+                            "\nport=" + details.port.toUtf8() +
+                            "\nstarted=" + details.started.toString(Qt::ISODate).toUtf8() + "\n";
     if (!writeFileAtomically(note, text)) {
         m_lock.reset();
         return false;
@@ -73,8 +73,8 @@ QList<UnfinishedProgramRun::Details> UnfinishedProgramRun::leftBehind(const QStr
 {
     QList<Details> runs;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("program-*.txt")}, QDir::Files,
-                                             QDir::Name)) {
+    for (const QString& name :
+         dir.entryList({QStringLiteral("program-*.txt")}, QDir::Files, QDir::Name)) {
         const QString note = dir.filePath(name);
         if (!takeLock(note))
             continue; // a run in progress in another program
@@ -116,11 +116,11 @@ QString UnfinishedProgramRun::desktopText(const Details& run)
                            "may hold part of a calibration. Its calibration from before was not "
                            "saved. Program it again with its own calibration.",
                            {run.serialNumber, shownTime(run.started)});
-    return KOV::NLSFmt("Programming the radio %0:s (started %1:s) did not finish: the radio may "
-                       "hold part of a calibration. Its calibration from before is saved in "
-                       "%2:s. To put it back, open that file, then Radio > Program.",
-                       {run.serialNumber, shownTime(run.started),
-                        QDir::toNativeSeparators(run.backupFile)});
+    return KOV::NLSFmt(
+        "Programming the radio %0:s (started %1:s) did not finish: the radio may "
+        "hold part of a calibration. Its calibration from before is saved in "
+        "%2:s. To put it back, open that file, then Radio > Program.",
+        {run.serialNumber, shownTime(run.started), QDir::toNativeSeparators(run.backupFile)});
 }
 
 QString UnfinishedProgramRun::commandLineText(const Details& run)
