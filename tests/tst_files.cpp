@@ -6,6 +6,9 @@
 #include "context/AppContext.h"
 #include "data/RecordLines.h"
 #include "datasupport.h"
+#include "link/UnfinishedProgramRun.h"
+#include "testsupport.h"
+#include "ui/MainWindow.h"
 #include "ui/ReadSaveDialog.h"
 
 #include <QLineEdit>
@@ -279,6 +282,7 @@ private slots:
     void headerTextComesBackAsTyped_data();
     void headerTextComesBackAsTyped();
     void fileWithAnUnescapedCommentStillLoads();
+    void desktopProgramNamesAnInterruptedRun();
     void atomicWriteOnAFullDisk_data() { addDiskKinds(); }
     void atomicWriteOnAFullDisk();
     void kovcalEditOnAFullDisk_data() { addDiskKinds(); }
@@ -419,11 +423,11 @@ void TestFiles::damagedFilesAreRefused_data()
     }) << corrupt + "Line 12 announces 33 bytes; a line holds at most 32.";
     QTest::newRow("lines out of order")
         << with([](QList<QByteArray>& l) { l.swapItemsAt(7, 8); })
-        << corrupt + "Line 8 has sequence number 2 where 1 belongs.";
+        << corrupt + "Line 8 has sequence number 02 where 01 belongs.";
     QTest::newRow("an item not starting at 00") << with([](QList<QByteArray>& l) {
         l.removeAt(6);
         l.removeAt(5);
-    }) << corrupt + "Line 6 has sequence number 1 where 0 belongs.";
+    }) << corrupt + "Line 6 has sequence number 01 where 00 belongs.";
     QTest::newRow("item 0 after the calibration item")
         << with([](QList<QByteArray>& l) { l.move(5, 10); })
         << corrupt + "The calibration item does not follow item 0.";
@@ -618,6 +622,37 @@ void TestFiles::fileWithAnUnescapedCommentStillLoads()
     QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103"));
     const FileComments c = ReadCommentsFromFile(path);
     QCOMPARE(c.comment, QStringLiteral("---\nafter the line\n"));
+}
+
+void TestFiles::desktopProgramNamesAnInterruptedRun()
+{
+    // A program run cut short (here: its note left as a killed program leaves it) is named
+    // when the desktop program next starts, once.
+    QTemporaryDir user;
+    SimLink sim;
+    AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
+    ctx.messages.setSink(&sim.recorder);
+    const QString backup = QDir(ctx.backupDir()).filePath(QStringLiteral("10123456-x.ocs"));
+    const QDateTime started(QDate(2026, 5, 4), QTime(9, 30));
+    {
+        UnfinishedProgramRun run(UnfinishedProgramRun::folderFor(ctx.backupDir()));
+        QVERIFY(run.begin(
+            {QStringLiteral("10123456"), backup, sim.host.devicePath(), started, QString()}));
+    }
+    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
+    link.setTimings(fastTimings());
+    const QString named =
+        QStringLiteral("Programming the radio 10123456 (started %1) did not finish: the radio "
+                       "may hold part of a calibration. Its calibration from before is saved in "
+                       "%2. To put it back, open that file, then Radio > Program.")
+            .arg(QLocale().toString(started, QLocale::ShortFormat), backup);
+    for (int start = 0; start < 2; ++start) {
+        MainWindow window(ctx, link);
+        QCoro::waitFor(window.startUp());
+        QCOMPARE(sim.texts().count(named), 1); // the second start says nothing more
+        QCOMPARE(sim.recorder.messages.last().style, Msg::OKOnly | Msg::Exclamation);
+    }
 }
 
 void TestFiles::atomicWriteOnAFullDisk()

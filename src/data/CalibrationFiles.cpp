@@ -108,6 +108,12 @@ QString number(qsizetype n)
 {
     return QString::number(n);
 }
+
+// A sequence number as the file writes it.
+QString hex2(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
+}
 } // namespace
 
 QList<QByteArray> splitFileLines(const QByteArray& bytes)
@@ -378,12 +384,12 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
         if (!items.isEmpty() && items.last().record == p->record && !again) {
             if (p->sequence != expected)
                 return corrupt(KOV::NLSFmt("Line %0:s has sequence number %1:s where %2:s belongs.",
-                                           {where, number(p->sequence), number(expected)}));
+                                           {where, hex2(p->sequence), hex2(expected)}));
             items.last().data += p->data;
         } else {
             if (p->sequence != 0)
                 return corrupt(KOV::NLSFmt("Line %0:s has sequence number %1:s where %2:s belongs.",
-                                           {where, number(p->sequence), number(0)}));
+                                           {where, hex2(p->sequence), hex2(0)}));
             items.append({p->record, p->data, at + 1});
         }
         lastSequence = p->sequence;
