@@ -663,6 +663,11 @@ void TestTransmitter::closedLoop_data()
     u.hardwareVersion = QStringLiteral("0105");
     u.serial = 0xABCDEF;
     QTest::newRow("band H radio, special hardware") << u;
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("010D");
+    w.serial = 0x2A1B3C;
+    QTest::newRow("band B radio, special hardware (W)") << w;
 }
 
 void TestTransmitter::closedLoop()
@@ -717,6 +722,15 @@ void TestTransmitter::closedLoop()
                    [&] { return bench().carrierHz.value_or(0); });
             QVERIFY(QCoro::waitFor(form->pressOk()));
         });
+    }
+
+    // Band B on special hardware (W) keeps no 2.5 kHz offsets: the window says so rather
+    // than take a result that would never reach the radio.
+    if (bandLetter == QLatin1String("W")) {
+        b.run(QStringLiteral("25Offset"), [](ProcedureForm* form) { QVERIFY(!form); });
+        QVERIFY(b.texts().contains(QStringLiteral(
+            "The radio's hardware does not support this test (Incorrect radio band type).")));
+        QVERIFY(b.node("25Offset") != 1);
     }
 
     // Power control: each level at each test frequency onto its target.
