@@ -141,6 +141,8 @@ private slots:
     void oldBinaryImageGoesOutAsTheRadiosOwn();
     void bandWRadioKeepsItsOwnRules_data();
     void bandWRadioKeepsItsOwnRules();
+    void backupPutsTheRadioBack_data();
+    void backupPutsTheRadioBack();
     void programRunIsRememberedUntilItEnds();
     void interruptedRunIsNamedOnce();
 };
@@ -807,6 +809,57 @@ void TestRadioRun::bandWRadioKeepsItsOwnRules()
     // Read back, the calibration is the one programmed.
     QVERIFY(f.read());
     QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq0")), QStringLiteral("100"));
+}
+
+void TestRadioRun::backupPutsTheRadioBack_data()
+{
+    QTest::addColumn<SimConfig>("radio");
+    SimConfig z;
+    z.variant = QStringLiteral("H");
+    QTest::newRow("high half of band H (Z)") << z;
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("010D");
+    QTest::newRow("band B on special hardware (W)") << w;
+    SimConfig trunked = version(QStringLiteral("0101"));
+    trunked.band = QStringLiteral("B");
+    trunked.modelCode = QStringLiteral("12");
+    QTest::newRow("trunked band B, version 0101") << trunked;
+}
+
+void TestRadioRun::backupPutsTheRadioBack()
+{
+    // What an unfinished run's note tells the technician to do: open the backup, then
+    // program it.  The backup is a calibration of this very radio, so it goes in, and the
+    // radio holds what it held before.
+    QFETCH(SimConfig, radio);
+    RunFixture f(radio);
+    // A radio that this program has calibrated (its calibration frequencies those of its
+    // band).
+    QVERIFY(f.read());
+    QVERIFY(f.program());
+    const QByteArray calibrated = f.host.calibrationMemory();
+    const QStringList earlier = QDir(f.ctx.backupDir()).entryList(QDir::Files);
+    QCOMPARE(earlier.size(), 1);
+
+    QVERIFY(f.read());
+    f.ctx.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("99"));
+    QVERIFY(f.program());
+    QVERIFY(f.host.calibrationMemory() != calibrated);
+    QStringList backups = QDir(f.ctx.backupDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 2); // the first is kept, even within the same second
+    backups.removeAll(earlier.first());
+    QVERIFY(QRegularExpression(QStringLiteral("^10123456-\\d{8}-\\d{6}(-2)?\\.ocs$"))
+                .match(backups.first())
+                .hasMatch());
+
+    f.recorder.clear();
+    QVERIFY(f.ctx.calibrationFiles().MapDataFromFile(
+        QDir(f.ctx.backupDir()).filePath(backups.first())));
+    QCOMPARE(f.ctx.radio.band, radio.programBand());
+    QVERIFY(f.program());
+    QCOMPARE(f.texts(), QStringList{Programmed});
+    QCOMPARE(f.host.calibrationMemory(), calibrated);
 }
 
 void TestRadioRun::programRunIsRememberedUntilItEnds()

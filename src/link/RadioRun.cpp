@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <cmath>
 
@@ -436,10 +437,14 @@ bool RadioRun::saveBackup(const QString& backupDir, const QStringList& calibrati
     const QDir dir(backupDir);
     QDir().mkpath(dir.path());
     const RadioIdentity& radio = m_link.identity();
-    m_backupFile = dir.absoluteFilePath(
-        QStringLiteral("%1-%2.ocs")
-            .arg(radio.serialNumber,
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    // Named by serial number and time; a second run within the same second never replaces
+    // the backup of the first (which may be the only copy of the radio's own calibration).
+    const QString stem = QStringLiteral("%1-%2").arg(
+        radio.serialNumber,
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    m_backupFile = dir.absoluteFilePath(stem + QStringLiteral(".ocs"));
+    for (int n = 2; QFileInfo::exists(m_backupFile); ++n)
+        m_backupFile = dir.absoluteFilePath(QStringLiteral("%1-%2.ocs").arg(stem).arg(n));
     const QStringList lines = QStringList{m_identityLine} + calibrationLines;
     const QByteArray text =
         calibrationFileHeader(KOV::NLSFmt("Calibration held by the radio before it was programmed"),
