@@ -744,6 +744,9 @@ void TestCli::interruptedProgramRunIsNamedOnce()
     // kovcal killed while it writes the radio: the next read (or program) names the radio
     // and the backup that puts it right, once.
     startSim({QStringLiteral("--fault"), QStringLiteral("drop:6")});
+    const QDir user(m_dir.filePath(QStringLiteral("data/Mervan Electronics Ltd/KOV")));
+    const QDir backupDir(user.filePath(QStringLiteral("backups")));
+    const QStringList earlier = backupDir.entryList(QDir::Files);
     QProcess p;
     p.setProcessEnvironment(environment());
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -763,11 +766,12 @@ void TestCli::interruptedProgramRunIsNamedOnce()
     QVERIFY(p.waitForFinished(10000));
     QVERIFY(!said.contains(QLatin1String("did not finish")));
 
-    const QDir user(m_dir.filePath(QStringLiteral("data/Mervan Electronics Ltd/KOV")));
-    const QStringList backups = QDir(user.filePath(QStringLiteral("backups")))
-                                    .entryList({QStringLiteral("10123456-*.ocs")});
+    QStringList backups = backupDir.entryList(QDir::Files);
+    for (const QString& b : earlier)
+        backups.removeAll(b);
     QCOMPARE(backups.size(), 1);
-    const QString backup = user.filePath(QStringLiteral("backups/") + backups.first());
+    QVERIFY(backups.first().startsWith(QLatin1String("10123456-")));
+    const QString backup = backupDir.filePath(backups.first());
     cleanup();
     startSim({});
     const QStringList read{QStringLiteral("read"), QStringLiteral("--port"), m_port,

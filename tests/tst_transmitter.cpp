@@ -447,9 +447,8 @@ void TestTransmitter::twoFiveOffset_data()
     c.band = QStringLiteral("B");
     c.calDBVersion = QStringLiteral("0101");
     QTest::newRow("band B, version 0101") << c;
-    c.hardwareVersion = QStringLiteral("0105");
     c.calDBVersion = QStringLiteral("0103");
-    QTest::newRow("band B, special hardware (W), version 0103") << c;
+    QTest::newRow("band B, version 0103") << c;
 }
 
 void TestTransmitter::twoFiveOffset()
@@ -518,6 +517,13 @@ void TestTransmitter::twoFiveOffsetRefusals_data()
         << old
         << "The radio's firmware does not support this test (Incorrect calibration database "
            "version).";
+    // Band B on special hardware (W) keeps no 2.5 kHz offsets.
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("0105");
+    QTest::newRow("band B, special hardware (W)") << w
+                                                  << "The radio's hardware does not support this "
+                                                     "test (Incorrect radio band type).";
 }
 
 void TestTransmitter::twoFiveOffsetRefusals()
