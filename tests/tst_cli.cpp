@@ -1,6 +1,7 @@
 // The kovcal and kovsim programs together, as production scripts use them; and the desktop
 // program started as a technician starts it.
 
+#include "data/RecordLines.h"
 #include "diagnostics/TestCommandCatalogue.h"
 
 #include <QProcess>
@@ -38,6 +39,9 @@ private slots:
     void faultsEndWithStatusOne();
     void desktopProgramComesUp_data();
     void desktopProgramComesUp();
+    void programOnlyTheRadiosOwnCalibration();
+    void wrongSumAloneLoadsOnlyWithYes();
+    void interruptedProgramRunIsNamedOnce();
 
 private:
     struct Result {
@@ -288,9 +292,14 @@ void TestCli::editAndNewWriteOnlyWhatLoadsBack_data()
     written("band B product code", edit + QStringList{"RadioIdentCode=NR40B0410"},
             {"RadioIdentCode=NR40B0410", "RadioBand=B", "C_TestFreq0=110"});
     written("high half of band H", edit + QStringList{"RadioIdentCode=NR40Y0410"},
-            {"RadioIdentCode=NR40H041L", "RadioBand=H"});
+            {"RadioIdentCode=NR40H041L", "RadioBand=Y"});
+    // Band B on special hardware is W: its tuning constants go into their bytes as they are.
+    written(
+        "band B on special hardware",
+        edit + QStringList{"RadioIdentCode=NR40B0410", "RadioHardwareVersion=010D"},
+        {"RadioIdentCode=NR40B0410", "RadioBand=W", "C_TestFreq0=110", "M1_TxFrequency25Offset=0"});
     refused("band against the product code", edit + QStringList{"RadioBand=B"},
-            "RadioBand follows from RadioIdentCode and must be H, not B.");
+            "RadioBand follows from RadioIdentCode, RadioHardwareVersion and must be H, not B.");
     refused("band B constant over 250",
             edit + QStringList{"RadioIdentCode=NR40B0410", "C_TestFreq1=251"},
             "C_TestFreq1 must be a number from -5 to 250, not 251.");
@@ -303,8 +312,7 @@ void TestCli::editAndNewWriteOnlyWhatLoadsBack_data()
     refused("one bad value stops all", edit + QStringList{"TCXOFine=77", "TCXOCoarse=300"},
             "TCXOCoarse must be a number from 0 to 255, not 300.");
     refused("truncated file", QStringList{"edit", "CUT", "-o", "OUT"},
-            "The calibration is incomplete. Fields without a value (123): M1_CalibFreq0, "
-            "M2_CalibFreq0, M3_CalibFreq0, M1_CalibFreq1, M2_CalibFreq1, ...");
+            "Data file is corrupt.\nThe calibration item is missing.");
     refused("new without a product code", QStringList{"new", "OUT"},
             "RadioIdentCode must be 9 characters, the 5th a band letter (A to K, Y or Z) and the "
             "7th and 8th a model code, not .");
@@ -359,12 +367,13 @@ void TestCli::readEditProgramRead()
     const QString state = m_dir.filePath(QStringLiteral("radio.hex"));
     startSim({QStringLiteral("--state"), state, QStringLiteral("--caldb"), QStringLiteral("0101")});
     const QString first = m_dir.filePath(QStringLiteral("first.ocs"));
+    // A comment line "---" is kept as a comment: the file opens again.
     const Result r =
         kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"),
-                first, QStringLiteral("--comment"), QStringLiteral("incoming inspection")});
+                first, QStringLiteral("--comment"), QStringLiteral("incoming inspection\n---")});
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(ReadCommentsFromFileText(first).startsWith(
-        QLatin1String("***\r\nincoming inspection\r\n###\r\n")));
+        QLatin1String("***\r\nincoming inspection\r\n\\---\r\n###\r\n")));
     const QString changed = m_dir.filePath(QStringLiteral("changed.ocs"));
     QCOMPARE(kovcal({QStringLiteral("edit"), first, QStringLiteral("TCXOCoarse=17"),
                      QStringLiteral("-o"), changed})
@@ -429,10 +438,11 @@ void TestCli::programRefusesBeforeWriting_data()
     QTest::addColumn<QString>("said");
     // The sim's "unreadable" radio will not send its calibration until it has been written:
     // a read afterwards tells whether anything reached it.
-    QTest::newRow("truncated file")
-        << "unreadable" << true << false << 1 << "The calibration is incomplete.";
+    QTest::newRow("truncated file") << "unreadable" << true << false << 1
+                                    << "Data file is corrupt.\nThe calibration item is missing.";
     QTest::newRow("truncated file, no backup asked")
-        << "unreadable" << true << true << 1 << "The calibration is incomplete.";
+        << "unreadable" << true << true << 1
+        << "Data file is corrupt.\nThe calibration item is missing.";
     QTest::newRow("calibration that cannot be saved first")
         << "unreadable" << false << false << 1
         << "The radio's calibration could not be saved, so the radio has not been programmed.";
@@ -683,6 +693,126 @@ void TestCli::desktopProgramComesUp()
             .match(err);
     QVERIFY2(shown.hasMatch() && ready.hasMatch(), qPrintable(err));
     QVERIFY(ready.captured(1).toLongLong() >= shown.captured(1).toLongLong());
+}
+
+void TestCli::programOnlyTheRadiosOwnCalibration()
+{
+    // A calibration read from one radio goes into another only with --other-radio; one of
+    // another band never.
+    startSim({QStringLiteral("--serial"), QStringLiteral("000001")});
+    const QString first = m_dir.filePath(QStringLiteral("first.ocs"));
+    QCOMPARE(kovcal({QStringLiteral("read"), QStringLiteral("--port"), m_port, QStringLiteral("-o"),
+                     first})
+                 .exitCode,
+             0);
+    cleanup();
+    startSim({QStringLiteral("--serial"), QStringLiteral("000002")});
+    const QStringList program{QStringLiteral("program"), QStringLiteral("--port"), m_port, first,
+                              QStringLiteral("--yes")};
+    const Result refused = kovcal(program);
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QLatin1String(
+                 "This calibration was made for the radio 10000001; the radio on the port is "
+                 "10000002. The radio has not been programmed.\n")),
+             qPrintable(refused.err));
+    QVERIFY(refused.err.endsWith(QLatin1String(
+        "kovcal: give --other-radio to program it with the other radio's calibration\n")));
+    QVERIFY(!refused.err.contains(QLatin1String("Writing Items")));
+    const Result allowed = kovcal(program + QStringList{QStringLiteral("--other-radio")});
+    QVERIFY2(allowed.exitCode == 0, qPrintable(allowed.err));
+    QVERIFY(allowed.err.contains(QLatin1String("Radio programmed and verified.")));
+
+    cleanup();
+    startSim({QStringLiteral("--band"), QStringLiteral("B")});
+    const Result band =
+        kovcal({QStringLiteral("program"), QStringLiteral("--port"), m_port,
+                qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs"),
+                QStringLiteral("--yes"), QStringLiteral("--other-radio")});
+    QCOMPARE(band.exitCode, 1);
+    QVERIFY2(band.err.contains(QLatin1String(
+                 "This calibration is for a band H radio (H 400-470 MHz); the radio is band B "
+                 "(B 136-174 MHz). The radio has not been programmed.")),
+             qPrintable(band.err));
+    QVERIFY(!band.err.contains(QLatin1String("Writing Items")));
+}
+
+void TestCli::wrongSumAloneLoadsOnlyWithYes()
+{
+    // Every record line checks, but the calibration sum does not: a question, answered No
+    // unless --yes is given.
+    QFile shipped(qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = shipped.readAll().split('\n');
+    const qsizetype last = lines.size() - 2; // the last record line (then the final "")
+    QString data = RecordLine::parse(QString::fromLatin1(lines[last]).trimmed())->data;
+    data[0] = data[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    const QString body = QString::fromLatin1(lines[last].left(6)) + data;
+    lines[last] = (body + RecordLine::checksum(body)).toLatin1() + '\r';
+    const QString file = m_dir.filePath(QStringLiteral("sum.ocs"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(lines.join('\n'));
+    out.close();
+    const QString question =
+        QStringLiteral("Data file is corrupt.\nThe calibration item's "
+                       "checksum does not match its contents.\nLoad it anyway?");
+    const Result no = kovcal({QStringLiteral("dump"), file});
+    QCOMPARE(no.exitCode, 1);
+    QVERIFY2(no.err.contains(question), qPrintable(no.err));
+    QVERIFY(no.out.isEmpty());
+    const Result yes = kovcal({QStringLiteral("dump"), file, QStringLiteral("--yes")});
+    QCOMPARE(yes.exitCode, 0);
+    QVERIFY(yes.out.startsWith(QLatin1String("RadioIdentCode=NR40H0410\n")));
+}
+
+void TestCli::interruptedProgramRunIsNamedOnce()
+{
+    // kovcal killed while it writes the radio: the next read (or program) names the radio
+    // and the backup that puts it right, once.
+    startSim({QStringLiteral("--fault"), QStringLiteral("drop:6")});
+    const QDir user(m_dir.filePath(QStringLiteral("data/Mervan Electronics Ltd/KOV")));
+    const QDir backupDir(user.filePath(QStringLiteral("backups")));
+    const QStringList earlier = backupDir.entryList(QDir::Files);
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(bin("kovcal"),
+            {QStringLiteral("program"), QStringLiteral("--port"), m_port,
+             qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs"),
+             QStringLiteral("--yes")});
+    QVERIFY(p.waitForStarted());
+    QString said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += QString::fromUtf8(p.readAll());
+            return said.contains(QLatin1String("Writing Items..."));
+        },
+        30000));
+    p.kill();
+    QVERIFY(p.waitForFinished(10000));
+    QVERIFY(!said.contains(QLatin1String("did not finish")));
+
+    QStringList backups = backupDir.entryList(QDir::Files);
+    for (const QString& b : earlier)
+        backups.removeAll(b);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(backups.first().startsWith(QLatin1String("10123456-")));
+    const QString backup = backupDir.filePath(backups.first());
+    cleanup();
+    startSim({});
+    const QStringList read{QStringLiteral("read"), QStringLiteral("--port"), m_port,
+                           QStringLiteral("-o"), m_dir.filePath(QStringLiteral("after.ocs"))};
+    const Result next = kovcal(read);
+    QCOMPARE(next.exitCode, 0);
+    const QRegularExpression named(
+        QStringLiteral("Programming the radio 10123456 \\(started [^)]+\\) did not finish: the "
+                       "radio may hold part of a calibration. Its calibration from before is "
+                       "saved in %1. To put it back: kovcal program --port %2 %1\n")
+            .arg(QRegularExpression::escape(backup), QRegularExpression::escape(m_port)));
+    QVERIFY2(named.match(next.err).hasMatch(), qPrintable(next.err));
+    const Result again = kovcal(read);
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(!again.err.contains(QLatin1String("did not finish")), qPrintable(again.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -34,14 +34,15 @@ private slots:
     void truncatedFileIsNotSaved();
     void item0Forms_data();
     void item0Forms();
-    void item0BandHalves();
+    void item0BandIsRefined_data();
+    void item0BandIsRefined();
     void item0Corrupt_data();
     void item0Corrupt();
     void newerDatabaseChangesNothing();
     void oldBinaryImage_data();
     void oldBinaryImage();
     void oldBinaryImageSavedKeepsItsLayout();
-    void fileWithoutSeparatorLoadsNothing();
+    void fileWithoutSeparatorIsRefused();
     void unknownRecordsAreSkipped();
     void damagedRecordLineLoadsNothing_data();
     void damagedRecordLineLoadsNothing();
@@ -300,11 +301,14 @@ void TestData::roundTrip()
     QFETCH(QString, band);
     const int v = calDBVersionNumber(version);
     DataFixture f;
+    // A band W radio is a band B radio on special hardware (minor byte 0D).
+    const bool bandW = band == QLatin1String("W");
     f.radio.calDBVersion = version;
     f.radio.band = band;
-    f.radio.identCode = QStringLiteral("NR40") + band + QStringLiteral("0410");
+    f.radio.identCode =
+        QStringLiteral("NR40") + (bandW ? QStringLiteral("B") : band) + QStringLiteral("0410");
     f.radio.dbVersion = QStringLiteral("0200");
-    f.radio.hardwareVersion = QStringLiteral("0104");
+    f.radio.hardwareVersion = bandW ? QStringLiteral("010D") : QStringLiteral("0104");
     f.radio.firmwareVersion = QStringLiteral("0310");
     f.radio.serialNumber = QStringLiteral("10123456");
     f.radio.tier = 1;
@@ -349,8 +353,8 @@ void TestData::roundTrip()
     DataFixture g;
     QVERIFY(g.files.MapDataFromFile(path));
     QCOMPARE(g.radio.calDBVersion, version);
-    QCOMPARE(g.radio.band,
-             band == QLatin1String("W") ? QStringLiteral("H") : band); // W is no product-code band
+    QCOMPARE(g.radio.band, band); // W from band B and the special hardware
+    QCOMPARE(g.radio.identCode, f.radio.identCode);
     for (const auto& [name, value] : before) {
         if (name.endsWith(QLatin1String("Checksum")) || name == QLatin1String("ActualMaxVolume"))
             continue;
@@ -363,13 +367,11 @@ void TestData::roundTrip()
     QCOMPARE(g.db.ReadFieldFromAppsDB(QStringLiteral("ActualMaxVolume")),
              v >= 102 ? QStringLiteral("100") : QStringLiteral("0"));
     // Opened and saved again without change: the same bytes.
-    if (band != QLatin1String("W")) {
-        const QString again = f.file(QStringLiteral("again.ocs"));
-        QVERIFY(g.files.MapDataToFile(again));
-        QFile a(path), b(again);
-        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        QCOMPARE(b.readAll(), a.readAll());
-    }
+    const QString again = f.file(QStringLiteral("again.ocs"));
+    QVERIFY(g.files.MapDataToFile(again));
+    QFile a(path), b(again);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
 }
 
 void TestData::fractionsAreRoundedIntoTheItem_data()
@@ -545,8 +547,7 @@ void TestData::onlyAWholeCalibrationIsWritten()
 
 void TestData::truncatedFileIsNotSaved()
 {
-    // A file cut after item 0 loads (it defines the identity), but cannot be saved: in
-    // an empty working database not one calibration field has a value.
+    // A file cut after item 0 is refused whole: nothing of it is loaded.
     DataFixture f;
     QFile shipped(shippedFile("Default.ocs"));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -558,12 +559,20 @@ void TestData::truncatedFileIsNotSaved()
     QVERIFY(cut.open(QIODevice::WriteOnly));
     cut.write(text.left(itemLines + 2));
     cut.close();
-    QVERIFY(f.files.MapDataFromFile(truncated));
-    QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103"));
+    QVERIFY(!f.files.MapDataFromFile(truncated));
+    QCOMPARE(f.texts(), QStringList{QStringLiteral("Data file is corrupt.\n"
+                                                   "The calibration item is missing.")});
+    QVERIFY(f.db.allFields().isEmpty());
+    QVERIFY(f.radio.calDBVersion.isEmpty());
+    f.recorder.clear();
+
+    // An identity without its calibration cannot be saved: in an empty working database
+    // not one calibration field has a value.
+    f.radio.calDBVersion = QStringLiteral("0103");
+    f.radio.identCode = QStringLiteral("NR40H0410");
     QCOMPARE(missingCalibrationFields(f.db, f.radio).size(), 123); // 134 bytes less computed
     QCOMPARE(missingCalibrationFields(f.db, f.radio).mid(0, 4),
              (QStringList{"M1_CalibFreq0", "M2_CalibFreq0", "M3_CalibFreq0", "M1_CalibFreq1"}));
-
     const QString out = f.file(QStringLiteral("out.ocs"));
     QVERIFY(!f.files.MapDataToFile(out));
     QCOMPARE(f.texts(), QStringList{QStringLiteral(
@@ -625,18 +634,70 @@ void TestData::item0Forms()
     QVERIFY(f.texts().isEmpty());
 }
 
-void TestData::item0BandHalves()
+void TestData::item0BandIsRefined_data()
 {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("hardware");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("kept"); // the product code as item 0 keeps it
+    QTest::newRow("Y: low half of H") << "NR40Y0410"
+                                      << "0104"
+                                      << "Y"
+                                      << "NR40H041L";
+    QTest::newRow("Z: high half of H") << "NR40Z0410"
+                                       << "0104"
+                                       << "Z"
+                                       << "NR40H041H";
+    QTest::newRow("H with variant L") << "NR40H041L"
+                                      << "0104"
+                                      << "Y"
+                                      << "NR40H041L";
+    QTest::newRow("H") << "NR40H0410"
+                       << "0105"
+                       << "H"
+                       << "NR40H0410";
+    QTest::newRow("B, minor 0D: W") << "NR40B0410"
+                                    << "010D"
+                                    << "W"
+                                    << "NR40B0410";
+    QTest::newRow("B, minor 08: W") << "NR40B0410"
+                                    << "0108"
+                                    << "W"
+                                    << "NR40B0410";
+    QTest::newRow("B, minor 04") << "NR40B0410"
+                                 << "0104"
+                                 << "B"
+                                 << "NR40B0410";
+    QTest::newRow("I, minor 04: X") << "NR40I0410"
+                                    << "0104"
+                                    << "X"
+                                    << "NR40I0410";
+    QTest::newRow("I, minor 05: V") << "NR40I0410"
+                                    << "0105"
+                                    << "V"
+                                    << "NR40I0410";
+}
+
+void TestData::item0BandIsRefined()
+{
+    // The band of a loaded calibration is refined as the radio's identity query refines
+    // the radio's own; the product code keeps the band letter itself.
+    QFETCH(QString, code);
+    QFETCH(QString, hardware);
     DataFixture f;
     clsItem item(&f.messages);
     item.setStrItem(
-        QString::fromLatin1(QByteArray("NR40Y041002000104000003100").toHex().toUpper()) +
-        QStringLiteral("0000"));
+        QString::fromLatin1((code + QStringLiteral("0200") + hardware + QStringLiteral("00000310"))
+                                .toLatin1()
+                                .toHex()
+                                .toUpper()) +
+        QStringLiteral("010203"));
     QVERIFY(f.fieldMap().Item0(item, false));
-    QCOMPARE(f.radio.band, QStringLiteral("H"));
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")),
-             QStringLiteral("NR40H041L"));
+    QTEST(f.radio.band, "band");
+    QTEST(f.radio.identCode, "kept");
+    QTEST(f.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")), "kept");
     QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103")); // "0000" in the item
+    QVERIFY(f.texts().isEmpty());
 }
 
 void TestData::item0Corrupt_data()
@@ -696,46 +757,85 @@ void TestData::newerDatabaseChangesNothing()
     QCOMPARE(g.radio.identCode, radioBefore.identCode);
 }
 
+namespace {
+// An old binary image: bytes 1, 2, 3, ... with the version 0100 sum in bytes 128 and 129
+// (or that sum plus one).
+QByteArray oldImage(int size, bool rightSum)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char(i + 1);
+    if (size >= 130) {
+        int sum = rightSum ? 0 : 1;
+        for (int i = 0; i < 128; ++i)
+            sum += quint8(image[i]);
+        image[128] = char((sum >> 8) & 0xFF);
+        image[129] = char(sum & 0xFF);
+    }
+    return image;
+}
+} // namespace
+
 void TestData::oldBinaryImage_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("rightSum");
     QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<int>("answer"); // to the question about the sum
+    QTest::addColumn<bool>("loads");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("131 bytes") << 131 << false
-                               << "DOS file successfully read - Calibration data only"
-                               << QStringList{};
-    QTest::newRow("as the default file") << 131 << true << "" << QStringList{};
-    QTest::newRow("short") << 100 << false << "DOS file successfully read - Calibration data only"
-                           << QStringList{
-                                  QStringLiteral("The Calibration Item is corrupt. Length 200.")};
+    QTest::addColumn<QStringList>("messages"); // "%1": the file
+    const QString dos = QStringLiteral("DOS file successfully read - Calibration data only");
+    const QString sum = QStringLiteral("Data file is corrupt.\nThe calibration item's checksum "
+                                       "does not match its contents.\nLoad it anyway?");
+    const QString notCalibration = QStringLiteral("%1 is not a calibration file.");
+    QTest::newRow("131 bytes") << 131 << true << false << 0 << true << dos << QStringList{};
+    QTest::newRow("as the default file") << 131 << true << true << 0 << true << "" << QStringList{};
+    QTest::newRow("wrong sum, loaded when asked")
+        << 131 << false << false << int(Msg::Yes) << true << dos << QStringList{sum};
+    QTest::newRow("wrong sum, refused")
+        << 131 << false << false << int(Msg::No) << false << "" << QStringList{sum};
+    QTest::newRow("100 bytes are no image")
+        << 100 << true << false << 0 << false << "" << QStringList{notCalibration};
+    QTest::newRow("132 bytes are no image")
+        << 132 << true << false << 0 << false << "" << QStringList{notCalibration};
 }
 
 void TestData::oldBinaryImage()
 {
     QFETCH(int, size);
+    QFETCH(bool, rightSum);
     QFETCH(bool, isDefault);
+    QFETCH(int, answer);
+    QFETCH(bool, loads);
+    QFETCH(QStringList, messages);
     DataFixture f;
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char(i + 1);
     const QString loadPath = f.file(QStringLiteral("old.bin"));
     QFile out(loadPath);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(image);
+    out.write(oldImage(size, rightSum));
     out.close();
+    if (answer)
+        f.recorder.answerWith(answer);
     CalibrationFiles files(f.db, f.radio, f.source, f.messages, isDefault ? loadPath : QString());
-    QVERIFY(files.MapDataFromFile(loadPath));
-    QVERIFY(f.source.isOldFormatFile);
+    QCOMPARE(files.MapDataFromFile(loadPath), loads);
+    for (QString& m : messages)
+        if (m.contains(QLatin1String("%1")))
+            m = m.arg(loadPath);
+    QCOMPARE(f.texts(), messages);
+    QTEST(f.source.currentStatus, "status");
+    QCOMPARE(f.source.isOldFormatFile, loads);
+    if (!loads) {
+        QVERIFY(f.db.allFields().isEmpty());
+        QVERIFY(f.radio.calDBVersion.isEmpty());
+        return;
+    }
     QCOMPARE(f.radio.calDBVersion, QStringLiteral("0100"));
     QVERIFY(f.radio.band.isEmpty());
-    QTEST(f.source.currentStatus, "status");
-    QTEST(f.texts(), "messages");
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("M1_CalibFreq0")), QStringLiteral("1"));
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("OpenNarrowCountrySquelchThreshold")),
              QStringLiteral("82"));
-    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")),
-             size > 121 ? QStringLiteral("122") : QStringLiteral("X"));
+    QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")), QStringLiteral("122"));
 }
 
 void TestData::oldBinaryImageSavedKeepsItsLayout()
@@ -744,12 +844,9 @@ void TestData::oldBinaryImageSavedKeepsItsLayout()
     // again after a calibration of another version, its bytes are still read with the
     // image's layout, not with the layout of the calibration loaded before.
     DataFixture f;
-    QByteArray image(131, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char(i + 1);
     QFile out(f.file(QStringLiteral("old.bin")));
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(image);
+    out.write(oldImage(131, true));
     out.close();
     QVERIFY(f.files.MapDataFromFile(out.fileName()));
     const QString saved = f.file(QStringLiteral("old.ocs"));
@@ -767,16 +864,18 @@ void TestData::oldBinaryImageSavedKeepsItsLayout()
     QCOMPARE(f.db.ReadFieldFromAppsDB(QStringLiteral("DBHighPowerPA")), QStringLiteral("122"));
 }
 
-void TestData::fileWithoutSeparatorLoadsNothing()
+void TestData::fileWithoutSeparatorIsRefused()
 {
     DataFixture f;
     QFile out(f.file(QStringLiteral("noseparator.ocs")));
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("***\r\ncomment\r\n###\r\ninfo\r\n00001C4E52\r\n");
     out.close();
-    QVERIFY(f.files.MapDataFromFile(out.fileName()));
+    QVERIFY(!f.files.MapDataFromFile(out.fileName()));
     QVERIFY(f.db.allFields().isEmpty());
-    QVERIFY(f.texts().isEmpty());
+    QCOMPARE(f.texts(),
+             QStringList{QStringLiteral("Data file is corrupt.\n"
+                                        "The line --- that ends its header is missing.")});
 }
 
 void TestData::unknownRecordsAreSkipped()
@@ -827,7 +926,8 @@ void TestData::damagedRecordLineLoadsNothing()
     out.close();
     f.recorder.clear();
     QVERIFY(!f.files.MapDataFromFile(out.fileName()));
-    QCOMPARE(f.texts(), QStringList{QStringLiteral("Data file is corrupt.")});
+    QCOMPARE(f.texts(),
+             QStringList{QStringLiteral("Data file is corrupt.\nLine 8 is not a record line.")});
     QCOMPARE(f.db.allFields(), before);
 }
 

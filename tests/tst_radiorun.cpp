@@ -4,10 +4,12 @@
 #include "context/RadioOperations.h"
 #include "data/RecordLines.h"
 #include "link/RadioRun.h"
+#include "link/UnfinishedProgramRun.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <cmath>
+#include <functional>
 
 namespace {
 struct RecordingObserver : RunObserver {
@@ -15,7 +17,13 @@ struct RecordingObserver : RunObserver {
     Identity identity;
     int maximum = 0;
     int progress = 0;
-    void setStatus(const QString& text) override { statuses << text; }
+    std::function<void(const QString&)> onStatus; // called with each status as it is set
+    void setStatus(const QString& text) override
+    {
+        statuses << text;
+        if (onStatus)
+            onStatus(text);
+    }
     void setProgressMaximum(int m) override { maximum = m; }
     void setProgress(int v) override { progress = v; }
     void showIdentity(const Identity& i) override { identity = i; }
@@ -41,7 +49,7 @@ struct RunFixture {
             co_return co_await r.read();
         CalibrationFiles files = ctx.calibrationFiles();
         co_return co_await r.program({ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
-                                     withoutBackup);
+                                     withoutBackup, otherRadio);
     }
     RadioOperations::RunWindow window()
     {
@@ -67,6 +75,7 @@ struct RunFixture {
     PtyHost host;
     SerialLink link;
     RadioRun::WithoutBackup withoutBackup = RadioRun::WithoutBackup::Ask;
+    RadioRun::OtherRadio otherRadio = RadioRun::OtherRadio::Ask;
 };
 
 const QString Programmed = QStringLiteral("Radio programmed and verified.");
@@ -75,6 +84,27 @@ SimConfig version(const QString& v, SimConfig c = {})
 {
     c.calDBVersion = v;
     return c;
+}
+
+// An old binary image: the simulated radio's version 0100 calibration and one byte more.
+QString writeOldImage(const QTemporaryDir& dir)
+{
+    const QString image = dir.filePath(QStringLiteral("old.bin"));
+    QFile bin(image);
+    if (!bin.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(image));
+    bin.write(SimRadio::defaultCalibration(QStringLiteral("0100")).left(130) + '\0');
+    return image;
+}
+
+// The record lines the program wrote to the radio ("w" and the line), in order.
+QStringList writtenLines(const QByteArray& wire)
+{
+    QStringList out;
+    for (const QByteArray& l : wire.split('\r'))
+        if (l.startsWith('w'))
+            out << QString::fromLatin1(l.mid(1));
+    return out;
 }
 } // namespace
 
@@ -105,6 +135,16 @@ private slots:
     void unknownBandIsRefusedBeforeAnyWrite();
     void calibrationThatCannotBeSaved_data();
     void calibrationThatCannotBeSaved();
+    void onlyACalibrationForThisRadioIsProgrammed_data();
+    void onlyACalibrationForThisRadioIsProgrammed();
+    void oldBinaryImageGoesOutAsTheRadiosOwn_data();
+    void oldBinaryImageGoesOutAsTheRadiosOwn();
+    void bandWRadioKeepsItsOwnRules_data();
+    void bandWRadioKeepsItsOwnRules();
+    void backupPutsTheRadioBack_data();
+    void backupPutsTheRadioBack();
+    void programRunIsRememberedUntilItEnds();
+    void interruptedRunIsNamedOnce();
 };
 
 void TestRadioRun::readProgramRead_data()
@@ -241,8 +281,10 @@ void TestRadioRun::highHalfOfBandH()
     QVERIFY(f.read());
     QCOMPARE(f.observer.identity.productCode, QStringLiteral("KOV-H041H"));
     QCOMPARE(f.observer.identity.band, QStringLiteral("HH 440-470 MHz"));
-    // Loaded from the item file: band H with the half in the product code.
-    QCOMPARE(f.ctx.radio.band, QStringLiteral("H"));
+    // Loaded from the item file: band H with the half in the product code, worked with as
+    // the radio itself is, as Z.
+    QCOMPARE(f.ctx.radio.band, QStringLiteral("Z"));
+    QCOMPARE(f.ctx.portRadio.band, QStringLiteral("Z"));
     QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("txtRadioModel")),
              QStringLiteral("NR40H041H"));
 }
@@ -456,7 +498,9 @@ void TestRadioRun::faultAtEveryStep()
     const QStringList shown = f.texts();
     QCOMPARE(shown.size(), messages.size() + (ok && operation == RadioRun::Program ? 1 : 0));
     for (qsizetype i = 0; i < messages.size(); ++i) {
-        QString expected = messages[i].arg(f.host.devicePath());
+        QString expected = messages[i].contains(QLatin1String("%1"))
+                               ? messages[i].arg(f.host.devicePath())
+                               : messages[i];
         if (expected.endsWith(QChar(0x2026))) {
             expected.chop(1);
             QVERIFY2(shown[i].startsWith(expected), qPrintable(shown[i]));
@@ -512,12 +556,7 @@ void TestRadioRun::oldBinaryFileGetsTheRadiosBand()
     // An old binary image carries no band: the calibration frequencies come from the band
     // of the radio being programmed, never zero.
     RunFixture g(version(QStringLiteral("0100")));
-    const QString image = g.user.filePath(QStringLiteral("old.bin"));
-    QFile bin(image);
-    QVERIFY(bin.open(QIODevice::WriteOnly));
-    bin.write(SimRadio::defaultCalibration(QStringLiteral("0100")).left(130) + '\0');
-    bin.close();
-    QVERIFY(g.ctx.calibrationFiles().MapDataFromFile(image));
+    QVERIFY(g.ctx.calibrationFiles().MapDataFromFile(writeOldImage(g.user)));
     QVERIFY(g.ctx.radio.band.isEmpty());
     QVERIFY(g.program());
     const QByteArray memory = g.host.calibrationMemory();
@@ -581,6 +620,309 @@ void TestRadioRun::calibrationThatCannotBeSaved()
     QCOMPARE(f.program(), programmed);
     QCOMPARE(f.wire().contains("\rw"), programmed);
     QCOMPARE(f.texts().contains(Programmed), programmed);
+}
+
+void TestRadioRun::onlyACalibrationForThisRadioIsProgrammed_data()
+{
+    QTest::addColumn<SimConfig>("radio");
+    QTest::addColumn<QString>("data");   // "default", "read" (the radio's own) or "image"
+    QTest::addColumn<QString>("serial"); // the calibration's serial number, when changed
+    QTest::addColumn<QString>("band");   // the calibration's band, when changed
+    QTest::addColumn<int>("otherRadio");
+    QTest::addColumn<int>("answer"); // to the question about another radio's calibration
+    QTest::addColumn<bool>("programmed");
+    QTest::addColumn<QStringList>("messages");
+    const int ask = int(RadioRun::OtherRadio::Ask);
+    const int refuse = int(RadioRun::OtherRadio::Refuse);
+    const int proceed = int(RadioRun::OtherRadio::Proceed);
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    SimConfig w = b;
+    w.hardwareVersion = QStringLiteral("010D");
+    const QString notProgrammed = QStringLiteral(" The radio has not been programmed.");
+    const QString other = QStringLiteral(
+        "This calibration was made for the radio 10000042; the radio on the port is 10123456.");
+    const QString otherQuestion = other + " Program it with the other radio's calibration?";
+
+    QTest::newRow("band H calibration, band B radio")
+        << b << "default"
+        << ""
+        << "" << ask << 0 << false
+        << QStringList{"This calibration is for a band H radio (H 400-470 MHz); the radio is "
+                       "band B (B 136-174 MHz)." +
+                       notProgrammed};
+    QTest::newRow("band B calibration, band B radio on special hardware (W)")
+        << w << "default"
+        << ""
+        << "B" << ask << 0 << false
+        << QStringList{"This calibration is for a band B radio (B 136-174 MHz); the radio is "
+                       "band W (B 136-174 MHz)." +
+                       notProgrammed};
+    QTest::newRow("version 0103 calibration, version 0100 radio")
+        << version(QStringLiteral("0100")) << "default"
+        << ""
+        << "" << ask << 0 << false
+        << QStringList{"This calibration is for calibration database version 0103; the radio "
+                       "has version 0100." +
+                       notProgrammed};
+    QTest::newRow("old binary image (0100), version 0103 radio")
+        << SimConfig{} << "image"
+        << ""
+        << "" << ask << 0 << false
+        << QStringList{"This calibration is for calibration database version 0100; the radio "
+                       "has version 0103." +
+                       notProgrammed};
+    QTest::newRow("another radio's, asked, no")
+        << SimConfig{} << "read"
+        << "10000042"
+        << "" << ask << int(Msg::No) << false << QStringList{otherQuestion};
+    QTest::newRow("another radio's, asked, yes")
+        << SimConfig{} << "read"
+        << "10000042"
+        << "" << ask << int(Msg::Yes) << true << QStringList{otherQuestion, Programmed};
+    QTest::newRow("another radio's, refused")
+        << SimConfig{} << "read"
+        << "10000042"
+        << "" << refuse << 0 << false << QStringList{other + notProgrammed};
+    QTest::newRow("another radio's, allowed")
+        << SimConfig{} << "read"
+        << "10000042"
+        << "" << proceed << 0 << true << QStringList{Programmed};
+    // Default data belongs to no radio: not another radio's.
+    QTest::newRow("default data, refused if another radio's")
+        << SimConfig{} << "default"
+        << ""
+        << "" << refuse << 0 << true << QStringList{Programmed};
+    QTest::newRow("its own calibration") << w << "read"
+                                         << ""
+                                         << "" << refuse << 0 << true << QStringList{Programmed};
+}
+
+void TestRadioRun::onlyACalibrationForThisRadioIsProgrammed()
+{
+    // A calibration goes into a radio only when it was made for a radio of its band and
+    // calibration database version; another radio's is asked about or refused.  A refusal
+    // comes before anything is read or written.
+    QFETCH(SimConfig, radio);
+    QFETCH(QString, data);
+    QFETCH(QString, serial);
+    QFETCH(QString, band);
+    QFETCH(int, otherRadio);
+    QFETCH(int, answer);
+    QFETCH(bool, programmed);
+    QFETCH(QStringList, messages);
+    RunFixture f(radio);
+    if (data == QLatin1String("read"))
+        QVERIFY(f.read());
+    else if (data == QLatin1String("image"))
+        QVERIFY(f.ctx.calibrationFiles().MapDataFromFile(writeOldImage(f.user)));
+    if (!serial.isEmpty())
+        f.ctx.radio.serialNumber = serial;
+    if (!band.isEmpty())
+        f.ctx.radio.band = band;
+    f.recorder.clear();
+    const qsizetype wireBefore = f.wire().size();
+    const QByteArray memoryBefore = f.host.calibrationMemory();
+    f.otherRadio = RadioRun::OtherRadio(otherRadio);
+    f.recorder.answerWith(Msg::Yes); // "Programing a radio will erase ..."
+    if (answer)
+        f.recorder.answerWith(answer);
+    QCOMPARE(f.program(), programmed);
+    QCOMPARE(f.texts(), messages);
+    const QByteArray wire = f.wire().mid(wireBefore);
+    QCOMPARE(wire.contains("\rw"), programmed);
+    if (!programmed) {
+        QVERIFY(!wire.contains("r2C")); // not even the backup was read
+        QCOMPARE(f.host.calibrationMemory(), memoryBefore);
+        QVERIFY(QDir(f.ctx.backupDir()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+void TestRadioRun::oldBinaryImageGoesOutAsTheRadiosOwn_data()
+{
+    QTest::addColumn<QString>("modelCode");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("conventional radio") << "41" << QByteArray("2C");
+    QTest::newRow("trunked radio") << "12" << QByteArray("47");
+}
+
+void TestRadioRun::oldBinaryImageGoesOutAsTheRadiosOwn()
+{
+    // An old binary image has no identity and no record number of its own: it goes out
+    // under the radio's record number, and item 0 is the radio's own identity, never a
+    // record of zeros.
+    QFETCH(QString, modelCode);
+    QFETCH(QByteArray, record);
+    SimConfig c = version(QStringLiteral("0100"));
+    c.modelCode = modelCode;
+    RunFixture f(c);
+    QVERIFY(f.ctx.calibrationFiles().MapDataFromFile(writeOldImage(f.user)));
+    QVERIFY(f.program());
+    const QStringList written = writtenLines(f.wire());
+    QCOMPARE(written.size(), 1 + 5);
+    for (qsizetype i = 1; i < written.size(); ++i)
+        QVERIFY2(written[i].startsWith(QString::fromLatin1(record)), qPrintable(written[i]));
+    // The identity line is the one the radio gave, as its backup keeps it.
+    const QStringList backups = QDir(f.ctx.backupDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QFile backup(QDir(f.ctx.backupDir()).filePath(backups.first()));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    const QByteArray text = backup.readAll();
+    const QString identity = QString::fromLatin1(text.mid(text.indexOf("\r\n0000") + 2, 64));
+    QCOMPARE(written.first(), identity);
+    QVERIFY(written.first().startsWith(QLatin1String("00001C4E5234")));
+}
+
+void TestRadioRun::bandWRadioKeepsItsOwnRules_data()
+{
+    QTest::addColumn<QString>("hardware");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<int>("tuningByte"); // C_TestFreq0 = 100
+    QTest::addColumn<int>("offsetByte"); // C_TxFrequency25Offset = 30
+    QTest::newRow("band B") << "0104"
+                            << "B" << 105 << 30;
+    QTest::newRow("band B on special hardware: W") << "010D"
+                                                   << "W" << 100 << 0;
+}
+
+void TestRadioRun::bandWRadioKeepsItsOwnRules()
+{
+    // A W radio read, calibrated and programmed is worked with as W all the way: its tuning
+    // constants go into their bytes as they are and its 2.5 kHz bytes stay 0, as its
+    // firmware expects; a band B radio's get the +5 and the offsets.
+    QFETCH(QString, hardware);
+    QFETCH(QString, band);
+    SimConfig c;
+    c.band = QStringLiteral("B");
+    c.hardwareVersion = hardware;
+    RunFixture f(c);
+    QVERIFY(f.read());
+    QTEST(f.ctx.radio.band, "band");
+    QTEST(f.ctx.portRadio.band, "band");
+    QCOMPARE(f.ctx.radio.identCode.at(4), QLatin1Char('B'));
+    f.ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TestFreq0"), QStringLiteral("100"));
+    f.ctx.db.WriteFieldToAppsDB(QStringLiteral("C_TxFrequency25Offset"), QStringLiteral("30"));
+    QVERIFY(f.program());
+    const QByteArray memory = f.host.calibrationMemory();
+    QTEST(int(quint8(memory[62])), "tuningByte");
+    QTEST(int(quint8(memory[83])), "offsetByte");
+    // Read back, the calibration is the one programmed.
+    QVERIFY(f.read());
+    QCOMPARE(f.ctx.db.ReadFieldFromAppsDB(QStringLiteral("C_TestFreq0")), QStringLiteral("100"));
+}
+
+void TestRadioRun::backupPutsTheRadioBack_data()
+{
+    QTest::addColumn<SimConfig>("radio");
+    SimConfig z;
+    z.variant = QStringLiteral("H");
+    QTest::newRow("high half of band H (Z)") << z;
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("010D");
+    QTest::newRow("band B on special hardware (W)") << w;
+    SimConfig trunked = version(QStringLiteral("0101"));
+    trunked.band = QStringLiteral("B");
+    trunked.modelCode = QStringLiteral("12");
+    QTest::newRow("trunked band B, version 0101") << trunked;
+}
+
+void TestRadioRun::backupPutsTheRadioBack()
+{
+    // What an unfinished run's note tells the technician to do: open the backup, then
+    // program it.  The backup is a calibration of this very radio, so it goes in, and the
+    // radio holds what it held before.
+    QFETCH(SimConfig, radio);
+    RunFixture f(radio);
+    // A radio that this program has calibrated (its calibration frequencies those of its
+    // band).
+    QVERIFY(f.read());
+    QVERIFY(f.program());
+    const QByteArray calibrated = f.host.calibrationMemory();
+    const QStringList earlier = QDir(f.ctx.backupDir()).entryList(QDir::Files);
+    QCOMPARE(earlier.size(), 1);
+
+    QVERIFY(f.read());
+    f.ctx.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("99"));
+    QVERIFY(f.program());
+    QVERIFY(f.host.calibrationMemory() != calibrated);
+    QStringList backups = QDir(f.ctx.backupDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 2); // the first is kept, even within the same second
+    backups.removeAll(earlier.first());
+    QVERIFY(QRegularExpression(QStringLiteral("^10123456-\\d{8}-\\d{6}(-2)?\\.ocs$"))
+                .match(backups.first())
+                .hasMatch());
+
+    f.recorder.clear();
+    QVERIFY(f.ctx.calibrationFiles().MapDataFromFile(
+        QDir(f.ctx.backupDir()).filePath(backups.first())));
+    QCOMPARE(f.ctx.radio.band, radio.programBand());
+    QVERIFY(f.program());
+    QCOMPARE(f.texts(), QStringList{Programmed});
+    QCOMPARE(f.host.calibrationMemory(), calibrated);
+}
+
+void TestRadioRun::programRunIsRememberedUntilItEnds()
+{
+    // While the records go out the run is noted, and a look for unfinished runs passes it
+    // over (it is in progress); once it has ended, whether it worked or failed and said so,
+    // the note is gone.
+    for (const char* fault : {"", "drop:6"}) {
+        RunFixture f(*fault ? faulty(QLatin1String(fault)) : SimConfig{});
+        const QDir notes(UnfinishedProgramRun::folderFor(f.ctx.backupDir()));
+        QStringList duringTheRun;
+        int leftBehindDuringTheRun = -1;
+        f.observer.onStatus = [&](const QString& status) {
+            if (status == QLatin1String("Writing Items...")) {
+                duringTheRun = notes.entryList(QDir::Files);
+                leftBehindDuringTheRun = int(UnfinishedProgramRun::leftBehind(notes.path()).size());
+            }
+        };
+        QCOMPARE(f.program(), !*fault);
+        QCOMPARE(duringTheRun, (QStringList{QStringLiteral("program-10123456.txt"),
+                                            QStringLiteral("program-10123456.txt.lock")}));
+        QCOMPARE(leftBehindDuringTheRun, 0);
+        QVERIFY2(notes.entryList(QDir::Files).isEmpty(), fault);
+        if (*fault)
+            QVERIFY(f.texts().last().startsWith(QLatin1String("Programming did not finish")));
+    }
+}
+
+void TestRadioRun::interruptedRunIsNamedOnce()
+{
+    // A program that ends in the middle of a run (killed, crashed, the power gone) leaves
+    // the note behind; the next start names it once, with the backup to put back.
+    RunFixture f;
+    const QString folder = UnfinishedProgramRun::folderFor(f.ctx.backupDir());
+    const QString backup = QDir(f.ctx.backupDir()).filePath(QStringLiteral("10123456-x.ocs"));
+    {
+        UnfinishedProgramRun run(folder);
+        QVERIFY(run.begin({QStringLiteral("10123456"), backup, QStringLiteral("/dev/ttyUSB0"),
+                           QDateTime(QDate(2026, 5, 4), QTime(9, 30)), QString()}));
+        UnfinishedProgramRun other(folder);
+        QVERIFY(other.begin({QStringLiteral("10000077"), QString(), QStringLiteral("/dev/ttyUSB1"),
+                             QDateTime(QDate(2026, 5, 4), QTime(9, 31)), QString()}));
+        // Gone without finishing, as a killed program goes.
+    }
+    const QString when =
+        QLocale().toString(QDateTime(QDate(2026, 5, 4), QTime(9, 30)), QLocale::ShortFormat);
+    const QString when2 =
+        QLocale().toString(QDateTime(QDate(2026, 5, 4), QTime(9, 31)), QLocale::ShortFormat);
+    RadioOperations(f.ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
+    QCOMPARE(f.recorder.texts(),
+             (QStringList{QStringLiteral("Programming the radio 10000077 (started %1) did not "
+                                         "finish: the radio may hold part of a calibration. Its "
+                                         "calibration from before was not saved. Program it again "
+                                         "with its own calibration.")
+                              .arg(when2),
+                          QStringLiteral("Programming the radio 10123456 (started %1) did not "
+                                         "finish: the radio may hold part of a calibration. Its "
+                                         "calibration from before is saved in %2. To put it back, "
+                                         "open that file, then Radio > Program.")
+                              .arg(when, backup)}));
+    f.recorder.clear();
+    RadioOperations(f.ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
+    QVERIFY(f.recorder.texts().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRadioRun)

@@ -798,6 +798,11 @@ void TestReceiver::closedLoop_data()
     a.band = QStringLiteral("A");
     a.serial = 0xABCDEF;
     QTest::newRow("wide band A radio, 21258991") << a;
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("010D");
+    w.serial = 0x2A1B3C;
+    QTest::newRow("wide band B radio on special hardware (W), 12759868") << w;
 }
 
 void TestReceiver::closedLoop()
@@ -986,6 +991,13 @@ void TestReceiver::closedLoop()
     QVERIFY(b.texts().contains(QStringLiteral("Radio programmed and verified.")));
     const InServiceRadio service(b.host.radio());
     const RadioPhysics& p = service.physics();
+    // The front end sits on its peak at every test frequency, whatever the band's rules
+    // for its tuning constants.
+    for (int k = 0; k < 5; ++k)
+        QVERIFY2(std::abs(service.frontTuningError(band.rxFreq[k])) <= 1,
+                 qPrintable(QStringLiteral("front end %1 steps off at %2 MHz")
+                                .arg(service.frontTuningError(band.rxFreq[k]))
+                                .arg(band.rxFreq[k])));
     const ChannelWidth wide = ChannelWidth::Wide;
     const double rx0 = band.rxFreq[0];
     const double twelve = p.levelForQuieting(12, wide, service.frontTuningError(rx0));

@@ -464,9 +464,8 @@ void TestTransmitter::twoFiveOffset_data()
     c.band = QStringLiteral("B");
     c.calDBVersion = QStringLiteral("0101");
     QTest::newRow("band B, version 0101") << c;
-    c.hardwareVersion = QStringLiteral("0105");
     c.calDBVersion = QStringLiteral("0103");
-    QTest::newRow("band B, special hardware (W), version 0103") << c;
+    QTest::newRow("band B, version 0103") << c;
 }
 
 void TestTransmitter::twoFiveOffset()
@@ -531,6 +530,13 @@ void TestTransmitter::twoFiveOffsetRefusals_data()
         << old
         << "The radio's firmware does not support this test (Incorrect calibration database "
            "version).";
+    // Band B on special hardware (W) keeps no 2.5 kHz offsets.
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("0105");
+    QTest::newRow("band B, special hardware (W)") << w
+                                                  << "The radio's hardware does not support this "
+                                                     "test (Incorrect radio band type).";
 }
 
 void TestTransmitter::twoFiveOffsetRefusals()
@@ -789,6 +795,11 @@ void TestTransmitter::closedLoop_data()
     u.hardwareVersion = QStringLiteral("0105");
     u.serial = 0xABCDEF;
     QTest::newRow("band H radio, special hardware") << u;
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("010D");
+    w.serial = 0x2A1B3C;
+    QTest::newRow("band B radio, special hardware (W)") << w;
 }
 
 void TestTransmitter::closedLoop()
@@ -843,6 +854,15 @@ void TestTransmitter::closedLoop()
                    [&] { return bench().carrierHz.value_or(0); });
             QVERIFY(QCoro::waitFor(form->pressOk()));
         });
+    }
+
+    // Band B on special hardware (W) keeps no 2.5 kHz offsets: the window says so rather
+    // than take a result that would never reach the radio.
+    if (bandLetter == QLatin1String("W")) {
+        b.run(QStringLiteral("25Offset"), [](ProcedureForm* form) { QVERIFY(!form); });
+        QVERIFY(b.texts().contains(QStringLiteral(
+            "The radio's hardware does not support this test (Incorrect radio band type).")));
+        QVERIFY(b.node("25Offset") != 1);
     }
 
     // Power control: each level at each test frequency onto its target.

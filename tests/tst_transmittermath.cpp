@@ -173,7 +173,8 @@ void TestTransmitterMath::twoFiveRefusals_data()
     const int firmware = int(TwoFiveOffset::Refusal::Firmware);
     const int hardware = int(TwoFiveOffset::Refusal::Hardware);
     QTest::newRow("B, 0101") << 101 << "B" << none;
-    QTest::newRow("W, 0103") << 103 << "W" << none;
+    // The special hardware of band B ignores the offset bytes.
+    QTest::newRow("W, 0103") << 103 << "W" << hardware;
     QTest::newRow("B, 0100") << 100 << "B" << firmware;
     QTest::newRow("H, 0100: the version first") << 100 << "H" << firmware;
     QTest::newRow("H, 0103") << 103 << "H" << hardware;

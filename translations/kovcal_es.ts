@@ -680,10 +680,6 @@
         <translation>Falta el archivo %0:s.</translation>
     </message>
     <message>
-        <source>The Calibration Item is corrupt. Length </source>
-        <translation>El elemento de calibración está dañado. Longitud </translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
@@ -2786,6 +2782,102 @@
     <message>
         <source>The chart cannot be shown: %0:s</source>
         <translation>No se puede mostrar el gráfico: %0:s</translation>
+    </message>
+    <message>
+        <source>The calibration item&apos;s checksum does not match its contents.</source>
+        <translation>La suma de comprobación del elemento de calibración no coincide con su contenido.</translation>
+    </message>
+    <message>
+        <source>Load it anyway?</source>
+        <translation>¿Desea cargarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The line --- that ends its header is missing.</source>
+        <translation>Falta la línea --- que cierra su encabezado.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a calibration file.</source>
+        <translation>%0:s no es un archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>Line %0:s is not a record line.</source>
+        <translation>La línea %0:s no es una línea de registro.</translation>
+    </message>
+    <message>
+        <source>Line %0:s announces %1:s bytes; a line holds at most %2:s.</source>
+        <translation>La línea %0:s anuncia %1:s bytes; una línea contiene como máximo %2:s.</translation>
+    </message>
+    <message>
+        <source>Line %0:s does not hold the %1:s bytes it announces.</source>
+        <translation>La línea %0:s no contiene los %1:s bytes que anuncia.</translation>
+    </message>
+    <message>
+        <source>Line %0:s fails its check byte.</source>
+        <translation>La línea %0:s no coincide con su byte de comprobación.</translation>
+    </message>
+    <message>
+        <source>Line %0:s has sequence number %1:s where %2:s belongs.</source>
+        <translation>La línea %0:s tiene el número de secuencia %1:s en lugar de %2:s.</translation>
+    </message>
+    <message>
+        <source>Item 0 appears more than once (line %0:s).</source>
+        <translation>El elemento 0 aparece más de una vez (línea %0:s).</translation>
+    </message>
+    <message>
+        <source>The calibration item appears more than once (line %0:s).</source>
+        <translation>El elemento de calibración aparece más de una vez (línea %0:s).</translation>
+    </message>
+    <message>
+        <source>The calibration item does not follow item 0.</source>
+        <translation>El elemento de calibración no va después del elemento 0.</translation>
+    </message>
+    <message>
+        <source>Item 0 is missing.</source>
+        <translation>Falta el elemento 0.</translation>
+    </message>
+    <message>
+        <source>The calibration item is missing.</source>
+        <translation>Falta el elemento de calibración.</translation>
+    </message>
+    <message>
+        <source>Item 0 holds %0:s bytes instead of 28 or 32.</source>
+        <translation>El elemento 0 contiene %0:s bytes en lugar de 28 o 32.</translation>
+    </message>
+    <message>
+        <source>Item 0 names calibration database version %0:s, which has no calibration item.</source>
+        <translation>El elemento 0 indica la versión %0:s de la base de datos de calibración, que no tiene elemento de calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration item holds %0:s bytes instead of the %1:s of calibration database version %2:s.</source>
+        <translation>El elemento de calibración contiene %0:s bytes en lugar de los %1:s de la versión %2:s de la base de datos de calibración.</translation>
+    </message>
+    <message>
+        <source>This calibration is for calibration database version %0:s; the radio has version %1:s. The radio has not been programmed.</source>
+        <translation>Esta calibración es para la versión %0:s de la base de datos de calibración; la radio tiene la versión %1:s. La radio no se ha programado.</translation>
+    </message>
+    <message>
+        <source>This calibration is for a band %0:s radio (%1:s); the radio is band %2:s (%3:s). The radio has not been programmed.</source>
+        <translation>Esta calibración es para una radio de la banda %0:s (%1:s); la radio es de la banda %2:s (%3:s). La radio no se ha programado.</translation>
+    </message>
+    <message>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
+        <translation>Esta calibración se hizo para la radio %0:s; la radio del puerto es la %1:s. ¿Desea programarla con la calibración de la otra radio?</translation>
+    </message>
+    <message>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. The radio has not been programmed.</source>
+        <translation>Esta calibración se hizo para la radio %0:s; la radio del puerto es la %1:s. La radio no se ha programado.</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before was not saved. Program it again with its own calibration.</source>
+        <translation>La programación de la radio %0:s (iniciada el %1:s) no terminó: la radio puede contener parte de una calibración. Su calibración anterior no se guardó. Vuelva a programarla con su propia calibración.</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back, open that file, then Radio &gt; Program.</source>
+        <translation>La programación de la radio %0:s (iniciada el %1:s) no terminó: la radio puede contener parte de una calibración. Su calibración anterior está guardada en %2:s. Para restaurarla, abra ese archivo y luego Radio &gt; Programar.</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
+        <translation>La programación de la radio %0:s (iniciada el %1:s) no terminó: la radio puede contener parte de una calibración. Su calibración anterior está guardada en %2:s. Para restaurarla: kovcal program --port %3:s %2:s</translation>
     </message>
 </context>
 </TS>

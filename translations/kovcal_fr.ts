@@ -680,10 +680,6 @@
         <translation>Le fichier %0:s est manquant.</translation>
     </message>
     <message>
-        <source>The Calibration Item is corrupt. Length </source>
-        <translation>L&apos;élément d&apos;étalonnage est corrompu. Longueur </translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -2786,6 +2782,102 @@
     <message>
         <source>The chart cannot be shown: %0:s</source>
         <translation>Le graphique ne peut pas être affiché : %0:s</translation>
+    </message>
+    <message>
+        <source>The calibration item&apos;s checksum does not match its contents.</source>
+        <translation>La somme de contrôle de l&apos;élément d&apos;étalonnage ne correspond pas à son contenu.</translation>
+    </message>
+    <message>
+        <source>Load it anyway?</source>
+        <translation>Le charger quand même ?</translation>
+    </message>
+    <message>
+        <source>The line --- that ends its header is missing.</source>
+        <translation>La ligne --- qui termine son en-tête est absente.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a calibration file.</source>
+        <translation>%0:s n&apos;est pas un fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Line %0:s is not a record line.</source>
+        <translation>La ligne %0:s n&apos;est pas une ligne d&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Line %0:s announces %1:s bytes; a line holds at most %2:s.</source>
+        <translation>La ligne %0:s annonce %1:s octets ; une ligne en contient au plus %2:s.</translation>
+    </message>
+    <message>
+        <source>Line %0:s does not hold the %1:s bytes it announces.</source>
+        <translation>La ligne %0:s ne contient pas les %1:s octets qu&apos;elle annonce.</translation>
+    </message>
+    <message>
+        <source>Line %0:s fails its check byte.</source>
+        <translation>La ligne %0:s ne correspond pas à son octet de contrôle.</translation>
+    </message>
+    <message>
+        <source>Line %0:s has sequence number %1:s where %2:s belongs.</source>
+        <translation>La ligne %0:s porte le numéro de séquence %1:s au lieu de %2:s.</translation>
+    </message>
+    <message>
+        <source>Item 0 appears more than once (line %0:s).</source>
+        <translation>L&apos;élément 0 apparaît plus d&apos;une fois (ligne %0:s).</translation>
+    </message>
+    <message>
+        <source>The calibration item appears more than once (line %0:s).</source>
+        <translation>L&apos;élément d&apos;étalonnage apparaît plus d&apos;une fois (ligne %0:s).</translation>
+    </message>
+    <message>
+        <source>The calibration item does not follow item 0.</source>
+        <translation>L&apos;élément d&apos;étalonnage ne suit pas l&apos;élément 0.</translation>
+    </message>
+    <message>
+        <source>Item 0 is missing.</source>
+        <translation>L&apos;élément 0 est absent.</translation>
+    </message>
+    <message>
+        <source>The calibration item is missing.</source>
+        <translation>L&apos;élément d&apos;étalonnage est absent.</translation>
+    </message>
+    <message>
+        <source>Item 0 holds %0:s bytes instead of 28 or 32.</source>
+        <translation>L&apos;élément 0 contient %0:s octets au lieu de 28 ou 32.</translation>
+    </message>
+    <message>
+        <source>Item 0 names calibration database version %0:s, which has no calibration item.</source>
+        <translation>L&apos;élément 0 indique la version %0:s de la base de données d&apos;étalonnage, qui n&apos;a pas d&apos;élément d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration item holds %0:s bytes instead of the %1:s of calibration database version %2:s.</source>
+        <translation>L&apos;élément d&apos;étalonnage contient %0:s octets au lieu des %1:s de la version %2:s de la base de données d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>This calibration is for calibration database version %0:s; the radio has version %1:s. The radio has not been programmed.</source>
+        <translation>Cet étalonnage est destiné à la version %0:s de la base de données d&apos;étalonnage ; la radio a la version %1:s. La radio n&apos;a pas été programmée.</translation>
+    </message>
+    <message>
+        <source>This calibration is for a band %0:s radio (%1:s); the radio is band %2:s (%3:s). The radio has not been programmed.</source>
+        <translation>Cet étalonnage est destiné à une radio de la bande %0:s (%1:s) ; la radio est de la bande %2:s (%3:s). La radio n&apos;a pas été programmée.</translation>
+    </message>
+    <message>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
+        <translation>Cet étalonnage a été fait pour la radio %0:s ; la radio sur le port est la %1:s. La programmer avec l&apos;étalonnage de l&apos;autre radio ?</translation>
+    </message>
+    <message>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. The radio has not been programmed.</source>
+        <translation>Cet étalonnage a été fait pour la radio %0:s ; la radio sur le port est la %1:s. La radio n&apos;a pas été programmée.</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before was not saved. Program it again with its own calibration.</source>
+        <translation>La programmation de la radio %0:s (commencée le %1:s) n&apos;est pas allée à son terme : la radio contient peut-être une partie d&apos;un étalonnage. Son étalonnage précédent n&apos;a pas été enregistré. Programmez-la de nouveau avec son propre étalonnage.</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back, open that file, then Radio &gt; Program.</source>
+        <translation>La programmation de la radio %0:s (commencée le %1:s) n&apos;est pas allée à son terme : la radio contient peut-être une partie d&apos;un étalonnage. Son étalonnage précédent est enregistré dans %2:s. Pour le rétablir, ouvrez ce fichier, puis Radio &gt; Programmer.</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
+        <translation>La programmation de la radio %0:s (commencée le %1:s) n&apos;est pas allée à son terme : la radio contient peut-être une partie d&apos;un étalonnage. Son étalonnage précédent est enregistré dans %2:s. Pour le rétablir : kovcal program --port %3:s %2:s</translation>
     </message>
 </context>
 </TS>

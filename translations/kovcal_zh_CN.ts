@@ -680,10 +680,6 @@
         <translation>文件 %0:s 缺失。</translation>
     </message>
     <message>
-        <source>The Calibration Item is corrupt. Length </source>
-        <translation>校准数据项已损坏。长度 </translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -2786,6 +2782,102 @@
     <message>
         <source>The chart cannot be shown: %0:s</source>
         <translation>无法显示图表：%0:s</translation>
+    </message>
+    <message>
+        <source>The calibration item&apos;s checksum does not match its contents.</source>
+        <translation>校准数据项的校验和与其内容不符。</translation>
+    </message>
+    <message>
+        <source>Load it anyway?</source>
+        <translation>仍然加载吗？</translation>
+    </message>
+    <message>
+        <source>The line --- that ends its header is missing.</source>
+        <translation>缺少结束文件头的 --- 行。</translation>
+    </message>
+    <message>
+        <source>%0:s is not a calibration file.</source>
+        <translation>%0:s 不是校准文件。</translation>
+    </message>
+    <message>
+        <source>Line %0:s is not a record line.</source>
+        <translation>第 %0:s 行不是记录行。</translation>
+    </message>
+    <message>
+        <source>Line %0:s announces %1:s bytes; a line holds at most %2:s.</source>
+        <translation>第 %0:s 行声明有 %1:s 个字节；每行最多 %2:s 个字节。</translation>
+    </message>
+    <message>
+        <source>Line %0:s does not hold the %1:s bytes it announces.</source>
+        <translation>第 %0:s 行没有包含其声明的 %1:s 个字节。</translation>
+    </message>
+    <message>
+        <source>Line %0:s fails its check byte.</source>
+        <translation>第 %0:s 行的校验字节不符。</translation>
+    </message>
+    <message>
+        <source>Line %0:s has sequence number %1:s where %2:s belongs.</source>
+        <translation>第 %0:s 行的序号为 %1:s，应为 %2:s。</translation>
+    </message>
+    <message>
+        <source>Item 0 appears more than once (line %0:s).</source>
+        <translation>数据项 0 出现了不止一次（第 %0:s 行）。</translation>
+    </message>
+    <message>
+        <source>The calibration item appears more than once (line %0:s).</source>
+        <translation>校准数据项出现了不止一次（第 %0:s 行）。</translation>
+    </message>
+    <message>
+        <source>The calibration item does not follow item 0.</source>
+        <translation>校准数据项不在数据项 0 之后。</translation>
+    </message>
+    <message>
+        <source>Item 0 is missing.</source>
+        <translation>缺少数据项 0。</translation>
+    </message>
+    <message>
+        <source>The calibration item is missing.</source>
+        <translation>缺少校准数据项。</translation>
+    </message>
+    <message>
+        <source>Item 0 holds %0:s bytes instead of 28 or 32.</source>
+        <translation>数据项 0 有 %0:s 个字节，而不是 28 或 32 个。</translation>
+    </message>
+    <message>
+        <source>Item 0 names calibration database version %0:s, which has no calibration item.</source>
+        <translation>数据项 0 指定的校准数据库版本 %0:s 没有校准数据项。</translation>
+    </message>
+    <message>
+        <source>The calibration item holds %0:s bytes instead of the %1:s of calibration database version %2:s.</source>
+        <translation>校准数据项有 %0:s 个字节，而校准数据库版本 %2:s 应为 %1:s 个字节。</translation>
+    </message>
+    <message>
+        <source>This calibration is for calibration database version %0:s; the radio has version %1:s. The radio has not been programmed.</source>
+        <translation>此校准数据适用于校准数据库版本 %0:s；电台的版本为 %1:s。未对电台编程。</translation>
+    </message>
+    <message>
+        <source>This calibration is for a band %0:s radio (%1:s); the radio is band %2:s (%3:s). The radio has not been programmed.</source>
+        <translation>此校准数据适用于 %0:s 频段的电台（%1:s）；该电台为 %2:s 频段（%3:s）。未对电台编程。</translation>
+    </message>
+    <message>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
+        <translation>此校准数据是为电台 %0:s 制作的；端口上的电台是 %1:s。是否用另一台电台的校准数据对其编程？</translation>
+    </message>
+    <message>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. The radio has not been programmed.</source>
+        <translation>此校准数据是为电台 %0:s 制作的；端口上的电台是 %1:s。未对电台编程。</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before was not saved. Program it again with its own calibration.</source>
+        <translation>电台 %0:s 的编程（开始于 %1:s）未完成：电台中可能只有部分校准数据。其原先的校准数据未保存。请用它自己的校准数据重新编程。</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back, open that file, then Radio &gt; Program.</source>
+        <translation>电台 %0:s 的编程（开始于 %1:s）未完成：电台中可能只有部分校准数据。其原先的校准数据保存在 %2:s 中。要恢复，请打开该文件，然后选择“电台 &gt; 编程”。</translation>
+    </message>
+    <message>
+        <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
+        <translation>电台 %0:s 的编程（开始于 %1:s）未完成：电台中可能只有部分校准数据。其原先的校准数据保存在 %2:s 中。要恢复：kovcal program --port %3:s %2:s</translation>
     </message>
 </context>
 </TS>

@@ -54,11 +54,14 @@ const char* const Usage =
     "  report FILE [-o OUT]       the calibration report of FILE as text\n"
     "  read --port DEV -o FILE [--comment TEXT]\n"
     "                             read the radio and save its calibration to FILE\n"
-    "  program --port DEV FILE [--yes] [--no-backup]\n"
+    "  program --port DEV FILE [--yes] [--no-backup] [--other-radio]\n"
     "                             program the radio from FILE; the radio's calibration is\n"
     "                             saved first and read back afterwards to verify it; when it\n"
     "                             cannot be saved the radio is not programmed, unless\n"
-    "                             --no-backup is given\n"
+    "                             --no-backup is given.  FILE must be a calibration of the\n"
+    "                             radio's calibration database version and band; one made\n"
+    "                             for another radio (another serial number) is refused\n"
+    "                             unless --other-radio is given\n"
     "\n"
     "Without --port the port configured in the desktop program is used.\n"
     "dump, edit, new and report work on a private copy of the shipped database; questions are\n"
@@ -68,6 +71,10 @@ const char* const Usage =
     "an identity the file could not be loaded with, or a calibration with fields left\n"
     "without a value is refused and the file is not written.  A fraction is rounded to the\n"
     "nearest whole number, halves to even.\n"
+    "A file that fails its checks (a record line, an item's length, the calibration sum) is\n"
+    "refused; one whose calibration sum alone is wrong is loaded only with --yes.\n"
+    "read and program first name any program run that did not finish (the radio may hold\n"
+    "part of a calibration) and the backup that puts it right.\n"
     "Exit status: 0 on success, 1 when the radio, the port, a file or a value failed or the\n"
     "radio reported an error during the run (the reason is on stderr), 2 on bad usage,\n"
     "128 + the signal after Ctrl+C or SIGTERM.\n";
@@ -353,25 +360,32 @@ int report(AppContext& ctx, const QString& file, const QString& out)
     return 0;
 }
 
-int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool noBackup)
+int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool noBackup,
+                 bool otherRadio)
 {
     if (!ctx.calibrationFiles().MapDataFromFile(file))
         return 1;
     ConsoleObserver observer;
     QString backup;
+    bool refusedOtherRadio = false;
     auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
         RadioRun run(link, observer, ctx.paths.tempDataFile());
         CalibrationFiles files = ctx.calibrationFiles();
         const bool done = co_await run.program(
             {ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
-            noBackup ? RadioRun::WithoutBackup::Proceed : RadioRun::WithoutBackup::Refuse);
+            noBackup ? RadioRun::WithoutBackup::Proceed : RadioRun::WithoutBackup::Refuse,
+            otherRadio ? RadioRun::OtherRadio::Proceed : RadioRun::OtherRadio::Refuse);
         backup = run.backupFile();
+        refusedOtherRadio = run.refusedOtherRadio();
         co_return done;
     };
     const bool ok = QCoro::waitFor(RadioOperations(ctx).programRadio(runWindow));
     if (!backup.isEmpty())
         std::fprintf(stderr, "The radio's previous calibration is saved in %s\n",
                      qPrintable(backup));
+    if (refusedOtherRadio)
+        std::fprintf(stderr, "kovcal: give --other-radio to program it with the other radio's "
+                             "calibration\n");
     return ok ? radioErrorsStatus(ctx) : 1;
 }
 
@@ -480,7 +494,6 @@ bool assign(AppContext& ctx, const QStringList& arguments)
     }
     // What loading the file will make of it.
     if (codeChanged) {
-        radio.band = bandOfProductCode(radio.identCode);
         const ModelInfo model = decodeModelCode(radio.identCode.mid(6, 2), nullptr);
         radio.model = model.model;
         radio.tier = model.tier;
@@ -494,10 +507,15 @@ bool assign(AppContext& ctx, const QStringList& arguments)
             !problem.isEmpty())
             return refuse(problem);
     }
+    // The band follows from the product code and the hardware version (a band B radio on
+    // special hardware is W), as loading item 0 works it out.
+    radio.band = calibrationBand(radio.identCode, radio.hardwareVersion);
+    radio.identCode = normalisedProductCode(radio.identCode);
+    radio.bandVariant = radio.identCode.mid(8, 1);
     if (bandGiven && *bandGiven != radio.band)
-        return refuse(
-            KOV::NLSFmt("%0:s follows from %1:s and must be %2:s, not %3:s.",
-                        {band, QStringLiteral("RadioIdentCode"), radio.band, *bandGiven}));
+        return refuse(KOV::NLSFmt("%0:s follows from %1:s and must be %2:s, not %3:s.",
+                                  {band, QStringLiteral("RadioIdentCode, RadioHardwareVersion"),
+                                   radio.band, *bandGiven}));
 
     const QList<ItemField> layout = calibrationItemLayout(calDBVersionNumber(radio.calDBVersion));
     for (const Assignment& a : assignments) {
@@ -578,7 +596,10 @@ int main(int argc, char** argv)
     const QCommandLineOption noBackup(
         QStringLiteral("no-backup"),
         QStringLiteral("Program even when the radio's calibration cannot be saved first."));
-    p.addOptions({port, help, version, output, yes, comment, noBackup, describeOption});
+    const QCommandLineOption otherRadio(
+        QStringLiteral("other-radio"),
+        QStringLiteral("Program a calibration made for another radio (another serial number)."));
+    p.addOptions({port, help, version, output, yes, comment, noBackup, otherRadio, describeOption});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -638,11 +659,15 @@ int main(int argc, char** argv)
         } else if (sending) {
             rc = send(link, ctx.messages, args.at(1));
         } else {
+            // A program run that was cut short, by this tool or the desktop program, is
+            // named before the radio is touched again.
+            RadioOperations(ctx).reportUnfinishedProgramRuns(RadioOperations::Face::CommandLine);
             Workspace ws;
             if (!ws.open(ctx))
                 return 1;
             rc = read ? readRadio(ctx, link, p.value(output), p.value(comment))
-                      : programRadio(ctx, link, args.at(1), p.isSet(noBackup));
+                      : programRadio(ctx, link, args.at(1), p.isSet(noBackup),
+                                     p.isSet(otherRadio));
         }
         return ending.received() ? 128 + ending.received() : rc;
     }

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "app/Nls.h"
+#include "link/UnfinishedProgramRun.h"
 
 QCoro::Task<bool> RadioOperations::readRadio(RunWindow runWindow)
 {
@@ -22,7 +23,7 @@ QCoro::Task<bool> RadioOperations::readWithoutAsking(RunWindow runWindow)
 bool RadioOperations::loadReadData()
 {
     CalibrationFiles files = m_ctx.calibrationFiles();
-    if (!files.MapDataFromFile(m_ctx.paths.tempDataFile()))
+    if (!files.MapDataFromFile(m_ctx.paths.tempDataFile(), CalibrationFiles::Origin::RadioRead))
         return false;
     m_ctx.source.currentStatus =
         m_ctx.link.calChecksumFailed
@@ -63,4 +64,15 @@ QCoro::Task<bool> RadioOperations::programRadio(RunWindow runWindow)
         m_ctx.markDataSaved();
     }
     co_return ok;
+}
+
+void RadioOperations::reportUnfinishedProgramRuns(Face face)
+{
+    const QString folder = UnfinishedProgramRun::folderFor(m_ctx.backupDir());
+    for (const UnfinishedProgramRun::Details& run : UnfinishedProgramRun::leftBehind(folder)) {
+        m_ctx.messages.NLSMsgBox(face == Face::Desktop ? UnfinishedProgramRun::desktopText(run)
+                                                       : UnfinishedProgramRun::commandLineText(run),
+                                 Msg::OKOnly | Msg::Exclamation);
+        UnfinishedProgramRun::forget(run);
+    }
 }

@@ -30,6 +30,12 @@ public:
     // a program run would have to invent.
     bool workingDataComplete();
 
+    // Names each program run that a crash, a kill or a power cut left unfinished (the
+    // radio may hold half a calibration), with the backup that puts it right, once; the
+    // desktop program says how with its menus, kovcal with its own command.
+    enum class Face { Desktop, CommandLine };
+    void reportUnfinishedProgramRuns(Face face);
+
 private:
     AppContext& m_ctx;
 };

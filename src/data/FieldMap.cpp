@@ -43,6 +43,25 @@ QString bandOfProductCode(const QString& code)
     return c >= QLatin1Char('A') && c <= QLatin1Char('K') ? QString(c) : QStringLiteral("H");
 }
 
+QString normalisedProductCode(const QString& code)
+{
+    const QChar bandChar = code.size() > 4 ? code.at(4) : QChar();
+    QString normal = code.leftJustified(9, QLatin1Char(' ')).left(9);
+    if (bandChar == QLatin1Char('Y'))
+        normal[8] = QLatin1Char('L');
+    else if (bandChar == QLatin1Char('Z'))
+        normal[8] = QLatin1Char('H');
+    normal[4] = bandOfProductCode(code).at(0);
+    return normal;
+}
+
+QString calibrationBand(const QString& productCode, const QString& hardwareVersion)
+{
+    const QString code = normalisedProductCode(productCode);
+    return refineBand(code.mid(4, 1), code.mid(8, 1),
+                      ConHexByteToInt(hardwareVersion.right(2)).value_or(0));
+}
+
 bool isComputedCalibrationField(const QString& field, const RadioIdentity& radio)
 {
     return field == QLatin1String("MSBChecksum") || field == QLatin1String("LSBChecksum") ||
@@ -277,20 +296,16 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
     }
 
     // Character 5 of the product code is the band; "Y" and "Z" are the two halves of
-    // band H and are kept as "H" with the half in character 9.
-    const QChar bandChar = m_radio.identCode.size() > 4 ? m_radio.identCode.at(4) : QChar();
-    QString code = m_radio.identCode.leftJustified(9, QLatin1Char(' '));
-    m_radio.band = bandOfProductCode(m_radio.identCode);
-    if (bandChar == QLatin1Char('Y'))
-        code[8] = QLatin1Char('L');
-    else if (bandChar == QLatin1Char('Z'))
-        code[8] = QLatin1Char('H');
-    if (m_radio.band == QLatin1String("A"))
+    // band H and are kept as "H" with the half in character 9.  The band the calibration
+    // is worked with is refined from it as the radio refines its own (W, X, V, Y, Z); the
+    // product code keeps the band letter itself.
+    m_radio.band = calibrationBand(m_radio.identCode, m_radio.hardwareVersion);
+    m_radio.identCode = normalisedProductCode(m_radio.identCode);
+    m_radio.bandVariant = m_radio.identCode.mid(8, 1);
+    if (bandOfProductCode(m_radio.identCode) == QLatin1String("A"))
         m_messages.NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
                                          "must use the KOVA-SV-A07 calibration lead."),
                              Msg::OKOnly | Msg::Information);
-    code[4] = m_radio.band.at(0);
-    m_radio.identCode = code.left(9);
     m_db.WriteFieldToAppsDB(QStringLiteral("txtRadioModel"), m_radio.identCode);
 
     if (calDBVersionNumber(m_radio.calDBVersion) > 103) {

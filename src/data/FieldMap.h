@@ -28,6 +28,14 @@ int calDBVersionNumber(const QString& calDBVersion);
 // The band letter a product code gives when item 0 is read: its 5th character "A".."K";
 // "H" for "Y" and "Z" (the two halves of band H) and for anything else.
 QString bandOfProductCode(const QString& code);
+// The product code as item 0 keeps it: the unrefined band letter in character 5 and, for
+// a code written with "Y" or "Z" there, the half of band H ("L" or "H") in character 9.
+QString normalisedProductCode(const QString& code);
+// The band of a calibration from its item 0: the product code's band letter refined, as
+// the radio's own identity is (refineBand), by the band variant in character 9 and the
+// minor byte of the hardware version.  A band B radio's calibration made on the special
+// hardware is "W", whose tuning constants and 2.5 kHz bytes the radio treats as its own.
+QString calibrationBand(const QString& productCode, const QString& hardwareVersion);
 
 // True for the fields that ItemCalData works out itself when it builds the item: the two
 // checksum bytes, the low level expansion threshold (from ActualMaxVolume) and, for every

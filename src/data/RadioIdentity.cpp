@@ -44,6 +44,11 @@ QString applyHardwareRefinement(const QString& band, int hwMinor)
     return band;
 }
 
+QString refineBand(const QString& band, const QString& variant, int hwMinor)
+{
+    return applyHardwareRefinement(applyHighLowSplit(band, variant), hwMinor);
+}
+
 QString serialNumberFromBytes(int b1, int b2, int b3)
 {
     return QString::number(10000000L + long(b1) * 65536L + long(b2) * 256L + long(b3));

@@ -29,10 +29,18 @@ struct RadioType {
 };
 RadioType decodeRadioTypeByte(unsigned char byte);
 
-// Band "H" with variant "L" is "Y" (HL), with variant "H" it is "Z" (HH).
-QString applyHighLowSplit(const QString& band, const QString& variant);
+// The band letter the program works with, from the band letter of the radio-type byte
+// or of the product code ("A".."K"), the band variant and the hardware minor byte: the two
+// halves of band H are "Y" (variant L) and "Z" (variant H); the special hardware of band B
+// (minor byte with bits 0 and 2, or bit 3, set) is "W"; band I is "X" with minor byte 4,
+// else "V" on special hardware.  A letter that is already refined stays as it is.  The
+// radio on the port and the loaded calibration are both refined by this one rule, so that
+// the field map, the procedures, the report and the simulated radio agree on a radio.
+QString refineBand(const QString& band, const QString& variant, int hwMinor);
 
-// Band refinements by the hardware minor byte: "I" -> "X" or "V", "B" -> "W".
+// The two steps of refineBand: the halves of band H by the variant, and the hardware
+// variants of bands I and B by the minor byte.
+QString applyHighLowSplit(const QString& band, const QString& variant);
 QString applyHardwareRefinement(const QString& band, int hwMinor);
 
 // Serial number from three bytes: 10000000 + the 24-bit value, as decimal text.

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <cmath>
 
@@ -35,16 +36,11 @@ QString hexOf(const QString& text)
     return QString::fromLatin1(text.toLatin1().toHex().toUpper());
 }
 
-QStringList splitFileLines(const QByteArray& bytes)
+QStringList fileLines(const QByteArray& bytes)
 {
     QStringList lines;
-    for (QByteArray l : bytes.split('\n')) {
-        if (l.endsWith('\r'))
-            l.chop(1);
+    for (const QByteArray& l : splitFileLines(bytes))
         lines << QString::fromUtf8(l);
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     return lines;
 }
 
@@ -215,11 +211,15 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
 
 QCoro::Task<bool> RadioRun::WriteItems(QStringList fileLines)
 {
+    // Writing starts after the header of a calibration file, or at the first line of a
+    // file without one.
     qsizetype start = 0;
-    if (!fileLines.isEmpty() && fileLines.first() == QLatin1String("***")) {
-        while (start < fileLines.size() && fileLines[start] != QLatin1String("---"))
-            ++start;
-        ++start;
+    if (!fileLines.isEmpty() && fileLines.first().trimmed() == QLatin1String("***")) {
+        QList<QByteArray> lines;
+        for (const QString& l : fileLines)
+            lines << l.toUtf8();
+        const FileHeader header = readFileHeader(lines);
+        start = header.valid ? header.recordStart : fileLines.size();
     }
     m_observer.setProgressMaximum(int(qMax<qsizetype>(1, fileLines.size() - start)));
     int done = 0;
@@ -251,17 +251,17 @@ bool RadioRun::abnormal()
 
 QCoro::Task<bool> RadioRun::read()
 {
-    co_return co_await run(Read, nullptr, QString(), WithoutBackup::Refuse);
+    co_return co_await run(Read, nullptr, QString(), WithoutBackup::Refuse, OtherRadio::Refuse);
 }
 
 QCoro::Task<bool> RadioRun::program(WorkingData data, QString backupDir,
-                                    WithoutBackup withoutBackup)
+                                    WithoutBackup withoutBackup, OtherRadio otherRadio)
 {
-    co_return co_await run(Program, &data, backupDir, withoutBackup);
+    co_return co_await run(Program, &data, backupDir, withoutBackup, otherRadio);
 }
 
 QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QString backupDir,
-                                WithoutBackup withoutBackup)
+                                WithoutBackup withoutBackup, OtherRadio otherRadio)
 {
     LinkState& state = m_link.state();
     state.commFailure = false;
@@ -285,10 +285,10 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
             if (calDBVersionNumber(m_link.identity().calDBVersion) > NewestCalDBVersion) {
                 m_link.messages().NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
             } else {
-                const bool done =
-                    operation == Program
-                        ? co_await programFromWorkingData(*data, backupDir, withoutBackup)
-                        : co_await readToItemFile();
+                const bool done = operation == Program
+                                      ? co_await programFromWorkingData(*data, backupDir,
+                                                                        withoutBackup, otherRadio)
+                                      : co_await readToItemFile();
                 if (done && !stopped()) {
                     co_await m_link.Delay(m_link.timings().endOfRunPause);
                     m_link.writeText(QStringLiteral("^"));
@@ -315,6 +315,9 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
                 Msg::OKOnly | Msg::Critical);
         }
     }
+    // The run has ended and said how: it no longer needs remembering.
+    if (m_note)
+        m_note->finish();
     m_observer.setStatus(KOV::NLSFmt("Closing communication port..."));
     co_await m_link.Delay(m_link.timings().endOfRunPause);
     m_link.CloseComms();
@@ -365,7 +368,9 @@ QCoro::Task<bool> RadioRun::readIdentity()
         type.band = QStringLiteral("H");
         type.variant = QStringLiteral("0");
     }
-    r.band = applyHighLowSplit(type.band, type.variant);
+    // The band as the radio's test-mode identity gives it: refined by the variant and by
+    // the hardware minor byte of record zero.
+    r.band = refineBand(type.band, type.variant, r.hwMinor);
     r.bandVariant = type.variant;
     const QChar productChar = QChar(*hexByte(band, 2));
 
@@ -379,8 +384,10 @@ QCoro::Task<bool> RadioRun::readIdentity()
 
     // The identity line of the item file: item 0 as a calibration file holds it.
     const bool longForm = zero.size() == 66;
+    // The identity line carries the band of the band item (with the halves of band H as
+    // "Y" and "Z"), never a hardware refinement: a product code knows no "W".
     QString code = decoded->identCode.leftJustified(9, QLatin1Char(' '));
-    code[4] = r.band.at(0);
+    code[4] = applyHighLowSplit(type.band, type.variant).at(0);
     code[5] = productChar.isNull() ? QLatin1Char(' ') : productChar;
     code[8] = r.bandVariant.isEmpty() ? QLatin1Char(' ') : r.bandVariant.at(0);
     const QString body = (longForm ? QStringLiteral("000020") : QStringLiteral("00001C")) +
@@ -430,19 +437,21 @@ bool RadioRun::saveBackup(const QString& backupDir, const QStringList& calibrati
     const QDir dir(backupDir);
     QDir().mkpath(dir.path());
     const RadioIdentity& radio = m_link.identity();
-    m_backupFile = dir.absoluteFilePath(
-        QStringLiteral("%1-%2.ocs")
-            .arg(radio.serialNumber,
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-    QStringList lines{QStringLiteral("***"),
-                      KOV::NLSFmt("Calibration held by the radio before it was programmed"),
-                      QStringLiteral("###")};
-    lines += radioInformationText(radio, QDateTime::currentDateTime()).split(QLatin1Char('\n'));
-    lines << QStringLiteral("---") << m_identityLine;
-    lines += calibrationLines;
+    // Named by serial number and time; a second run within the same second never replaces
+    // the backup of the first (which may be the only copy of the radio's own calibration).
+    const QString stem = QStringLiteral("%1-%2").arg(
+        radio.serialNumber,
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    m_backupFile = dir.absoluteFilePath(stem + QStringLiteral(".ocs"));
+    for (int n = 2; QFileInfo::exists(m_backupFile); ++n)
+        m_backupFile = dir.absoluteFilePath(QStringLiteral("%1-%2.ocs").arg(stem).arg(n));
+    const QStringList lines = QStringList{m_identityLine} + calibrationLines;
+    const QByteArray text =
+        calibrationFileHeader(KOV::NLSFmt("Calibration held by the radio before it was programmed"),
+                              radioInformationText(radio, QDateTime::currentDateTime())) +
+        lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
     QString error;
-    if (!writeFileAtomically(m_backupFile, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n",
-                             &error)) {
+    if (!writeFileAtomically(m_backupFile, text, &error)) {
         m_link.messages().NLSMsgBox(
             KOV::NLSFmt("The radio's calibration could not be saved to %0:s: %1:s",
                         {m_backupFile, error}),
@@ -509,10 +518,63 @@ void RadioRun::storeCalibrationFrequencies(WorkingDatabase& db, const BandTables
     writes.commit();
 }
 
-QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QString backupDir,
-                                                   WithoutBackup withoutBackup)
+bool RadioRun::calibrationFitsTheRadio(const RadioIdentity& loaded, OtherRadio otherRadio)
 {
     Messages& messages = m_link.messages();
+    const RadioIdentity& radio = m_link.identity();
+    // Each calibration database version lays the item out its own way: an item of another
+    // version lands in the wrong bytes of the radio.
+    if (calDBVersionNumber(loaded.calDBVersion) != calDBVersionNumber(radio.calDBVersion)) {
+        messages.NLSMsgBox(KOV::NLSFmt("This calibration is for calibration database version "
+                                       "%0:s; the radio has version %1:s. The radio has not been "
+                                       "programmed.",
+                                       {loaded.calDBVersion, radio.calDBVersion}),
+                           Msg::OKOnly | Msg::Critical);
+        return false;
+    }
+    // An old binary image carries no band; any other calibration was made on a radio of
+    // one band and its hardware.
+    if (!loaded.band.isEmpty() && loaded.band != radio.band) {
+        messages.NLSMsgBox(
+            KOV::NLSFmt("This calibration is for a band %0:s radio (%1:s); the radio is band "
+                        "%2:s (%3:s). The radio has not been programmed.",
+                        {loaded.band, KOV::NLSFmt(BandDescription(loaded.band)), radio.band,
+                         KOV::NLSFmt(BandDescription(radio.band))}),
+            Msg::OKOnly | Msg::Critical);
+        return false;
+    }
+    // Default data and old binary images belong to no radio in particular.
+    const bool known =
+        !loaded.serialNumber.isEmpty() && loaded.serialNumber != QLatin1String("Unknown");
+    if (!known || loaded.serialNumber == radio.serialNumber)
+        return true;
+    switch (otherRadio) {
+    case OtherRadio::Proceed:
+        return true;
+    case OtherRadio::Ask:
+        return messages.NLSMsgBox(
+                   KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on the "
+                               "port is %1:s. Program it with the other radio's calibration?",
+                               {loaded.serialNumber, radio.serialNumber}),
+                   Msg::YesNo | Msg::Exclamation) == Msg::Yes;
+    case OtherRadio::Refuse:
+        break;
+    }
+    m_refusedOtherRadio = true;
+    messages.NLSMsgBox(KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on "
+                                   "the port is %1:s. The radio has not been programmed.",
+                                   {loaded.serialNumber, radio.serialNumber}),
+                       Msg::OKOnly | Msg::Critical);
+    return false;
+}
+
+QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QString backupDir,
+                                                   WithoutBackup withoutBackup,
+                                                   OtherRadio otherRadio)
+{
+    Messages& messages = m_link.messages();
+    if (!calibrationFitsTheRadio(data.loaded, otherRadio))
+        co_return false;
     // The radio interpolates between its calibration frequencies: they come from the band
     // of the loaded calibration, or (an old binary image carries none) from the band of
     // the radio being programmed.  Never zero frequencies.
@@ -528,7 +590,8 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
         co_return false;
 
     storeCalibrationFrequencies(data.db, data.bands, band);
-    if (!data.files.MapDataToFile(m_itemFile))
+    // The calibration item goes out under the radio's own record number (its tier).
+    if (!data.files.MapDataToItemFile(m_itemFile, calibrationItemNumber(), m_identityLine))
         co_return false;
     QFile file(m_itemFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -537,7 +600,7 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
     file.close();
 
     // The item file must be whole and of a version the radio's program can take.
-    const QStringList lines = splitFileLines(bytes);
+    const QStringList lines = fileLines(bytes);
     auto corrupt = [&messages] {
         messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."), Msg::OKOnly | Msg::Information);
         return false;
@@ -560,6 +623,10 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
         co_return false;
     }
 
+    // From the first record on, the run is remembered until it has ended and said how.
+    m_note = std::make_unique<UnfinishedProgramRun>(UnfinishedProgramRun::folderFor(backupDir));
+    m_note->begin({m_link.identity().serialNumber, m_backupFile, m_link.port().device,
+                   QDateTime::currentDateTime(), QString()});
     m_observer.setStatus(KOV::NLSFmt("Writing Items..."));
     if (!co_await WriteItems(lines))
         co_return false;

@@ -6,9 +6,12 @@
 // sent.  A run never touches the loaded calibration's identity: what it learns of the
 // radio goes to the identity of the radio on the port.
 
+#include "UnfinishedProgramRun.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class BandTables;
 class CalibrationFiles;
@@ -34,6 +37,9 @@ public:
     enum Operation { Read = 1, Program = 2 };
     // What a program run does when the radio's calibration cannot be saved first.
     enum class WithoutBackup { Ask, Refuse, Proceed };
+    // What a program run does with a calibration made for another radio (another serial
+    // number) of the same band and calibration database version.
+    enum class OtherRadio { Ask, Refuse, Proceed };
 
     // The working data a program run writes from.
     struct WorkingData {
@@ -53,11 +59,18 @@ public:
     QCoro::Task<bool> read();
     // Programs the radio from the working data, after saving its calibration to a file in
     // backupDir, and reads it back to verify.  True only when every record was written
-    // and read back unchanged.
+    // and read back unchanged.  Nothing is written (or saved) when the working data is
+    // not a calibration for this radio: another calibration database version or another
+    // band is refused, another radio's calibration is refused or asked about.  While the
+    // records go out, a note beside backupDir remembers the run (UnfinishedProgramRun).
     QCoro::Task<bool> program(WorkingData data, QString backupDir,
-                              WithoutBackup withoutBackup = WithoutBackup::Ask);
+                              WithoutBackup withoutBackup = WithoutBackup::Ask,
+                              OtherRadio otherRadio = OtherRadio::Ask);
 
     QString backupFile() const { return m_backupFile; }
+    // True when the run stopped because the calibration is another radio's and the
+    // policy was Refuse.
+    bool refusedOtherRadio() const { return m_refusedOtherRadio; }
     // True once the first record has been sent to the radio.
     bool wroteRecords() const { return m_wroteRecords; }
 
@@ -78,11 +91,12 @@ public:
 
 private:
     QCoro::Task<bool> run(Operation operation, const WorkingData* data, QString backupDir,
-                          WithoutBackup withoutBackup);
+                          WithoutBackup withoutBackup, OtherRadio otherRadio);
     QCoro::Task<bool> readIdentity();
     QCoro::Task<bool> readToItemFile();
     QCoro::Task<bool> programFromWorkingData(const WorkingData& data, QString backupDir,
-                                             WithoutBackup withoutBackup);
+                                             WithoutBackup withoutBackup, OtherRadio otherRadio);
+    bool calibrationFitsTheRadio(const RadioIdentity& loaded, OtherRadio otherRadio);
     QCoro::Task<bool> makeBackup(QString backupDir, WithoutBackup withoutBackup);
     bool saveBackup(const QString& backupDir, const QStringList& calibrationLines);
     bool abnormal();
@@ -97,4 +111,6 @@ private:
     QString m_identityLine;
     bool m_wroteRecords = false;
     bool m_failureExplained = false;
+    bool m_refusedOtherRadio = false;
+    std::unique_ptr<UnfinishedProgramRun> m_note;
 };

@@ -714,7 +714,6 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
             id.band = rt.band;
         if (!rt.variant.isEmpty())
             id.bandVariant = rt.variant;
-        id.band = applyHighLowSplit(id.band, id.bandVariant);
     }
     id.hardwareBandwidth = (type.size() >= 3 && type.at(2) == QLatin1Char('1')) ? 1 : 2;
 
@@ -739,7 +738,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
     id.hardwareVersion = hw;
     id.hwMajor = hw.left(2).toInt();
     id.hwMinor = ConHexByteToInt(hw.right(2)).value_or(0);
-    id.band = applyHardwareRefinement(id.band, id.hwMinor);
+    id.band = refineBand(id.band, id.bandVariant, id.hwMinor);
 
     const QString serial = co_await query(QStringLiteral("131"));
     if (serial == QLatin1String("ERROR"))

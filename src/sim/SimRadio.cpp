@@ -109,7 +109,7 @@ QString SimConfig::programBand() const
     const RadioType type = decodeRadioTypeByte(radioTypeByte());
     bool ok = false;
     const int minor = hardwareVersion.right(2).toInt(&ok, 16);
-    return applyHardwareRefinement(applyHighLowSplit(type.band, type.variant), ok ? minor : 0);
+    return refineBand(type.band, type.variant, ok ? minor : 0);
 }
 
 SimRadio::SimRadio(SimConfig config) : m_config(std::move(config))

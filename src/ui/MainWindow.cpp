@@ -540,6 +540,8 @@ QCoro::Task<> MainWindow::startUp()
     EnableCommands();
     QApplication::restoreOverrideCursor();
     emit commandsReady();
+    // A program run cut short by a crash or a kill is named once, with its backup.
+    RadioOperations(m_ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
     // Which radio is on the bench, if any: looked at in the background.
     co_await identifyRadio(true);
 }

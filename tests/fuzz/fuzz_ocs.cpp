@@ -1,8 +1,10 @@
 // Calibration files (.ocs with record lines, and old binary images) as a user may open
 // them: loading never crashes; a load that fails changes nothing; a file that loads can be
-// reported and, when it holds a whole calibration, saved and loaded again with the same
-// fields and the same identity.
+// reported and, when it holds a whole calibration, saved with any comment and radio
+// information (taken from the input itself) and loaded again with the same fields, the
+// same identity and the comment and radio information as they were typed.
 
+#include "data/CalibrationFiles.h"
 #include "data/CalibrationReport.h"
 #include "fuzzsupport.h"
 
@@ -12,6 +14,18 @@
 
 namespace {
 fuzz::Workplace* g_work = nullptr;
+
+// A header text as the open dialog shows it again: its trailing line breaks gone, every line
+// break (CR LF, LF or CR) a line's end, each line followed by a line break.
+QString shownAgain(const QString& typed)
+{
+    QString t = typed;
+    while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
+        t.chop(1);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t + QLatin1Char('\n');
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -51,7 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                    .lines(QDateTime(QDate(2024, 1, 2), QTime(3, 4)));
     FUZZ_CHECK(!report.isEmpty());
 
-    // Saved (when it is a whole calibration) and loaded again, it is the same calibration.
+    // Saved (when it is a whole calibration) with a comment and radio information made of
+    // the input's own bytes, and loaded again, it is the same calibration with the same
+    // texts.
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString comment = QString::fromUtf8(bytes.left(bytes.size() / 2));
+    const QString radioInfo = QString::fromUtf8(bytes.mid(bytes.size() / 2));
+    WriteCommentsToFile(ctx.source, comment, radioInfo);
     const QString saved = w.file(QStringLiteral("saved.ocs"));
     QFile::remove(saved);
     if (!ctx.calibrationFiles().MapDataToFile(saved)) {
@@ -68,5 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(again == fields, "%s", qPrintable(fuzz::difference(fields, again)));
     FUZZ_CHECK(fuzz::sameIdentity(ctx.radio, radio), "saved %s\nloaded %s",
                qPrintable(fuzz::identityText(radio)), qPrintable(fuzz::identityText(ctx.radio)));
+    const FileComments texts = ReadCommentsFromFile(saved);
+    FUZZ_CHECK(texts.hasCommentBlock);
+    FUZZ_CHECK(texts.comment == shownAgain(comment), "comment %s", qPrintable(texts.comment));
+    FUZZ_CHECK(texts.radioInfo == shownAgain(radioInfo), "radio information %s",
+               qPrintable(texts.radioInfo));
     return 0;
 }

@@ -11,7 +11,9 @@ Refusal refusal(int calDBVersion, const QString& band)
     // The first calibration database version has no room for the offsets.
     if (calDBVersion == 100)
         return Refusal::Firmware;
-    if (band != QLatin1String("B") && band != QLatin1String("W"))
+    // Only band B keeps the offsets: the special hardware of band B (W) ignores the 2.5 kHz
+    // bytes of its calibration item, so a result taken on it would never reach the radio.
+    if (band != QLatin1String("B"))
         return Refusal::Hardware;
     return Refusal::None;
 }

@@ -18,7 +18,9 @@ constexpr double OscillatorHighHz = 140600000; // receiver local oscillator for 
 constexpr double IntermediateHz = 21400000;    // receiver first IF
 constexpr double TargetHz = TestHz + 2500;     // the carrier the technician pulls to
 
-// Why a radio cannot take this calibration (in the order the checks run).
+// Why a radio cannot take this calibration (in the order the checks run): the first
+// calibration database version has no room for it, and only band B radios (not their
+// special hardware, W) keep the offsets.
 enum class Refusal { None, Firmware, Hardware };
 Refusal refusal(int calDBVersion, const QString& band);
 const char* refusalText(Refusal refusal);
