@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QSettings>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -330,7 +331,9 @@ void TestAppServices::boundedRead_data()
         << "fifo" << MaxInputFileBytes << "%1 is not a regular file." << 0;
     QTest::newRow("folder") << "folder" << MaxInputFileBytes << "%1 is a folder, not a file." << 0;
     QTest::newRow("missing") << "missing" << MaxInputFileBytes
-                             << "%1 cannot be read: No such file or directory" << 0;
+                             << "%1 cannot be read: " +
+                                    QString::fromLocal8Bit(std::strerror(ENOENT))
+                             << 0;
 }
 
 void TestAppServices::boundedRead()
