@@ -2787,5 +2787,53 @@
         <source>The chart cannot be shown: %0:s</source>
         <translation>No se puede mostrar el gráfico: %0:s</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%0:s is too large to be read: it holds more than %1:s.</source>
+        <translation>%0:s es demasiado grande para leerlo: contiene más de %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s cannot be read: %1:s</source>
+        <translation>No se puede leer %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a file.</source>
+        <translation>%0:s es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a regular file.</source>
+        <translation>%0:s no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%0:s: a list may name further lists at most %1:s deep.</source>
+        <translation>%0:s: una lista puede nombrar otras listas hasta %1:s niveles como máximo.</translation>
+    </message>
+    <message>
+        <source>The working database %0:s is left as it is.</source>
+        <translation>La base de datos de trabajo %0:s se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program&apos;s own key.</source>
+        <translation>La clave de base de datos definida en %0:s (grupo [%1:s] de %2:s) es incorrecta: la base de datos de calibración suministrada con el programa no se abre con ella. Corrija el ajuste o elimínelo para usar la clave propia del programa.</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no column %1:s</source>
+        <translation>la tabla %0:s no tiene la columna %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no columns %1:s</source>
+        <translation>la tabla %0:s no tiene las columnas %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s is missing</source>
+        <translation>falta la tabla %0:s</translation>
+    </message>
+    <message>
+        <source>the tables %0:s are missing</source>
+        <translation>faltan las tablas %0:s</translation>
+    </message>
 </context>
 </TS>

@@ -2787,5 +2787,53 @@
         <source>The chart cannot be shown: %0:s</source>
         <translation>Le graphique ne peut pas être affiché : %0:s</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%0:s is too large to be read: it holds more than %1:s.</source>
+        <translation>%0:s est trop volumineux pour être lu : il contient plus de %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s cannot be read: %1:s</source>
+        <translation>%0:s ne peut pas être lu : %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a file.</source>
+        <translation>%0:s est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a regular file.</source>
+        <translation>%0:s n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%0:s: a list may name further lists at most %1:s deep.</source>
+        <translation>%0:s : une liste peut en nommer d’autres sur %1:s niveaux au plus.</translation>
+    </message>
+    <message>
+        <source>The working database %0:s is left as it is.</source>
+        <translation>La base de données de travail %0:s est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program&apos;s own key.</source>
+        <translation>La clé de base de données définie par %0:s (groupe [%1:s] de %2:s) est erronée : la base de données d’étalonnage fournie avec le programme ne s’ouvre pas avec elle. Corrigez ce réglage, ou supprimez-le pour utiliser la clé propre au programme.</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no column %1:s</source>
+        <translation>la table %0:s n’a pas de colonne %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no columns %1:s</source>
+        <translation>la table %0:s n’a pas les colonnes %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s is missing</source>
+        <translation>la table %0:s manque</translation>
+    </message>
+    <message>
+        <source>the tables %0:s are missing</source>
+        <translation>les tables %0:s manquent</translation>
+    </message>
 </context>
 </TS>

@@ -2787,5 +2787,53 @@
         <source>The chart cannot be shown: %0:s</source>
         <translation>无法显示图表：%0:s</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%0:s is too large to be read: it holds more than %1:s.</source>
+        <translation>%0:s 太大，无法读取：其内容超过 %1:s。</translation>
+    </message>
+    <message>
+        <source>%0:s cannot be read: %1:s</source>
+        <translation>无法读取 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a file.</source>
+        <translation>%0:s 是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>%0:s is not a regular file.</source>
+        <translation>%0:s 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%0:s: a list may name further lists at most %1:s deep.</source>
+        <translation>%0:s：列表嵌套引用其他列表最多 %1:s 层。</translation>
+    </message>
+    <message>
+        <source>The working database %0:s is left as it is.</source>
+        <translation>工作数据库 %0:s 保持原样，未作改动。</translation>
+    </message>
+    <message>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program&apos;s own key.</source>
+        <translation>%0:s 设置的数据库密钥（%2:s 中的 [%1:s] 组）有误：程序自带的校准数据库无法用它打开。请更正该设置，或将其删除以使用程序自身的密钥。</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no column %1:s</source>
+        <translation>表 %0:s 缺少列 %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no columns %1:s</source>
+        <translation>表 %0:s 缺少列 %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s is missing</source>
+        <translation>缺少表 %0:s</translation>
+    </message>
+    <message>
+        <source>the tables %0:s are missing</source>
+        <translation>缺少表 %0:s</translation>
+    </message>
 </context>
 </TS>
