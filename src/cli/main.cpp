@@ -408,7 +408,7 @@ struct Assignment {
 
 // Reads NAME=VALUE arguments, and @LIST files of such lines, in order; false, with the
 // reason on stderr, on a bad argument or a list that cannot be read.  A list may name
-// further lists, as deep as a script could mean it to (a list naming itself ends there).
+// further lists, to a depth no script needs, so that a list naming itself comes to an end.
 bool readAssignments(const QStringList& arguments, QList<Assignment>* out, int depth = 0)
 {
     constexpr int MaxListDepth = 8;

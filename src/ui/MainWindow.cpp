@@ -16,7 +16,6 @@
 #include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
-#include "data/SqlCipherLibrary.h"
 #include "diagnostics/DiagnosticsForm.h"
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
