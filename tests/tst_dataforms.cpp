@@ -619,12 +619,19 @@ struct StartingUp {
         link.setTimings(fastTimings());
     }
     QString working() const { return ctx.paths.AppGetSchema(); }
-    // Starts the main window; true when it found a database it can work with.
-    bool start()
+    // Starts the main window as the program does, under the application's event loop,
+    // which a start-up that cannot go on ends with status 1; returns that status.
+    int start()
     {
         window = std::make_unique<MainWindow>(ctx, link);
-        QCoro::waitFor(window->startUp());
-        return ctx.db.isOpen();
+        QTimer::singleShot(0, window.get(), [this] { m_run = run(); });
+        return QCoreApplication::exec();
+    }
+    QCoro::Task<> run()
+    {
+        co_await window->startUp();
+        if (!ctx.closing)
+            QCoreApplication::exit(0);
     }
     QByteArray workingBytes() const
     {
@@ -637,6 +644,7 @@ struct StartingUp {
     AppContext ctx;
     SerialLink link;
     std::unique_ptr<MainWindow> window;
+    QCoro::Task<> m_run;
 };
 } // namespace
 
@@ -768,7 +776,8 @@ void TestDataForms::unusableWorkingDatabaseAtStartUp()
     const QByteArray before = s.workingBytes();
     s.recorder.answerWith(answer);
 
-    QCOMPARE(s.start(), runs);
+    QCOMPARE(s.start(), runs ? 0 : 1);
+    QCOMPARE(s.ctx.db.isOpen(), runs);
     const QStringList shown = s.recorder.texts();
     QCOMPARE(shown.size(), messages.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {

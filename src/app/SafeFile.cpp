@@ -103,8 +103,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         ::unlink(temporaryName.constData()); // the old file stays as it was
         return fail(systemReason(reason));
     };
-    if (exists && ::fchmod(file.fd, old.st_mode & 07777) != 0)
-        return discard(errno);
+    // Who may read the file stays as it was.  File systems without permissions (a FAT
+    // memory stick) refuse to change them: the file is written all the same.
+    if (exists)
+        (void)::fchmod(file.fd, old.st_mode & 07777);
     // Each write reports its own failure; after a short write the next one says why.
     qint64 done = 0;
     while (done < bytes.size()) {
