@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 QString ReadCommentsFromFileText(const QString& path)
@@ -42,6 +45,13 @@ private slots:
     void programOnlyTheRadiosOwnCalibration();
     void wrongSumAloneLoadsOnlyWithYes();
     void interruptedProgramRunIsNamedOnce();
+    void inputsAreRefusedWithTheReason_data();
+    void inputsAreRefusedWithTheReason();
+    void wrongDatabaseKey_data();
+    void wrongDatabaseKey();
+    void killedRunLeavesNothingAfterTheNextStart_data();
+    void killedRunLeavesNothingAfterTheNextStart();
+    void liveRunKeepsItsFilesUntilKilled();
 
 private:
     struct Result {
@@ -51,7 +61,10 @@ private:
     };
     void startSim(const QStringList& args);
     Result kovcal(const QStringList& args);
+    Result kovcal(const QStringList& args, const QProcessEnvironment& env);
     QProcessEnvironment environment() const;
+    // The environment with a temporary folder of its own, emptied first.
+    QProcessEnvironment withTemporaryFolder(const QString& folder) const;
     QString bin(const char* name) const
     {
         return qEnvironmentVariable("KOVCAL_BIN_DIR") + QLatin1Char('/') + QLatin1String(name);
@@ -90,10 +103,24 @@ QProcessEnvironment TestCli::environment() const
     return env;
 }
 
+QProcessEnvironment TestCli::withTemporaryFolder(const QString& folder) const
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    return env;
+}
+
 TestCli::Result TestCli::kovcal(const QStringList& args)
 {
+    return kovcal(args, environment());
+}
+
+TestCli::Result TestCli::kovcal(const QStringList& args, const QProcessEnvironment& env)
+{
     QProcess p;
-    p.setProcessEnvironment(environment());
+    p.setProcessEnvironment(env);
     p.start(bin("kovcal"), args);
     if (!p.waitForFinished(30000))
         qFatal("kovcal did not finish");
@@ -813,6 +840,224 @@ void TestCli::interruptedProgramRunIsNamedOnce()
     const Result again = kovcal(read);
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(!again.err.contains(QLatin1String("did not finish")), qPrintable(again.err));
+}
+
+namespace {
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+} // namespace
+
+void TestCli::inputsAreRefusedWithTheReason_data()
+{
+    // <in> is the shipped Default.ocs, <out> a file that must not be written, <big> a file
+    // of 2 MB, <self> a list that names itself; the others are what they say.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // all of stderr; a trailing "…" for the rest
+    const QString tooLarge =
+        QStringLiteral("kovcal: <big> is too large to be read: it holds more than %1.\n")
+            .arg(QLocale().formattedDataSize(1024 * 1024, 0, QLocale::DataSizeTraditionalFormat));
+    const QString device = QStringLiteral("kovcal: /dev/zero is not a regular file.\n");
+    QTest::newRow("dump of an endless device") << QStringList{"dump", "/dev/zero"} << 1 << device;
+    QTest::newRow("list from an endless device")
+        << QStringList{"edit", "<in>", "@/dev/zero", "-o", "<out>"} << 1 << device;
+    QTest::newRow("report of a folder")
+        << QStringList{"report", "<folder>"} << 1 << "kovcal: <folder> is a folder, not a file.\n";
+    QTest::newRow("edit of a pipe") << QStringList{"edit", "<fifo>", "TCXOFine=1", "-o", "<out>"}
+                                    << 1 << "kovcal: <fifo> is not a regular file.\n";
+    QTest::newRow("program from a huge file")
+        << QStringList{"program", "--port", "<missing>", "<big>", "--yes"} << 1 << tooLarge;
+    QTest::newRow("new from a huge list") << QStringList{"new", "<out>", "@<big>"} << 1 << tooLarge;
+    QTest::newRow("list that names itself")
+        << QStringList{"new", "<out>", "@<self>"} << 1
+        << "kovcal: @<self>: a list may name further lists at most 8 deep.\n";
+    QTest::newRow("missing list") << QStringList{"new", "<out>", "@<missing>"} << 1
+                                  << "kovcal: <missing> cannot be read: " +
+                                         QString::fromLocal8Bit(std::strerror(ENOENT)) + "\n";
+    QTest::newRow("bad usage comes first")
+        << QStringList{"dump", "<in>", "/dev/zero"} << 2
+        << "kovcal: dump needs a file\nUsage: kovcal COMMAND [options]\n…";
+}
+
+// kovcal reads no input whole that could fill the memory (a device, a pipe, a huge file):
+// it says why it will not and exits 1, having written nothing and left nothing behind.
+void TestCli::inputsAreRefusedWithTheReason()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    const QString work = m_dir.filePath(QStringLiteral("inputs"));
+    const QString tmp = m_dir.filePath(QStringLiteral("inputs-tmp"));
+    const QProcessEnvironment env = withTemporaryFolder(tmp);
+    QDir(work).removeRecursively();
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/folder")));
+    const QStringList names{"in", "out", "big", "self", "fifo", "folder", "missing"};
+    QMap<QString, QString> paths;
+    for (const QString& name : names)
+        paths.insert(QLatin1Char('<') + name + QLatin1Char('>'), QDir(work).filePath(name));
+    paths[QStringLiteral("<in>")] =
+        qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs");
+    QVERIFY(writeFile(paths[QStringLiteral("<big>")], QByteArray(2 * 1024 * 1024, '#')));
+    QVERIFY(writeFile(paths[QStringLiteral("<self>")],
+                      "@" + paths[QStringLiteral("<self>")].toUtf8() + "\n"));
+    QCOMPARE(::mkfifo(QFile::encodeName(paths[QStringLiteral("<fifo>")]).constData(), 0600), 0);
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+        args.replaceInStrings(it.key(), it.value());
+        error.replace(it.key(), it.value());
+    }
+
+    const Result r = kovcal(args, env);
+    QCOMPARE(r.exitCode, exitCode);
+    if (error.endsWith(QChar(0x2026)))
+        QVERIFY2(r.err.startsWith(error.chopped(1)), qPrintable(r.err));
+    else
+        QCOMPARE(r.err, error);
+    QCOMPARE(r.out, QString());
+    QVERIFY(!QFileInfo::exists(paths[QStringLiteral("<out>")]));
+    QCOMPARE(entries(tmp), QStringList{});
+}
+
+void TestCli::wrongDatabaseKey_data()
+{
+    QTest::addColumn<QString>("scope"); // where the key is set
+    QTest::newRow("the user's settings") << "XDG_CONFIG_HOME";
+    QTest::newRow("machine-wide settings") << "XDG_CONFIG_DIRS";
+}
+
+// A DatabaseKey setting that opens no database is named, with the file to correct, and the
+// key is never shown.
+void TestCli::wrongDatabaseKey()
+{
+    QFETCH(QString, scope);
+    const QString settings = m_dir.filePath(QStringLiteral("key-settings"));
+    QDir(settings).removeRecursively();
+    const QString file = settings + QStringLiteral("/Mervan Electronics Ltd/KOV.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QVERIFY(writeFile(file, "[Calibration]\nDatabaseKey=s3cr3t-4711\n"));
+    const QString tmp = m_dir.filePath(QStringLiteral("key-tmp"));
+    QProcessEnvironment env = withTemporaryFolder(tmp);
+    env.insert(scope, settings);
+
+    const Result r = kovcal({QStringLiteral("dump"), qEnvironmentVariable("KOVCAL_DATA_DIR") +
+                                                         QStringLiteral("/Default.ocs")},
+                            env);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err,
+             QStringLiteral("kovcal: The database key set as DatabaseKey (group [Calibration] of "
+                            "%1) is wrong: the calibration database shipped with the program does "
+                            "not open with it. Correct the setting, or remove it to use the "
+                            "program's own key.\n")
+                 .arg(file));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(entries(tmp), QStringList{});
+}
+
+void TestCli::killedRunLeavesNothingAfterTheNextStart_data()
+{
+    QTest::addColumn<QString>("next"); // the program started next
+    QTest::newRow("kovcal") << "kovcal";
+    QTest::newRow("kovcala") << "kovcala";
+}
+
+// kovcal killed in the middle of saving (here by the system, at a file size limit) leaves its
+// private copy of the database and half of the new file beside the old one; the next start
+// of either program removes both, and the old file is as it was.
+void TestCli::killedRunLeavesNothingAfterTheNextStart()
+{
+    QFETCH(QString, next);
+    const QString tmp = m_dir.filePath(QStringLiteral("killed-tmp"));
+    const QProcessEnvironment env = withTemporaryFolder(tmp);
+    const QString work = m_dir.filePath(QStringLiteral("killed"));
+    QDir(work).removeRecursively();
+    QVERIFY(QDir().mkpath(work));
+    // A long comment makes the new file larger than the limit the run is killed at.
+    QByteArray input =
+        contentOf(qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/Default.ocs"));
+    QVERIFY(input.startsWith("***\r\n"));
+    input.insert(5, QByteArray(100 * 1024, 'c') + "\r\n");
+    const QString in = QDir(work).filePath(QStringLiteral("in.ocs"));
+    const QString out = QDir(work).filePath(QStringLiteral("out.ocs"));
+    const QByteArray old("***\r\nthe old calibration\r\n");
+    QVERIFY(writeFile(in, input) && writeFile(out, old));
+
+    QProcess killed;
+    killed.setProcessEnvironment(env);
+    killed.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit size{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        rlimit core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &core);
+    });
+    killed.start(bin("kovcal"), {QStringLiteral("edit"), in, QStringLiteral("-o"), out});
+    QVERIFY(killed.waitForFinished(30000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    const QStringList privateFolders = entries(tmp);
+    QCOMPARE(privateFolders.size(), 1);
+    QVERIFY(privateFolders.first().startsWith(QLatin1String("kovcal-")));
+    const QStringList left = entries(work);
+    QCOMPARE(left.size(), 3);
+    QVERIFY2(left.first().startsWith(QLatin1String(".out.ocs.")), qPrintable(left.join(' ')));
+
+    if (next == QLatin1String("kovcal")) {
+        const Result r = kovcal({QStringLiteral("send"), QStringLiteral("--describe")}, env);
+        QCOMPARE(r.exitCode, 0);
+    } else {
+        QProcess p;
+        QProcessEnvironment gui = env;
+        gui.insert(QStringLiteral("KOVCAL_STARTUP_REPORT"), QStringLiteral("1"));
+        p.setProcessEnvironment(gui);
+        p.start(bin("kovcala"),
+                {QStringLiteral("--port"), m_dir.filePath(QStringLiteral("no-such-radio"))});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+    QCOMPARE(entries(tmp), QStringList{});
+    QCOMPARE(entries(work), (QStringList{"in.ocs", "out.ocs"}));
+    QCOMPARE(contentOf(out), old);
+    QCOMPARE(entries(m_dir.filePath(QStringLiteral("data/Mervan Electronics Ltd/KOV/runs"))),
+             QStringList{});
+}
+
+// While a run lives its files are its own, whatever starts meanwhile; kill -9 leaves them
+// only until the next start.
+void TestCli::liveRunKeepsItsFilesUntilKilled()
+{
+    startSim({QStringLiteral("--fault"), QStringLiteral("silent")});
+    const QString tmp = m_dir.filePath(QStringLiteral("live-tmp"));
+    const QProcessEnvironment env = withTemporaryFolder(tmp);
+    QProcess live;
+    live.setProcessEnvironment(env);
+    live.start(bin("kovcal"), {QStringLiteral("read"), QStringLiteral("--port"), m_port,
+                               QStringLiteral("-o"), m_dir.filePath(QStringLiteral("live.ocs"))});
+    QVERIFY(live.waitForStarted());
+    QTRY_COMPARE(entries(tmp).size(), 1);
+    const QStringList folder = entries(tmp);
+
+    QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--describe")}, env).exitCode, 0);
+    QCOMPARE(live.state(), QProcess::Running);
+    QCOMPARE(entries(tmp), folder);
+
+    ::kill(pid_t(live.processId()), SIGKILL);
+    QVERIFY(live.waitForFinished(10000));
+    QCOMPARE(entries(tmp), folder);
+    QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--describe")}, env).exitCode, 0);
+    QCOMPARE(entries(tmp), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1038,10 +1038,10 @@ void TestData::olderWorkingCopyIsReplaced()
 
 void TestData::unreadableWorkingDatabase_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: the shipped database under another key
+    // A wrong DatabaseKey setting is not a damaged database: tst_dataforms shows both.
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
     QTest::newRow("damaged") << QByteArray(4096, 'x') << "file is encrypted or is not a database";
-    QTest::newRow("another key") << QByteArray() << "file is encrypted or is not a database";
 }
 
 void TestData::unreadableWorkingDatabase()
@@ -1051,35 +1051,21 @@ void TestData::unreadableWorkingDatabase()
     QFETCH(QByteArray, content);
     QTemporaryDir user;
     const QString working = user.filePath(QStringLiteral("KOVCALA.kdb"));
-    if (content.isEmpty()) {
-        QVERIFY(QFile::copy(shippedFile("KOVCALA.kdb"), working));
-        QFile::setPermissions(working, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        WorkingDatabase db;
-        QVERIFY(db.open(working, QStringLiteral("mavlix")));
-    } else {
-        QFile f(working);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    QFile f(working);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
     AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
-    const auto restoreKey = qScopeGuard([&ctx] {
-        ctx.settings.AppSaveUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix"));
-    });
-    if (content.isEmpty())
-        ctx.settings.AppSaveUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("other"));
     QString why;
     QVERIFY(!ctx.openDatabase(&why));
     QTEST(why, "reason");
-    ctx.settings.AppSaveUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix"));
+    QCOMPARE(ctx.databaseFault(), AppContext::DatabaseFault::Damaged);
     QString kept;
     QVERIFY2(ctx.startAgainFromShippedDatabase(&kept, &why), qPrintable(why));
     QVERIFY(kept.startsWith(working + QStringLiteral(".unreadable-")));
-    QVERIFY(QFile::exists(kept));
-    if (!content.isEmpty()) {
-        QFile old(kept);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), content);
-    }
+    QFile old(kept);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), content);
     QVERIFY(ctx.db.isOpen());
     QVERIFY(ctx.db.allFields().isEmpty());
 }

@@ -1,5 +1,6 @@
 // The data windows that talk to no radio, as a technician uses them: advanced settings
-// (percentages to DSP levels), the squelch limit editor and the band information.
+// (percentages to DSP levels), the squelch limit editor and the band information; and the
+// working database they all stand on, when it cannot be used.
 
 #include "context/AppContext.h"
 #include "procedures/advanced/AdvancedForm.h"
@@ -142,6 +143,10 @@ private slots:
     void startingBand_data();
     void startingBand();
     void bandWithoutARowKeepsWhatIsShown();
+    void missingTablesAndColumnsNamedOnce_data();
+    void missingTablesAndColumnsNamedOnce();
+    void unusableWorkingDatabaseAtStartUp_data();
+    void unusableWorkingDatabaseAtStartUp();
 
 private:
     QTemporaryDir m_settings;
@@ -590,6 +595,220 @@ void TestDataForms::bandWithoutARowKeepsWhatIsShown()
         QVERIFY(form->chooseBand(QStringLiteral("G")));
         QCOMPARE(box(form, QStringLiteral("txtRxFreq0"))->text().toDouble(), 336.1);
     });
+}
+
+// ---------------------------------------------------------------------------------------
+// The working database
+
+namespace {
+// Runs SQL on a database file with the product's key, as another program would.
+QString runSql(const QString& file, const char* statement, const QByteArray& key = "mavlix")
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        return QStringLiteral("cannot open");
+    sqlite3_key(db, key.constData(), int(key.size()));
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, statement, nullptr, nullptr, &error);
+    const QString reason = rc == SQLITE_OK ? QString() : QString::fromUtf8(error ? error : "?");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return reason;
+}
+
+// The desktop program as it starts on a working copy that an earlier start made.
+struct StartingUp {
+    StartingUp()
+        : ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
+          link(ctx.messages, ctx.link, ctx.portRadio)
+    {
+        ctx.messages.setSink(&recorder);
+        if (!ctx.paths.prepareDatabase())
+            qFatal("no working copy");
+        link.setPort(PortChoice::fromDevice(user.filePath(QStringLiteral("no-such-port"))));
+        link.setTimings(fastTimings());
+    }
+    QString working() const { return ctx.paths.AppGetSchema(); }
+    // Starts the main window as the program does, under the application's event loop,
+    // which a start-up that cannot go on ends with status 1; returns that status.
+    int start()
+    {
+        window = std::make_unique<MainWindow>(ctx, link);
+        QTimer::singleShot(0, window.get(), [this] { m_run = run(); });
+        return QCoreApplication::exec();
+    }
+    QCoro::Task<> run()
+    {
+        co_await window->startUp();
+        if (!ctx.closing)
+            QCoreApplication::exit(0);
+    }
+    QByteArray workingBytes() const
+    {
+        QFile f(working());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir user;
+    RecordingMessageSink recorder;
+    AppContext ctx;
+    SerialLink link;
+    std::unique_ptr<MainWindow> window;
+    QCoro::Task<> m_run;
+};
+} // namespace
+
+void TestDataForms::missingTablesAndColumnsNamedOnce_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("missing"); // empty: the database opens
+    QTest::newRow("one table") << "DROP TABLE EditBandData"
+                               << "the table EditBandData is missing";
+    QTest::newRow("two tables") << "DROP TABLE EditAdvancedSettings; DROP TABLE EditSquelchData"
+                                << "the tables EditSquelchData, EditAdvancedSettings are missing";
+    // Column names are compared as the database compares them, without regard to case.
+    QTest::newRow("one column")
+        << "DROP TABLE EditAdvancedSettings; CREATE TABLE EditAdvancedSettings "
+           "(ROWORDER INTEGER PRIMARY KEY, gradient REAL, Constant REAL)"
+        << "the table EditAdvancedSettings has no column Min";
+    QTest::newRow("two columns") << "DROP TABLE EditAdvancedSettings; CREATE TABLE "
+                                    "EditAdvancedSettings (RowOrder INTEGER PRIMARY KEY, Min REAL)"
+                                 << "the table EditAdvancedSettings has no columns Gradient, "
+                                    "Constant";
+    QTest::newRow("a table and a column")
+        << "DROP TABLE StaticDataTable; DROP TABLE EditAdvancedSettings; CREATE TABLE "
+           "EditAdvancedSettings (RowOrder INTEGER PRIMARY KEY, Gradient REAL, Constant REAL)"
+        << "the table StaticDataTable is missing; the table EditAdvancedSettings has no column "
+           "Min";
+    QTest::newRow("an extra table") << "CREATE TABLE Notes (Text TEXT)" << QString();
+}
+
+// What the database lacks is said once, all of it, when it is opened: never by each band,
+// row or field as the data is read.
+void TestDataForms::missingTablesAndColumnsNamedOnce()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, missing);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("KOVCALA.kdb"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("KOVCAL_DATA_DIR") + QStringLiteral("/KOVCALA.kdb"),
+                        file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(runSql(file, sql.toUtf8().constData()), QString());
+    RecordingMessageSink recorder;
+    Messages messages(&recorder);
+    WorkingDatabase db(&messages);
+    QCOMPARE(db.open(file, QStringLiteral("mavlix")), missing.isEmpty());
+    QCOMPARE(db.errorString(), missing);
+    QVERIFY(!db.notADatabase());
+    QCOMPARE(recorder.texts(), QStringList{});
+}
+
+void TestDataForms::unusableWorkingDatabaseAtStartUp_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<int>("answer"); // to the offer to start again
+    // What the technician is told: %1 stands for the working database, %2 for the settings
+    // file that holds the key, and a trailing "…" for the rest of the message.
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("runs"); // the program goes on
+    const QString wrongKey =
+        QStringLiteral("The database key set as DatabaseKey (group [Calibration] of %2) is "
+                       "wrong: the calibration database shipped with the program does not open "
+                       "with it. Correct the setting, or remove it to use the program's own key. "
+                       "The working database %1 is left as it is.");
+    const QString startAgain = QStringLiteral(
+        "\nStart again from the database shipped with the program? The calibration fields of "
+        "the working database are not kept, but its file is.");
+    // The key, never the working database, is at fault: nothing is offered, nothing moved.
+    QTest::newRow("wrong key setting")
+        << "key:user" << int(Msg::Yes) << QStringList{wrongKey} << false;
+    QTest::newRow("wrong machine-wide key setting")
+        << "key:machine" << int(Msg::Yes) << QStringList{wrongKey} << false;
+    // The key opens the shipped database: the working copy is what cannot be read.
+    QTest::newRow("working copy under another key")
+        << "rekey" << int(Msg::Yes)
+        << QStringList{QStringLiteral(
+                           "The working database %1 cannot be opened: file is encrypted or is "
+                           "not a database") +
+                           startAgain,
+                       QStringLiteral(
+                           "The database that could not be opened is kept as %1.unreadable-…")}
+        << true;
+    QTest::newRow("table missing, start again")
+        << "DROP TABLE EditBandData" << int(Msg::Yes)
+        << QStringList{QStringLiteral("The working database %1 cannot be opened: the table "
+                                      "EditBandData is missing") +
+                           startAgain,
+                       QStringLiteral(
+                           "The database that could not be opened is kept as %1.unreadable-…")}
+        << true;
+    QTest::newRow("table missing, declined")
+        << "DROP TABLE EditBandData" << int(Msg::No)
+        << QStringList{QStringLiteral("The working database %1 cannot be opened: the table "
+                                      "EditBandData is missing") +
+                           startAgain,
+                       QStringLiteral("Could not open Database, please reinstall Application.\n"
+                                      "the table EditBandData is missing")}
+        << false;
+}
+
+// A working database the program cannot use is reported once, for what it is; a wrong key
+// setting is not taken for a damaged database, and the working database is left alone.
+void TestDataForms::unusableWorkingDatabaseAtStartUp()
+{
+    QFETCH(QString, spoil);
+    QFETCH(int, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, runs);
+    StartingUp s;
+    const QString secret = QStringLiteral("not-the-key-4711");
+    QString keyFile;
+    const auto restore = qScopeGuard([] {
+        for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings(QSettings::NativeFormat, scope, QStringLiteral("Mervan Electronics Ltd"),
+                      QStringLiteral("KOV"))
+                .remove(QStringLiteral("Calibration/DatabaseKey"));
+    });
+    if (spoil.startsWith(QLatin1String("key:"))) {
+        QSettings settings(QSettings::NativeFormat,
+                           spoil == QLatin1String("key:user") ? QSettings::UserScope
+                                                              : QSettings::SystemScope,
+                           QStringLiteral("Mervan Electronics Ltd"), QStringLiteral("KOV"));
+        settings.setValue(QStringLiteral("Calibration/DatabaseKey"), secret);
+        settings.sync();
+        keyFile = settings.fileName();
+    } else if (spoil == QLatin1String("rekey")) {
+        QCOMPARE(runSql(s.working(), "PRAGMA rekey = 'another';"), QString());
+    } else {
+        QCOMPARE(runSql(s.working(), spoil.toUtf8().constData()), QString());
+    }
+    const QByteArray before = s.workingBytes();
+    s.recorder.answerWith(answer);
+
+    QCOMPARE(s.start(), runs ? 0 : 1);
+    QCOMPARE(s.ctx.db.isOpen(), runs);
+    const QStringList shown = s.recorder.texts();
+    QCOMPARE(shown.size(), messages.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QString expected = messages[i];
+        expected.replace(QLatin1String("%1"), s.working()).replace(QLatin1String("%2"), keyFile);
+        if (expected.endsWith(QChar(0x2026)))
+            QVERIFY2(shown[i].startsWith(expected.chopped(1)), qPrintable(shown[i]));
+        else
+            QCOMPARE(shown[i], expected);
+        QVERIFY(!shown[i].contains(secret));
+    }
+    QCOMPARE(s.recorder.messages.first().style,
+             int(spoil.startsWith(QLatin1String("key:")) ? Msg::OKOnly | Msg::Critical
+                                                         : Msg::YesNo | Msg::Exclamation));
+    // Only starting again moves the working database, and only aside.
+    const QStringList aside =
+        QDir(s.user.path()).entryList({QStringLiteral("KOVCALA.kdb.unreadable-*")});
+    QCOMPARE(aside.size(), runs ? 1 : 0);
+    if (!runs)
+        QCOMPARE(s.workingBytes(), before);
 }
 
 QTEST_MAIN(TestDataForms)

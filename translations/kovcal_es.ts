@@ -24,8 +24,8 @@
         <translation>El puerto de comunicaciones seleccionado no existe en el PC; seleccione otro puerto.</translation>
     </message>
     <message>
-        <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>No tiene permiso para usar el puerto de comunicaciones %0:s. Añada su usuario al grupo &apos;dialout&apos; (sudo usermod -aG dialout $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
+        <source>You do not have permission to use communication port %0:s. Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>No tiene permiso para usar el puerto de comunicaciones %0:s. Añada su usuario al grupo 'dialout' (sudo usermod -aG dialout $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
@@ -52,8 +52,8 @@
         <translation>La versión de hardware no es válida. Se establecerá en 0000</translation>
     </message>
     <message>
-        <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation>Nota: para calibrar una radio de la banda &apos;A 66-88 MHz&apos; debe utilizar el cable de calibración KOVA-SV-A07.</translation>
+        <source>Note: To calibrate an 'A 66-88 MHz' band radio you must use the KOVA-SV-A07 calibration lead.</source>
+        <translation>Nota: para calibrar una radio de la banda 'A 66-88 MHz' debe utilizar el cable de calibración KOVA-SV-A07.</translation>
     </message>
     <message>
         <source>Simulated radio</source>
@@ -720,8 +720,8 @@
         <translation>Póngase en contacto con su distribuidor autorizado de Mervan para obtener una actualización.</translation>
     </message>
     <message>
-        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
-        <translation>El modelo de radio no es válido; se establecerá en &apos;%0:s&apos;.</translation>
+        <source>Radio Model is invalid, will be set to '%0:s'.</source>
+        <translation>El modelo de radio no es válido; se establecerá en '%0:s'.</translation>
     </message>
     <message>
         <source>Conversion From Hex Byte to Integer Failed.[HexStringToInteger]</source>
@@ -788,15 +788,15 @@
         <translation>Registro cero no reconocido</translation>
     </message>
     <message>
-        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
-        <translation>El tipo de banda no es válido; se establecerá en &apos;H&apos;.</translation>
+        <source>The band type is invalid, it will be set to 'H'.</source>
+        <translation>El tipo de banda no es válido; se establecerá en 'H'.</translation>
     </message>
     <message>
         <source>Calibration held by the radio before it was programmed</source>
         <translation>Calibración que contenía la radio antes de programarla</translation>
     </message>
     <message>
-        <source>Saving the radio&apos;s calibration...</source>
+        <source>Saving the radio's calibration...</source>
         <translation>Guardando la calibración de la radio...</translation>
     </message>
     <message>
@@ -920,11 +920,11 @@
         <translation>Sintonía de la etapa de entrada</translation>
     </message>
     <message>
-        <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
+        <source>1. Ensure the calibration test unit's external PTT is set to Rx.</source>
         <translation>1. Asegúrese de que el PTT externo de la unidad de prueba de calibración esté en Rx.</translation>
     </message>
     <message>
-        <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <source>2. Connect the radio's antenna connector to the RF signal output.</source>
         <translation>2. Conecte el conector de antena de la radio a la salida de señal RF.</translation>
     </message>
     <message>
@@ -1872,7 +1872,7 @@
         <translation>V</translation>
     </message>
     <message>
-        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio's receive frequency; the audio generator's tone also modulates it.</source>
         <translation>Instrumentos simulados alrededor de la radio simulada. El generador de señales está sintonizado en la frecuencia de recepción de la radio; el tono del generador de audio también lo modula.</translation>
     </message>
     <message>
@@ -1908,19 +1908,19 @@
         <translation>La programación no terminó: la radio puede contener parte de la nueva calibración. Vuelva a programarla. La calibración que contenía antes está guardada en %0:s.</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
+        <source>The radio's calibration could not be saved to %0:s: %1:s</source>
         <translation>No se pudo guardar la calibración de la radio en %0:s: %1:s</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
+        <source>The radio's calibration could not be saved before programming; programming goes on without a backup.</source>
         <translation>No se pudo guardar la calibración de la radio antes de programarla; la programación continúa sin copia de seguridad.</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
+        <source>The radio's calibration could not be saved before programming. Program the radio without a backup?</source>
         <translation>No se pudo guardar la calibración de la radio antes de programarla. ¿Programar la radio sin copia de seguridad?</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
+        <source>The radio's calibration could not be saved, so the radio has not been programmed.</source>
         <translation>No se pudo guardar la calibración de la radio, por lo que la radio no se ha programado.</translation>
     </message>
     <message>
@@ -1944,7 +1944,7 @@
         <translation>1. Conecte un amperímetro digital en serie con la alimentación de la radio.</translation>
     </message>
     <message>
-        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
+        <source>2. Connect the radio's antenna connector to a 50 ohm load/input.</source>
         <translation>2. Conecte el conector de antena de la radio a una carga o entrada de 50 ohmios.</translation>
     </message>
     <message>
@@ -1972,11 +1972,11 @@
         <translation>Aumento de corriente</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
+        <source>1. Connect the radio's antenna connector directly to the RF power measuring  input.</source>
         <translation>1. Conecte el conector de antena de la radio directamente a la entrada de medida de  potencia RF.</translation>
     </message>
     <message>
-        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
+        <source>2. Set the calibration test unit's audio input switch to Off.</source>
         <translation>2. Coloque el conmutador de entrada de audio de la unidad de prueba de calibración en Off.</translation>
     </message>
     <message>
@@ -2032,7 +2032,7 @@
         <translation>vatios</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency.</source>
         <translation>1. Conecte el conector de antena de la radio a un puerto de alta potencia de un equipo de prueba que pueda medir frecuencia.</translation>
     </message>
     <message>
@@ -2080,11 +2080,11 @@
         <translation>Ajuste del desplazamiento de frecuencia</translation>
     </message>
     <message>
-        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
+        <source>The radio's firmware does not support this test (Incorrect calibration database version).</source>
         <translation>El firmware de la radio no admite esta prueba (versión de base de datos de calibración incorrecta).</translation>
     </message>
     <message>
-        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
+        <source>The radio's hardware does not support this test (Incorrect radio band type).</source>
         <translation>El hardware de la radio no admite esta prueba (tipo de banda de la radio incorrecto).</translation>
     </message>
     <message>
@@ -2176,11 +2176,11 @@
         <translation>Archivos de texto</translation>
     </message>
     <message>
-        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <source>This command stops the radio's processor clock: the radio no longer answers and must be switched off and on again.</source>
         <translation>Este comando detiene el reloj del procesador de la radio: la radio deja de responder y hay que apagarla y volver a encenderla.</translation>
     </message>
     <message>
-        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
+        <source>This command erases the last error recorded in the radio's error log; it cannot be read afterwards.</source>
         <translation>Este comando borra el último error registrado en el registro de errores de la radio; después ya no se podrá leer.</translation>
     </message>
     <message>
@@ -2232,7 +2232,7 @@
         <translation>La radio todavía no ha enviado ninguna lectura de batería. Espere a que la lectura digital de tensión muestre un número y seleccione Aceptar de nuevo.</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. Conecte el conector de antena de la radio a un puerto de alta potencia de un equipo de prueba capaz de medir la modulación de frecuencia.</translation>
     </message>
     <message>
@@ -2240,7 +2240,7 @@
         <translation>2. Ajuste el filtrado de audio a paso alto &lt;50 Hz y paso bajo &gt;=15 kHz. Desactive la de-énfasis y ajuste el filtrado de FI a &gt;50 kHz.</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mic Audio.</source>
         <translation>3. Conecte la salida de señal de audio a la entrada Tx Audio de la unidad de prueba de calibración y ponga el conmutador de entrada de audio en Mic Audio.</translation>
     </message>
     <message>
@@ -2284,7 +2284,7 @@
         <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio's antenna connector high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. Conecte el conector de antena de la radio al puerto de alta potencia de un equipo de prueba capaz de medir la modulación de frecuencia.</translation>
     </message>
     <message>
@@ -2292,7 +2292,7 @@
         <translation>2. Ajuste el filtrado de audio a paso alto &lt;20 Hz y paso bajo &gt;15 kHz. Desactive la de-énfasis y ajuste el filtrado de FI a &gt;50 kHz.</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mod Audio.</source>
         <translation>3. Conecte la salida de señal de audio a la entrada Tx Audio de la unidad de prueba de calibración y ponga el conmutador de entrada de audio en Mod Audio.</translation>
     </message>
     <message>
@@ -2384,15 +2384,15 @@
         <translation>Calibrar L2</translation>
     </message>
     <message>
-        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
+        <source>2. Connect the SINAD metering input to the calibration test unit's SINAD  output.</source>
         <translation>2. Conecte la entrada de medida SINAD a la salida SINAD de la unidad de prueba de calibración.</translation>
     </message>
     <message>
-        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
+        <source>3. Set the calibration test unit's dummy load switch to Load.</source>
         <translation>3. Ponga el conmutador de carga ficticia de la unidad de prueba de calibración en Load.</translation>
     </message>
     <message>
-        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <source>4. Connect the radio's antenna connector to the RF signal output.</source>
         <translation>4. Conecte el conector de antena de la radio a la salida de señal de RF.</translation>
     </message>
     <message>
@@ -2408,8 +2408,8 @@
         <translation>7. Para el nivel de apertura, ajuste la potencia de la señal de modo que el SINAD indique 12 dB.</translation>
     </message>
     <message>
-        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
-        <translation>Nota: los pasos 8 y 10 pueden realizarse automáticamente con el botón &apos;Ajuste automático&apos; correspondiente; no obstante, debe seguir ajustando la potencia de la señal para el SINAD adecuado.</translation>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate 'AutoAdjust' button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <translation>Nota: los pasos 8 y 10 pueden realizarse automáticamente con el botón 'Ajuste automático' correspondiente; no obstante, debe seguir ajustando la potencia de la señal para el SINAD adecuado.</translation>
     </message>
     <message>
         <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
@@ -2496,7 +2496,7 @@
         <translation>Volumen</translation>
     </message>
     <message>
-        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
+        <source>1. Connect the oscilloscope across the calibration test unit's SINAD output.</source>
         <translation>1. Conecte el osciloscopio a la salida SINAD de la unidad de prueba de calibración.</translation>
     </message>
     <message>
@@ -2504,7 +2504,7 @@
         <translation>2. En la unidad de prueba de calibración, asegúrese de que el PTT externo está en Rx, el conmutador de salida de audio en carga y el conmutador de carga ficticia en la carga de prueba indicada en el formulario.</translation>
     </message>
     <message>
-        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <source>3. Connect the radio's antenna connector to the RF signal output.</source>
         <translation>3. Conecte el conector de antena de la radio a la salida de señal de RF.</translation>
     </message>
     <message>
@@ -2512,7 +2512,7 @@
         <translation>4. Ajuste la señal de RF a la frecuencia y desviación de prueba indicadas en el formulario con una potencia de -47 dBm, modulada con una señal de 1 kHz.</translation>
     </message>
     <message>
-        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
+        <source>5. Ensure that the radio's volume control is set to its maximum position.</source>
         <translation>5. Asegúrese de que el control de volumen de la radio está en su posición máxima.</translation>
     </message>
     <message>
@@ -2744,8 +2744,8 @@
         <translation>El puerto serie %0:s no existe.</translation>
     </message>
     <message>
-        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
-        <translation>Permiso denegado en el puerto serie %0:s: añada su usuario al grupo &apos;dialout&apos;.</translation>
+        <source>Permission denied on the serial port %0:s: add your user to the 'dialout' group.</source>
+        <translation>Permiso denegado en el puerto serie %0:s: añada su usuario al grupo 'dialout'.</translation>
     </message>
     <message>
         <source>The serial port %0:s is in use by another program.</source>
@@ -2784,7 +2784,7 @@
         <translation>No se puede mostrar el gráfico: %0:s</translation>
     </message>
     <message>
-        <source>The calibration item&apos;s checksum does not match its contents.</source>
+        <source>The calibration item's checksum does not match its contents.</source>
         <translation>La suma de comprobación del elemento de calibración no coincide con su contenido.</translation>
     </message>
     <message>
@@ -2860,7 +2860,7 @@
         <translation>Esta calibración es para una radio de la banda %0:s (%1:s); la radio es de la banda %2:s (%3:s). La radio no se ha programado.</translation>
     </message>
     <message>
-        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio's calibration?</source>
         <translation>Esta calibración se hizo para la radio %0:s; la radio del puerto es la %1:s. ¿Desea programarla con la calibración de la otra radio?</translation>
     </message>
     <message>
@@ -2878,6 +2878,58 @@
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
         <translation>La programación de la radio %0:s (iniciada el %1:s) no terminó: la radio puede contener parte de una calibración. Su calibración anterior está guardada en %2:s. Para restaurarla: kovcal program --port %3:s %2:s</translation>
+    </message>
+<message>
+        <source>The Calibration Item is corrupt. Length </source>
+        <translation>El elemento de calibración está dañado. Longitud </translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%0:s is too large to be read: it holds more than %1:s.</source>
+        <translation>%0:s es demasiado grande para leerlo: contiene más de %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s cannot be read: %1:s</source>
+        <translation>No se puede leer %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a file.</source>
+        <translation>%0:s es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%0:s is not a regular file.</source>
+        <translation>%0:s no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%0:s: a list may name further lists at most %1:s deep.</source>
+        <translation>%0:s: una lista puede nombrar otras listas hasta %1:s niveles como máximo.</translation>
+    </message>
+    <message>
+        <source>The working database %0:s is left as it is.</source>
+        <translation>La base de datos de trabajo %0:s se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program's own key.</source>
+        <translation>La clave de base de datos definida en %0:s (grupo [%1:s] de %2:s) es incorrecta: la base de datos de calibración suministrada con el programa no se abre con ella. Corrija el ajuste o elimínelo para usar la clave propia del programa.</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no column %1:s</source>
+        <translation>la tabla %0:s no tiene la columna %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no columns %1:s</source>
+        <translation>la tabla %0:s no tiene las columnas %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s is missing</source>
+        <translation>falta la tabla %0:s</translation>
+    </message>
+    <message>
+        <source>the tables %0:s are missing</source>
+        <translation>faltan las tablas %0:s</translation>
     </message>
 </context>
 </TS>

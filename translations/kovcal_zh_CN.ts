@@ -24,8 +24,8 @@
         <translation>所选通信端口在此电脑上不存在，请选择其他端口。</translation>
     </message>
     <message>
-        <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>您无权使用通信端口 %0:s。请将您的用户添加到 &apos;dialout&apos; 组 (sudo usermod -aG dialout $USER)，然后注销并重新登录。</translation>
+        <source>You do not have permission to use communication port %0:s. Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>您无权使用通信端口 %0:s。请将您的用户添加到 'dialout' 组 (sudo usermod -aG dialout $USER)，然后注销并重新登录。</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
@@ -52,8 +52,8 @@
         <translation>硬件版本无效。将被设置为 0000</translation>
     </message>
     <message>
-        <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation>注意：校准 &apos;A 66-88 MHz&apos; 频段的电台时，必须使用 KOVA-SV-A07 校准线缆。</translation>
+        <source>Note: To calibrate an 'A 66-88 MHz' band radio you must use the KOVA-SV-A07 calibration lead.</source>
+        <translation>注意：校准 'A 66-88 MHz' 频段的电台时，必须使用 KOVA-SV-A07 校准线缆。</translation>
     </message>
     <message>
         <source>Simulated radio</source>
@@ -720,7 +720,7 @@
         <translation>请联系您的 Mervan 授权经销商获取更新。</translation>
     </message>
     <message>
-        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
+        <source>Radio Model is invalid, will be set to '%0:s'.</source>
         <translation>电台型号无效，将设置为“%0:s”。</translation>
     </message>
     <message>
@@ -788,7 +788,7 @@
         <translation>无法识别零号记录</translation>
     </message>
     <message>
-        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
+        <source>The band type is invalid, it will be set to 'H'.</source>
         <translation>频段类型无效，将设置为“H”。</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@
         <translation>电台编程前保存的校准数据</translation>
     </message>
     <message>
-        <source>Saving the radio&apos;s calibration...</source>
+        <source>Saving the radio's calibration...</source>
         <translation>正在保存电台的校准数据...</translation>
     </message>
     <message>
@@ -920,11 +920,11 @@
         <translation>前端调谐</translation>
     </message>
     <message>
-        <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
+        <source>1. Ensure the calibration test unit's external PTT is set to Rx.</source>
         <translation>1. 确保校准测试单元的外部 PTT 设置为 Rx。</translation>
     </message>
     <message>
-        <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <source>2. Connect the radio's antenna connector to the RF signal output.</source>
         <translation>2. 将电台的天线接口连接到 RF 信号输出端。</translation>
     </message>
     <message>
@@ -1872,7 +1872,7 @@
         <translation>V</translation>
     </message>
     <message>
-        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio's receive frequency; the audio generator's tone also modulates it.</source>
         <translation>模拟电台周围的模拟仪器。信号发生器调谐到电台的接收频率；音频发生器的音调也对其进行调制。</translation>
     </message>
     <message>
@@ -1908,19 +1908,19 @@
         <translation>编程未完成：电台中可能只有部分新校准数据。请重新编程。电台原有的校准数据已保存在 %0:s。</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
+        <source>The radio's calibration could not be saved to %0:s: %1:s</source>
         <translation>无法将电台的校准数据保存到 %0:s：%1:s</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
+        <source>The radio's calibration could not be saved before programming; programming goes on without a backup.</source>
         <translation>编程前无法保存电台的校准数据；将在没有备份的情况下继续编程。</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
+        <source>The radio's calibration could not be saved before programming. Program the radio without a backup?</source>
         <translation>编程前无法保存电台的校准数据。是否在没有备份的情况下对电台编程？</translation>
     </message>
     <message>
-        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
+        <source>The radio's calibration could not be saved, so the radio has not been programmed.</source>
         <translation>无法保存电台的校准数据，因此未对电台编程。</translation>
     </message>
     <message>
@@ -1944,7 +1944,7 @@
         <translation>1. 将数字电流表串联在电台的电源回路中。</translation>
     </message>
     <message>
-        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
+        <source>2. Connect the radio's antenna connector to a 50 ohm load/input.</source>
         <translation>2. 将电台的天线接口连接到 50 欧姆负载/输入端。</translation>
     </message>
     <message>
@@ -1972,11 +1972,11 @@
         <translation>电流增量</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
+        <source>1. Connect the radio's antenna connector directly to the RF power measuring  input.</source>
         <translation>1. 将电台的天线接口直接连接到射频功率测量  输入端。</translation>
     </message>
     <message>
-        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
+        <source>2. Set the calibration test unit's audio input switch to Off.</source>
         <translation>2. 将校准测试单元的音频输入开关设为 Off。</translation>
     </message>
     <message>
@@ -2032,7 +2032,7 @@
         <translation>瓦</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency.</source>
         <translation>1. 将电台的天线接口连接到能测量频率的测试设备的大功率端口。</translation>
     </message>
     <message>
@@ -2080,11 +2080,11 @@
         <translation>频率偏移调整</translation>
     </message>
     <message>
-        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
+        <source>The radio's firmware does not support this test (Incorrect calibration database version).</source>
         <translation>电台固件不支持此测试（校准数据库版本不正确）。</translation>
     </message>
     <message>
-        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
+        <source>The radio's hardware does not support this test (Incorrect radio band type).</source>
         <translation>电台硬件不支持此测试（电台频段类型不正确）。</translation>
     </message>
     <message>
@@ -2176,11 +2176,11 @@
         <translation>文本文件</translation>
     </message>
     <message>
-        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <source>This command stops the radio's processor clock: the radio no longer answers and must be switched off and on again.</source>
         <translation>此命令会停止电台的处理器时钟：电台将不再应答，必须关机后重新开机。</translation>
     </message>
     <message>
-        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
+        <source>This command erases the last error recorded in the radio's error log; it cannot be read afterwards.</source>
         <translation>此命令会清除电台错误日志中记录的最后一个错误；之后将无法再读取。</translation>
     </message>
     <message>
@@ -2232,7 +2232,7 @@
         <translation>尚未收到电台的电池读数。请等待“数字电压读数”显示数值后再选择“确定”。</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. 将电台的天线接口连接到可测量调频的测试装置的一个大功率端口。</translation>
     </message>
     <message>
@@ -2240,7 +2240,7 @@
         <translation>2. 将音频滤波设置为高通 &lt;50 Hz、低通 &gt;=15 kHz。关闭去加重，并将中频滤波设置为 &gt;50 kHz。</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mic Audio.</source>
         <translation>3. 将音频信号输出连接到校准测试单元的 Tx Audio 输入端，并将音频输入开关设置为 Mic Audio。</translation>
     </message>
     <message>
@@ -2284,7 +2284,7 @@
         <translation>停止(&amp;S)</translation>
     </message>
     <message>
-        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio's antenna connector high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. 将电台的天线接口连接到可测量调频的测试装置的大功率端口。</translation>
     </message>
     <message>
@@ -2292,7 +2292,7 @@
         <translation>2. 将音频滤波设置为高通 &lt;20 Hz、低通 &gt;15 kHz。关闭去加重，并将中频滤波设置为 &gt;50 kHz。</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mod Audio.</source>
         <translation>3. 将音频信号输出连接到校准测试单元的 Tx Audio 输入端，并将音频输入开关设置为 Mod Audio。</translation>
     </message>
     <message>
@@ -2384,15 +2384,15 @@
         <translation>校准 L2</translation>
     </message>
     <message>
-        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
+        <source>2. Connect the SINAD metering input to the calibration test unit's SINAD  output.</source>
         <translation>2. 将 SINAD 测量输入端连接到校准测试单元的 SINAD 输出端。</translation>
     </message>
     <message>
-        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
+        <source>3. Set the calibration test unit's dummy load switch to Load.</source>
         <translation>3. 将校准测试单元的假负载开关设置为 Load。</translation>
     </message>
     <message>
-        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <source>4. Connect the radio's antenna connector to the RF signal output.</source>
         <translation>4. 将电台的天线接口连接到射频信号输出端。</translation>
     </message>
     <message>
@@ -2408,7 +2408,7 @@
         <translation>7. 对于打开电平，调节信号功率使 SINAD 读数为 12 dB。</translation>
     </message>
     <message>
-        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate 'AutoAdjust' button; however, you must still adjust the signal power for the appropriate SINAD.</source>
         <translation>注意：按相应的“自动调节”按钮可自动完成步骤 8 和 10；但仍须调节信号功率以得到相应的 SINAD。</translation>
     </message>
     <message>
@@ -2496,7 +2496,7 @@
         <translation>音量</translation>
     </message>
     <message>
-        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
+        <source>1. Connect the oscilloscope across the calibration test unit's SINAD output.</source>
         <translation>1. 将示波器连接到校准测试单元的 SINAD 输出端。</translation>
     </message>
     <message>
@@ -2504,7 +2504,7 @@
         <translation>2. 在校准测试单元上，确认外部 PTT 设置为 Rx，音频输出开关设置为负载，假负载开关设置为窗体上指定的测试负载。</translation>
     </message>
     <message>
-        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <source>3. Connect the radio's antenna connector to the RF signal output.</source>
         <translation>3. 将电台的天线接口连接到射频信号输出端。</translation>
     </message>
     <message>
@@ -2512,7 +2512,7 @@
         <translation>4. 将射频信号设置为窗体上指示的测试频率和测试频偏，功率为 -47 dBm，并以 1 kHz 信号调制。</translation>
     </message>
     <message>
-        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
+        <source>5. Ensure that the radio's volume control is set to its maximum position.</source>
         <translation>5. 确认电台的音量旋钮处于最大位置。</translation>
     </message>
     <message>
@@ -2744,8 +2744,8 @@
         <translation>串口 %0:s 不存在。</translation>
     </message>
     <message>
-        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
-        <translation>无权访问串口 %0:s：请将您的用户加入 &apos;dialout&apos; 组。</translation>
+        <source>Permission denied on the serial port %0:s: add your user to the 'dialout' group.</source>
+        <translation>无权访问串口 %0:s：请将您的用户加入 'dialout' 组。</translation>
     </message>
     <message>
         <source>The serial port %0:s is in use by another program.</source>
@@ -2784,7 +2784,7 @@
         <translation>无法显示图表：%0:s</translation>
     </message>
     <message>
-        <source>The calibration item&apos;s checksum does not match its contents.</source>
+        <source>The calibration item's checksum does not match its contents.</source>
         <translation>校准数据项的校验和与其内容不符。</translation>
     </message>
     <message>
@@ -2860,7 +2860,7 @@
         <translation>此校准数据适用于 %0:s 频段的电台（%1:s）；该电台为 %2:s 频段（%3:s）。未对电台编程。</translation>
     </message>
     <message>
-        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio's calibration?</source>
         <translation>此校准数据是为电台 %0:s 制作的；端口上的电台是 %1:s。是否用另一台电台的校准数据对其编程？</translation>
     </message>
     <message>
@@ -2878,6 +2878,58 @@
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
         <translation>电台 %0:s 的编程（开始于 %1:s）未完成：电台中可能只有部分校准数据。其原先的校准数据保存在 %2:s 中。要恢复：kovcal program --port %3:s %2:s</translation>
+    </message>
+<message>
+        <source>The Calibration Item is corrupt. Length </source>
+        <translation>校准数据项已损坏。长度 </translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%0:s is too large to be read: it holds more than %1:s.</source>
+        <translation>%0:s 太大，无法读取：其内容超过 %1:s。</translation>
+    </message>
+    <message>
+        <source>%0:s cannot be read: %1:s</source>
+        <translation>无法读取 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a file.</source>
+        <translation>%0:s 是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>%0:s is not a regular file.</source>
+        <translation>%0:s 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%0:s: a list may name further lists at most %1:s deep.</source>
+        <translation>%0:s：列表嵌套引用其他列表最多 %1:s 层。</translation>
+    </message>
+    <message>
+        <source>The working database %0:s is left as it is.</source>
+        <translation>工作数据库 %0:s 保持原样，未作改动。</translation>
+    </message>
+    <message>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program's own key.</source>
+        <translation>%0:s 设置的数据库密钥（%2:s 中的 [%1:s] 组）有误：程序自带的校准数据库无法用它打开。请更正该设置，或将其删除以使用程序自身的密钥。</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no column %1:s</source>
+        <translation>表 %0:s 缺少列 %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s has no columns %1:s</source>
+        <translation>表 %0:s 缺少列 %1:s</translation>
+    </message>
+    <message>
+        <source>the table %0:s is missing</source>
+        <translation>缺少表 %0:s</translation>
+    </message>
+    <message>
+        <source>the tables %0:s are missing</source>
+        <translation>缺少表 %0:s</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 
 namespace {
-const QString AppGroup = QStringLiteral("Calibration");
+const QString AppGroup = QLatin1String(AppSettings::ApplicationGroup);
+// The key of the database the product ships (the product's database password).
+const QString DefaultDatabaseKey = QStringLiteral("mavlix");
 
 QSettings open()
 {
@@ -54,6 +56,23 @@ bool AppSettings::AppSaveSharedUserSetting(const QString& name, const QVariant& 
     s.setValue(name, value);
     s.sync();
     return s.status() == QSettings::NoError;
+}
+
+QString AppSettings::userSettingFile(const QString& name) const
+{
+    // The files QSettings reads, in the order it reads them: the user's before the
+    // machine's, the application's before the organisation's.
+    const QString organisation = QLatin1String(StringTable::Organisation);
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        for (const QString& application :
+             {QString(QLatin1String(StringTable::SettingsApplication)), QString()}) {
+            QSettings s(QSettings::NativeFormat, scope, organisation, application);
+            s.setFallbacksEnabled(false);
+            if (s.contains(AppGroup + QLatin1Char('/') + name))
+                return s.fileName();
+        }
+    }
+    return QString();
 }
 
 int AppSettings::uiLanguage() const
@@ -125,5 +144,10 @@ void AppSettings::setWorkFolder(const QString& folder)
 
 QString AppSettings::databaseKey() const
 {
-    return AppGetUserSetting(QStringLiteral("DatabaseKey"), QStringLiteral("mavlix")).toString();
+    return AppGetUserSetting(QLatin1String(DatabaseKeySetting), DefaultDatabaseKey).toString();
+}
+
+bool AppSettings::databaseKeyIsDefault() const
+{
+    return databaseKey() == DefaultDatabaseKey;
 }

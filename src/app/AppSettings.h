@@ -14,6 +14,9 @@ public:
     QVariant AppGetSharedUserSetting(const QString& name, const QVariant& defaultValue) const;
     bool AppSaveUserSetting(const QString& name, const QVariant& value);
     bool AppSaveSharedUserSetting(const QString& name, const QVariant& value);
+    // The settings file an application setting is read from: the user's, or a machine-wide
+    // one when the user's has none; empty when no file sets it and its default is used.
+    QString userSettingFile(const QString& name) const;
 
     int uiLanguage() const;
     int commPortNumber() const;
@@ -29,6 +32,10 @@ public:
 
     // The key of the calibration database; defaults to the product's password.
     QString databaseKey() const;
+    // True when the key is the product's own (no setting, or one that restates it).
+    bool databaseKeyIsDefault() const;
+    static constexpr const char* DatabaseKeySetting = "DatabaseKey";
+    static constexpr const char* ApplicationGroup = "Calibration";
     // The one folder the technician's files go to and come from — calibration files,
     // reports and PDFs: the last one used that still exists, else Documents/KOV
     // Calibration (made when missing).

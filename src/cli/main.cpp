@@ -23,9 +23,9 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -228,33 +228,56 @@ QString* identityValue(RadioIdentity& r, const QString& name)
 }
 
 // The working data of one command: a private copy of the shipped database and a private
-// item file, so that a script never touches the desktop program's working data.
+// item file, so that a script never touches the desktop program's working data.  The folder
+// is noted as this run's before it is made: should the run be killed, the next start of
+// kovcal or kovcala removes it.
 struct Workspace {
-    QTemporaryDir dir;
+    QString dir;
+
+    Workspace() = default;
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    ~Workspace()
+    {
+        if (!dir.isEmpty())
+            QDir(dir).removeRecursively();
+    }
 
     bool open(AppContext& ctx)
     {
-        // The shipped database copied as the desktop program makes its working copy.
-        const AppPaths scratch(ctx.paths.shippedDir(), dir.path());
         QString why;
-        if (!dir.isValid() || !scratch.prepareDatabase(&why)) {
+        dir = ctx.leftovers.makePrivateFolder(QDir::tempPath(), &why);
+        if (dir.isEmpty()) {
             std::fprintf(stderr, "kovcal: cannot make a private copy of the shipped database: %s\n",
-                         qPrintable(dir.isValid() ? why : dir.errorString()));
+                         qPrintable(why));
             return false;
         }
-        const QString copy = scratch.AppGetSchema();
-        if (!ctx.db.open(copy, ctx.settings.databaseKey())) {
-            std::fprintf(stderr, "kovcal: cannot open the database: %s\n",
-                         qPrintable(ctx.db.errorString()));
+        // The shipped database copied as the desktop program makes its working copy.
+        if (!ctx.openPrivateDatabase(dir, &why)) {
+            if (ctx.databaseFault() == AppContext::DatabaseFault::WrongKey)
+                std::fprintf(stderr, "kovcal: %s\n", qPrintable(why));
+            else
+                std::fprintf(stderr, "kovcal: cannot open the database: %s\n", qPrintable(why));
             return false;
         }
         // A private copy thrown away at the end: no need to wait for the disk.
         ctx.db.setThrowAway();
-        ctx.paths.setTempDataFile(dir.filePath(QLatin1String(StringTable::TempDataFile)));
+        ctx.paths.setTempDataFile(QDir(dir).filePath(QLatin1String(StringTable::TempDataFile)));
         ctx.bands.LoadBandData(ctx.db, &ctx.messages);
         return true;
     }
 };
+
+// False, with the reason on stderr, when the calibration file at path is not one to load:
+// not a regular file, or larger than any calibration file.
+bool calibrationFileReadable(const QString& path)
+{
+    QString why;
+    if (readBoundedFile(path, &why))
+        return true;
+    std::fprintf(stderr, "kovcal: %s\n", qPrintable(why));
+    return false;
+}
 
 // Progress of a run on stderr, one line per step.
 struct ConsoleObserver : RunObserver {
@@ -424,24 +447,34 @@ struct Assignment {
     QString value;
 };
 
-// Reads NAME=VALUE arguments, and @LIST files of such lines, in order; false on a bad
-// argument.
-bool readAssignments(const QStringList& arguments, QList<Assignment>* out)
+// Reads NAME=VALUE arguments, and @LIST files of such lines, in order; false, with the
+// reason on stderr, on a bad argument or a list that cannot be read.  A list may name
+// further lists, to a depth no script needs, so that a list naming itself comes to an end.
+bool readAssignments(const QStringList& arguments, QList<Assignment>* out, int depth = 0)
 {
+    constexpr int MaxListDepth = 8;
     for (const QString& a : arguments) {
         if (a.startsWith(QLatin1Char('@'))) {
-            QFile list(a.mid(1));
-            if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                std::fprintf(stderr, "kovcal: cannot read %s\n", qPrintable(a.mid(1)));
+            if (depth == MaxListDepth) {
+                std::fprintf(
+                    stderr, "kovcal: %s\n",
+                    qPrintable(KOV::NLSFmt("%0:s: a list may name further lists at most %1:s deep.",
+                                           {a, QString::number(MaxListDepth)})));
+                return false;
+            }
+            QString why;
+            const auto bytes = readBoundedFile(a.mid(1), &why);
+            if (!bytes) {
+                std::fprintf(stderr, "kovcal: %s\n", qPrintable(why));
                 return false;
             }
             QStringList lines;
-            for (const QByteArray& l : list.readAll().split('\n')) {
+            for (const QByteArray& l : bytes->split('\n')) {
                 const QString line = QString::fromUtf8(l).trimmed();
                 if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
                     lines << line;
             }
-            if (!readAssignments(lines, out))
+            if (!readAssignments(lines, out, depth + 1))
                 return false;
             continue;
         }
@@ -616,6 +649,7 @@ int main(int argc, char** argv)
         return usage();
 
     AppContext ctx(AppPaths::locate());
+    ctx.removeWhatKilledRunsLeft();
     ConsoleMessageSink sink;
     sink.setAnswerYes(p.isSet(yes));
     ctx.messages.setSink(&sink);
@@ -629,6 +663,8 @@ int main(int argc, char** argv)
     if (oneFile || command == QLatin1String("edit") || command == QLatin1String("new")) {
         if (args.size() < 2 || (oneFile && args.size() != 2))
             return usage(QStringLiteral("%1 needs a file").arg(command));
+        if (command != QLatin1String("new") && !calibrationFileReadable(args.at(1)))
+            return 1;
         Workspace ws;
         if (!ws.open(ctx))
             return 1;
@@ -662,6 +698,8 @@ int main(int argc, char** argv)
             // A program run that was cut short, by this tool or the desktop program, is
             // named before the radio is touched again.
             RadioOperations(ctx).reportUnfinishedProgramRuns(RadioOperations::Face::CommandLine);
+            if (program && !calibrationFileReadable(args.at(1)))
+                return 1;
             Workspace ws;
             if (!ws.open(ctx))
                 return 1;

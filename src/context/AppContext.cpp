@@ -2,6 +2,8 @@
 
 #include "app/AppServices.h"
 #include "app/Nls.h"
+#include "app/SafeFile.h"
+#include "data/SqlCipherLibrary.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -27,24 +29,83 @@ namespace {
 // encrypted database, so that start-up derives the database key only once.
 std::optional<int> shippedDataVersion(const AppPaths& paths)
 {
-    QFile file(paths.shippedFile(QStringLiteral("KOVCALA.version")));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto text =
+        readBoundedFile(paths.shippedFile(QStringLiteral("KOVCALA.version")), nullptr, 64);
+    if (!text)
         return std::nullopt;
     bool ok = false;
-    const int v = QString::fromLatin1(file.readAll()).trimmed().toInt(&ok);
+    const int v = QString::fromLatin1(*text).trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 } // namespace
 
+void AppContext::removeWhatKilledRunsLeft()
+{
+    leftovers.sweep();
+    LeftoverFiles::setCurrent(&leftovers);
+}
+
 bool AppContext::openWorkingCopy(QString* why)
 {
+    m_databaseFault = DatabaseFault::Unavailable;
     if (!paths.prepareDatabase(why))
         return false;
-    if (db.open(paths.AppGetSchema(), settings.databaseKey()))
+    if (db.open(paths.AppGetSchema(), settings.databaseKey())) {
+        m_databaseFault = DatabaseFault::None;
         return true;
+    }
+    judgeUnopenedDatabase(why);
+    if (m_databaseFault == DatabaseFault::WrongKey && why)
+        *why += QLatin1Char(' ') +
+                KOV::NLSFmt("The working database %0:s is left as it is.", {paths.AppGetSchema()});
+    return false;
+}
+
+bool AppContext::openPrivateDatabase(const QString& folder, QString* why)
+{
+    m_databaseFault = DatabaseFault::Unavailable;
+    const AppPaths scratch(paths.shippedDir(), folder);
+    if (!scratch.prepareDatabase(why))
+        return false;
+    if (db.open(scratch.AppGetSchema(), settings.databaseKey())) {
+        m_databaseFault = DatabaseFault::None;
+        return true;
+    }
+    judgeUnopenedDatabase(why);
+    return false;
+}
+
+void AppContext::judgeUnopenedDatabase(QString* why)
+{
     if (why)
         *why = db.errorString();
-    return false;
+    const QString shipped = paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
+    if (!SqlCipherLibrary::api() || !QFileInfo::exists(shipped)) {
+        m_databaseFault = DatabaseFault::Unavailable;
+        return;
+    }
+    // A file that opens but lacks a table is damaged.  One that is not a database under
+    // the key is damaged or the key is wrong, which an encrypted database cannot tell
+    // apart: the shipped database, which every working copy starts from, can.
+    m_databaseFault = DatabaseFault::Damaged;
+    if (!db.notADatabase())
+        return;
+    WorkingDatabase probe;
+    if (probe.open(shipped, settings.databaseKey(), false))
+        return;
+    // The program's own key not opening its own database is a damaged installation.
+    const QString file = settings.userSettingFile(QLatin1String(AppSettings::DatabaseKeySetting));
+    m_databaseFault = DatabaseFault::Unavailable;
+    if (!probe.notADatabase() || file.isEmpty() || settings.databaseKeyIsDefault())
+        return;
+    m_databaseFault = DatabaseFault::WrongKey;
+    if (why)
+        *why = KOV::NLSFmt(
+            "The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration "
+            "database shipped with the program does not open with it. Correct the "
+            "setting, or remove it to use the program's own key.",
+            {QLatin1String(AppSettings::DatabaseKeySetting),
+             QLatin1String(AppSettings::ApplicationGroup), file});
 }
 
 bool AppContext::moveWorkingCopyAside(const QString& aside, QString* why)
@@ -54,6 +115,7 @@ bool AppContext::moveWorkingCopyAside(const QString& aside, QString* why)
     QFile::remove(aside);
     if (!QFileInfo::exists(working) || QFile::rename(working, aside))
         return true;
+    m_databaseFault = DatabaseFault::Unavailable;
     if (why)
         *why = KOV::NLSFmt("The file %0:s could not be renamed.", {working});
     return false;

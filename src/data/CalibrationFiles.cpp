@@ -281,13 +281,14 @@ bool CalibrationFiles::sumAccepted(const QString& hex, Origin origin)
 
 bool CalibrationFiles::MapDataFromFile(const QString& path, Origin origin)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_messages.AppReportError({53, file.errorString()}, QStringLiteral("MapDataFromFile"));
+    // Never more than a calibration file can be: a device or a huge file is refused.
+    QString error;
+    const std::optional<QByteArray> read = readBoundedFile(path, &error);
+    if (!read) {
+        m_messages.AppReportError({53, error}, QStringLiteral("MapDataFromFile"));
         return false;
     }
-    QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes = *read;
 
     // Everything a load changes, so that a failed load can put it back.
     const RadioIdentity radioBefore = m_radio;
@@ -455,10 +456,10 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
 FileComments ReadCommentsFromFile(const QString& path)
 {
     FileComments c;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = readBoundedFile(path);
+    if (!read)
         return c;
-    const QList<QByteArray> lines = splitFileLines(file.readAll());
+    const QList<QByteArray> lines = splitFileLines(*read);
     c.readable = true;
     const FileHeader h = readFileHeader(lines);
     if (!h.valid)

@@ -1,7 +1,9 @@
 #include "WorkingDatabase.h"
 
 #include "app/Messages.h"
+#include "app/Nls.h"
 
+#include "BandTables.h"
 #include "SqlCipherLibrary.h"
 
 #include <QMap>
@@ -60,6 +62,7 @@ bool WorkingDatabase::open(const QString& path, const QString& key, bool emptyFi
 {
     close();
     m_error.clear();
+    m_notADatabase = false;
     if (!SqlCipherLibrary::api(&m_error))
         return false;
     const QByteArray file = path.toUtf8();
@@ -71,8 +74,19 @@ bool WorkingDatabase::open(const QString& path, const QString& key, bool emptyFi
     const QByteArray k = key.toUtf8();
     lib().key(m_db, k.constData(), int(k.size()));
     // The key is only checked when the first page is read.
-    if (!exec("SELECT count(*) FROM sqlite_master") ||
-        (emptyFields && !exec("DELETE FROM StaticDataTable"))) {
+    if (!exec("SELECT count(*) FROM sqlite_master")) {
+        m_notADatabase = lib().errcode(m_db) == SQLITE_NOTADB;
+        m_error = QString::fromUtf8(lib().errmsg(m_db));
+        close();
+        return false;
+    }
+    // A table or column missing is said once, here, rather than by every read of it.
+    if (const QString missing = missingTablesAndColumns(); !missing.isEmpty()) {
+        m_error = missing;
+        close();
+        return false;
+    }
+    if (emptyFields && !exec("DELETE FROM StaticDataTable")) {
         m_error = QString::fromUtf8(lib().errmsg(m_db));
         close();
         return false;
@@ -93,6 +107,66 @@ bool WorkingDatabase::removeField(const QString& field)
         return false;
     }
     return true;
+}
+
+QString WorkingDatabase::missingTablesAndColumns()
+{
+    QStringList squelch;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 6; ++column)
+            squelch << QLatin1String(BandTables::squelchRowName(row)) +
+                           QLatin1String(BandTables::squelchColumnName(column));
+    QStringList band = {QStringLiteral("Band"),
+                        QStringLiteral("Description"),
+                        QStringLiteral("High_Power_Value"),
+                        QStringLiteral("Mid_Power_Ratio"),
+                        QStringLiteral("Low_Power_Ratio"),
+                        QStringLiteral("IF_Offset")};
+    for (const char* sinad :
+         {"SINAD_Nar_Nar", "SINAD_Nar_Med", "SINAD_Nar_Wid", "SINAD_Wid_Med", "SINAD_Wid_Wid"})
+        band << QLatin1String(sinad);
+    for (int i = 0; i < 5; ++i)
+        band << QStringLiteral("Tx_Freq_%1").arg(i) << QStringLiteral("Rx_Freq_%1").arg(i);
+    const QList<QPair<QString, QStringList>> required = {
+        {QStringLiteral("StaticDataTable"), {QStringLiteral("FieldID"), QStringLiteral("TheData")}},
+        {QStringLiteral("EditSquelchData"), squelch},
+        {QStringLiteral("OriginalSquelchData"), squelch},
+        {QStringLiteral("EditBandData"), band},
+        {QStringLiteral("EditAdvancedSettings"),
+         {QStringLiteral("RowOrder"), QStringLiteral("Gradient"), QStringLiteral("Constant"),
+          QStringLiteral("Min")}},
+    };
+    QStringList missingTables;
+    QStringList problems;
+    for (const auto& [table, columns] : required) {
+        // The names are the program's own, never outside input.
+        QStringList present;
+        const QByteArray sql = "PRAGMA table_info(\"" + table.toLatin1() + "\")";
+        Statement q{prepare(sql.constData())};
+        if (!q.s)
+            return QString::fromUtf8(lib().errmsg(m_db));
+        while (lib().step(q.s) == SQLITE_ROW)
+            present << columnText(q.s, 1);
+        if (present.isEmpty()) {
+            missingTables << table;
+            continue;
+        }
+        QStringList missing;
+        for (const QString& c : columns)
+            if (!present.contains(c, Qt::CaseInsensitive))
+                missing << c;
+        if (missing.size() == 1)
+            problems << KOV::NLSFmt("the table %0:s has no column %1:s", {table, missing.first()});
+        else if (!missing.isEmpty())
+            problems << KOV::NLSFmt("the table %0:s has no columns %1:s",
+                                    {table, missing.join(QStringLiteral(", "))});
+    }
+    if (missingTables.size() == 1)
+        problems.prepend(KOV::NLSFmt("the table %0:s is missing", {missingTables.first()}));
+    else if (!missingTables.isEmpty())
+        problems.prepend(
+            KOV::NLSFmt("the tables %0:s are missing", {missingTables.join(QStringLiteral(", "))}));
+    return problems.join(QStringLiteral("; "));
 }
 
 bool WorkingDatabase::clearFields()

@@ -21,11 +21,18 @@ public:
     WorkingDatabase& operator=(const WorkingDatabase&) = delete;
 
     // Opens the file with the key and empties StaticDataTable.  False with errorString()
-    // when the file is missing, is not a database or the key does not open it.
+    // when the file is missing, is not a database, the key does not open it, or it lacks a
+    // table or column the program reads (all of them named in one sentence).
     bool open(const QString& path, const QString& key, bool emptyFields = true);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString errorString() const { return m_error; }
+    // After a failed open: the file is not a database under the key given.  An encrypted
+    // database cannot tell a wrong key from a damaged file; the caller tells them apart.
+    bool notADatabase() const { return m_notADatabase; }
+    // What the file lacks of the tables and columns the program reads, as one sentence
+    // naming all of it; empty when nothing is missing.
+    QString missingTablesAndColumns();
 
     // Empties StaticDataTable, as open() does: the working data of no radio or file.
     bool clearFields();
@@ -95,6 +102,7 @@ private:
     Messages* m_messages;
     sqlite3* m_db = nullptr;
     QString m_error;
+    bool m_notADatabase = false;
     QVariantMap m_bandRow;
 };
 

@@ -16,7 +16,6 @@
 #include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
-#include "data/SqlCipherLibrary.h"
 #include "diagnostics/DiagnosticsForm.h"
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
@@ -490,12 +489,16 @@ bool MainWindow::openWorkingDatabase()
     QString why;
     if (m_ctx.openDatabase(&why))
         return true;
-    // A working copy that cannot be read (damaged, or made with another key): reinstalling
-    // would not help, since the copy is kept; starting again from the shipped data does.
-    // Without the database library no copy opens, and reinstalling is the cure.
+    // A wrong key setting is the setting's fault: the working database stays as it is.
+    if (m_ctx.databaseFault() == AppContext::DatabaseFault::WrongKey) {
+        m_ctx.messages.NLSMsgBox(why, Msg::OKOnly | Msg::Critical);
+        return false;
+    }
+    // A working copy that cannot be read (damaged, made with another key, a table missing):
+    // reinstalling would not help, since the copy is kept; starting again from the shipped
+    // data does.  Without the database library no copy opens, and reinstalling is the cure.
     const QString working = m_ctx.paths.AppGetSchema();
-    const QString shipped = m_ctx.paths.shippedFile(QLatin1String(StringTable::DatabaseFile));
-    if (SqlCipherLibrary::api() && QFileInfo::exists(working) && QFileInfo::exists(shipped) &&
+    if (m_ctx.databaseFault() == AppContext::DatabaseFault::Damaged &&
         m_ctx.messages.NLSMsgBox(
             KOV::NLSFmt("The working database %0:s cannot be opened: %1:s", {working, why}) +
                 QLatin1Char('\n') +

@@ -148,6 +148,7 @@ int main(int argc, char** argv)
                                Msg::OKOnly | Msg::Information);
         return 0;
     }
+    ctx.removeWhatKilledRunsLeft();
 
     ctx.translations.install(ctx.settings.uiLanguage());
     SetDecimalSymbol();
