@@ -76,7 +76,11 @@ void TestBench::initTestCase()
 
 void TestBench::receiveInstruments()
 {
-    BenchDriver b = driver();
+    // The design's relations, on a radio whose RSSI reads as designed and whose SINAD
+    // meter is steady.
+    SimConfig c = character(QStringLiteral("rssi_offset=0"));
+    c.setCharacter(QStringLiteral("sinad_noise_db=0"));
+    BenchDriver b = driver(c);
     b.send({QLatin1String(Synth400), QStringLiteral("84"), QStringLiteral("110 80")});
     const int best = b.radio().testState().bestTuning;
     b.send(QStringLiteral("117 %1").arg(best));
@@ -308,18 +312,22 @@ void TestBench::varactorFrontEndFollowsTheFrequency()
 
 void TestBench::supplyDrivesTheBatteryReading_data()
 {
+    QTest::addColumn<QString>("scale");
     QTest::addColumn<double>("volts");
     QTest::addColumn<QString>("reading");
-    QTest::newRow("6.0 V") << 6.0 << "180";
-    QTest::newRow("7.5 V") << 7.5 << "225";
-    QTest::newRow("7.2 V") << 7.2 << "216";
-    QTest::newRow("9.0 V") << 9.0 << "270";
+    QTest::newRow("30 per volt, 6.0 V") << "30" << 6.0 << "180";
+    QTest::newRow("30 per volt, 7.5 V") << "30" << 7.5 << "225";
+    QTest::newRow("30 per volt, 9.0 V") << "30" << 9.0 << "270";
+    QTest::newRow("29.2 per volt, 7.2 V") << "29.2" << 7.2 << "210";
+    QTest::newRow("30.8 per volt, 7.2 V") << "30.8" << 7.2 << "222";
+    QTest::newRow("30.8 per volt, 6.0 V") << "30.8" << 6.0 << "185";
 }
 
 void TestBench::supplyDrivesTheBatteryReading()
 {
+    QFETCH(QString, scale);
     QFETCH(double, volts);
-    BenchDriver b = driver();
+    BenchDriver b = driver(character(QStringLiteral("battery_counts_per_volt=") + scale));
     b.bench([volts](BenchControls& c) { c.supplyVolts = volts; });
     QTEST(b.send(QStringLiteral("46")), "reading");
 }
@@ -338,9 +346,9 @@ void TestBench::characteristicsFollowTheSerial()
         QVERIFY2(v >= e.low && v <= e.high, e.name);
         (first.character().*(e.member) == second.character().*(e.member) ? same : differ)++;
     }
-    // Only the battery scale is the same on every radio; a whole-step squelch threshold
-    // may happen to match.
-    QVERIFY2(differ >= RadioCharacter::entries().size() - 3, qPrintable(QString::number(same)));
+    // Nothing is the same on every radio (the battery scale too has its spread); a
+    // whole-step squelch threshold may happen to match.
+    QVERIFY2(differ >= RadioCharacter::entries().size() - 2, qPrintable(QString::number(same)));
     // Squelch thresholds are whole steps, so one threshold is exactly the answer.
     QCOMPARE(first.character().squelchWide, std::round(first.character().squelchWide));
 
@@ -366,7 +374,9 @@ void TestBench::squelchOverride_data()
 void TestBench::squelchOverride()
 {
     QFETCH(int, threshold);
-    BenchDriver b = driver(character(QStringLiteral("squelch_wide=%1").arg(threshold)));
+    // A steady squelch detector: the threshold is exactly where the mute changes over.
+    BenchDriver b = driver(character(QStringLiteral("squelch_wide=%1").arg(threshold),
+                                     character(QStringLiteral("squelch_noise_db=0"))));
     b.send({QLatin1String(Synth400), QStringLiteral("84")});
     b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
     const RadioPhysics p = b.radio().physics();
@@ -530,7 +540,7 @@ void TestBench::inServiceLayoutFollowsTheVersion()
     f[QStringLiteral("CalculatedMaxVolume")] = 200;
     f[QStringLiteral("LowBattOff")] = 186;
     f[QStringLiteral("C_TxFrequency25Offset")] = 36; // not in a 0100 item
-    const SimRadio radio;
+    const SimRadio radio(character(QStringLiteral("battery_counts_per_volt=30")));
     const RadioPhysics p = radio.physics();
     for (int version : {100, 101, 103}) {
         const InServiceRadio r(InServiceRadio::memoryFromFields(f, version), version,
@@ -732,22 +742,29 @@ void TestBench::hostReportsBenchChanges()
     c.supplyVolts = 6.0;
     host.setBenchControls(c);
     QCOMPARE(host.benchChanges(), before + 1);
-    QCOMPARE(host.benchReadings().battery, 180);
+    const int at6 = int(std::lround(6.0 * host.radio().character().batteryCountsPerVolt));
+    QCOMPARE(host.benchReadings().battery, at6);
     QCOMPARE(calls.load(), 1);
     {
         std::lock_guard<std::mutex> lock(seenLock);
-        QCOMPARE(seen.battery, 180);
+        QCOMPARE(seen.battery, at6);
     }
     // Setting the same again changes nothing.
     host.setBenchControls(c);
     QCOMPARE(host.benchChanges(), before + 1);
 
-    // Commands on the serial port change the readings too.
+    // Commands on the serial port change the readings too, and the change is reported
+    // before the radio's answer goes back.
     const int fd = ::open(host.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     QVERIFY(fd >= 0);
     QVERIFY(::write(fd, "^%33\r", 5) == 5);
-    QTRY_VERIFY(host.benchReadings().transmitting);
-    QTRY_COMPARE(calls.load(), 2);
+    QByteArray answer;
+    char ch = 0;
+    while (answer != "v--" && ::read(fd, &ch, 1) == 1)
+        answer += ch;
+    QCOMPARE(answer, QByteArray("v--"));
+    QCOMPARE(calls.load(), 2);
+    QVERIFY(host.benchReadings().transmitting);
     {
         std::lock_guard<std::mutex> lock(seenLock);
         QVERIFY(seen.transmitting);
@@ -771,10 +788,14 @@ void TestBench::kovsimBench()
         return out;
     };
     // The device path first, then every reading and setting once.
+    const double scale = SimRadio(SimConfig{}).character().batteryCountsPerVolt;
+    auto battery = [scale](double volts) {
+        return QStringLiteral("\nbattery=%1\n").arg(std::lround(volts * scale));
+    };
     QTRY_VERIFY(lines().contains(QStringLiteral("supply_v=7.50\n")));
     QVERIFY(out.startsWith(QStringLiteral("/dev/")));
     QVERIFY(out.contains(QStringLiteral("\ncarrier_mhz=none\n")));
-    QVERIFY(out.contains(QStringLiteral("\nbattery=225\n")));
+    QVERIFY(out.contains(battery(7.5)));
     QVERIFY(out.contains(QStringLiteral("\npower_w=0.000\n")));
 
     const int fd = ::open(link.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
@@ -783,17 +804,43 @@ void TestBench::kovsimBench()
     ::tcgetattr(fd, &tio);
     ::cfmakeraw(&tio);
     ::tcsetattr(fd, TCSANOW, &tio);
-    const QByteArray commands = "^%32\r101 64016 1 60592 1 0\r111 120\r114 200\r33\r";
-    QVERIFY(::write(fd, commands.constData(), size_t(commands.size())) == commands.size());
-    QTRY_VERIFY(lines().contains(QStringLiteral("\ntx=1\n")));
-    QTRY_VERIFY(lines().contains(QStringLiteral("\ncarrier_mhz=400.")));
-    const qsizetype at = out.lastIndexOf(QStringLiteral("\npower_w="));
-    QVERIFY(at > 0);
-    QVERIFY(out.mid(at + 9, out.indexOf(QLatin1Char('\n'), at + 1) - at - 9).toDouble() > 1.0);
+    auto prompts = [fd](int count) {
+        char c = 0;
+        while (count > 0 && ::read(fd, &c, 1) == 1)
+            count -= c == '-';
+        return count == 0;
+    };
+    const QByteArray setup = "^%32\r101 64016 1 60592 1 0\r111 120\r114 200\r";
+    QVERIFY(::write(fd, setup.constData(), size_t(setup.size())) == setup.size());
+    QVERIFY(prompts(5));
+    // Each command's readings are printed before the next command arrives: a technician
+    // at the meters never reads the previous command's effect.
+    const struct {
+        QByteArray line;
+        QString printed;
+    } steps[] = {{"33\r", QStringLiteral("tx=1\n")},
+                 {"30\r", QStringLiteral("power_w=0.000\n")},
+                 {"31\r", QStringLiteral("power_w=")},
+                 {"111 121\r", QStringLiteral("current_ma=")},
+                 {"32\r", QStringLiteral("carrier_mhz=none\n")}};
+    for (const auto& step : steps) {
+        lines();
+        const qsizetype mark = out.size();
+        QVERIFY(::write(fd, step.line.constData(), size_t(step.line.size())) == step.line.size());
+        QVERIFY(prompts(1));
+        QTRY_VERIFY2(
+            (QLatin1Char('\n') + lines().mid(mark)).contains(QLatin1Char('\n') + step.printed),
+            qPrintable(step.line + " printed " + out.mid(mark)));
+        if (step.line == "31\r") {
+            const qsizetype at = out.lastIndexOf(QStringLiteral("\npower_w="));
+            QVERIFY(out.mid(at + 9, out.indexOf(QLatin1Char('\n'), at + 1) - at - 9).toDouble() >
+                    1.0);
+        }
+    }
 
     // A setting on standard input changes the bench: the battery reading follows.
     sim.write("supply_v=6.0\n");
-    QTRY_VERIFY(lines().contains(QStringLiteral("\nbattery=180\n")));
+    QTRY_VERIFY(lines().contains(battery(6.0)));
     QVERIFY(out.contains(QStringLiteral("\nsupply_v=6.00\n")));
     sim.write("supply_v=12\n");
     QString err;
