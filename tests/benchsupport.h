@@ -7,6 +7,7 @@
 #include "data/BandTables.h"
 #include "data/RecordLines.h"
 #include "procedures/common/CalibrationMath.h"
+#include "procedures/squelch/SquelchMath.h"
 #include "procedures/tuning/TuningMath.h"
 #include "sim/InService.h"
 #include "sim/SimRadio.h"
@@ -570,6 +571,27 @@ private:
     SquelchLimits m_limits;
     bool m_newLimits;
 };
+
+// The squelch's automatic search (Squelch::AutosetSearch, Squelch::PassVote) on the radio
+// as the window runs it: each try from the reset threshold, the mute status read after
+// every "118"; the threshold found, nullopt when the search found none.
+inline std::optional<int> autosetSquelch(BenchDriver& b, bool opening)
+{
+    Squelch::AutosetSearch search(opening);
+    const QString reset = QStringLiteral("118 %1").arg(search.resetThreshold());
+    b.send(reset);
+    while (!search.done()) {
+        Squelch::PassVote vote(opening);
+        while (!vote.decided()) {
+            b.send(QStringLiteral("118 %1").arg(search.value()));
+            if (vote.record(b.send(QStringLiteral("25")) == QLatin1String("1")))
+                b.send(reset);
+        }
+        b.send(reset);
+        search.record(vote.open());
+    }
+    return search.result();
+}
 
 // Programs a calibration item into the radio as the program does, record line by line.
 inline bool programCalibration(SimRadio& radio, const QByteArray& memory)

@@ -33,6 +33,10 @@ private slots:
     void characteristicsFollowTheSerial();
     void squelchOverride_data();
     void squelchOverride();
+    void squelchJitters();
+    void sinadMeterJitters();
+    void squelchAutosetFindsEveryThreshold_data();
+    void squelchAutosetFindsEveryThreshold();
     void everyTargetIsReachable_data();
     void everyTargetIsReachable();
     void inServiceSettings_data();
@@ -410,6 +414,155 @@ void TestBench::squelchOverride()
     QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("1"));
     b.bench([close](BenchControls& c) { c.generatorDbm = close - 0.05; });
     QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("0"));
+}
+
+void TestBench::squelchJitters()
+{
+    // Near the threshold the detector's jitter makes the mute status differ from one look
+    // to the next; a steady detector (squelch_noise_db = 0) always reads the same.  The
+    // same radio gives the same readings every run.
+    auto readings = [](const QString& noise) {
+        SimConfig c = character(QStringLiteral("squelch_wide=150"));
+        c.setCharacter(QStringLiteral("squelch_db_per_step=0.1"));
+        c.setCharacter(QStringLiteral("squelch_noise_db=") + noise);
+        BenchDriver b = driver(c);
+        b.send({QLatin1String(Synth400), QStringLiteral("84")});
+        b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+        const RadioPhysics p = b.radio().physics();
+        // Half a step above the opening quieting of threshold 150.
+        b.bench([&p](BenchControls& ctl) {
+            ctl.generatorDbm = p.levelForQuieting(12.05, ChannelWidth::Wide, 0);
+        });
+        QString seen;
+        for (int i = 0; i < 200; ++i) {
+            b.send(QStringLiteral("118 0")); // shut
+            b.send(QStringLiteral("118 150"));
+            seen += b.send(QStringLiteral("25"));
+        }
+        return seen;
+    };
+    const QString steady = readings(QStringLiteral("0"));
+    QCOMPARE(steady, QString(200, QLatin1Char('1')));
+    const QString noisy = readings(QStringLiteral("0.05"));
+    QCOMPARE(readings(QStringLiteral("0.05")), noisy);
+    // Half a step is one rms of this jitter: about one look in six finds the mute shut.
+    const qsizetype shut = noisy.count(QLatin1Char('0'));
+    QVERIFY2(shut > 15 && shut < 60, qPrintable(QString::number(shut)));
+    // Four steps away (0.35 dB, beyond three rms) the jitter never changes a reading.
+    SimConfig c = character(QStringLiteral("squelch_wide=150"));
+    c.setCharacter(QStringLiteral("squelch_db_per_step=0.1"));
+    c.setCharacter(QStringLiteral("squelch_noise_db=0.05"));
+    BenchDriver b = driver(c);
+    b.send({QLatin1String(Synth400), QStringLiteral("84")});
+    b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+    const RadioPhysics p = b.radio().physics();
+    b.bench([&p](BenchControls& ctl) {
+        ctl.generatorDbm = p.levelForQuieting(12.05, ChannelWidth::Wide, 0);
+    });
+    for (int i = 0; i < 200; ++i) {
+        b.send(QStringLiteral("118 0"));
+        b.send(QStringLiteral("118 146"));
+        QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("0"));
+        b.send(QStringLiteral("118 154"));
+        QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("1"));
+    }
+}
+
+void TestBench::sinadMeterJitters()
+{
+    // The SINAD meter's reading wanders around the true value, never beyond three rms;
+    // looking again shows another reading, and the average of many comes close.
+    SimConfig c = character(QStringLiteral("sinad_noise_db=0.1"));
+    BenchDriver b = driver(c);
+    b.send({QLatin1String(Synth400), QStringLiteral("84"), QStringLiteral("110 80"),
+            QStringLiteral("21")});
+    b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+    const RadioPhysics p = b.radio().physics();
+    b.bench([&p](BenchControls& ctl) {
+        ctl.generatorDbm = p.levelForQuieting(12, ChannelWidth::Wide, 0);
+    });
+    const double truth =
+        p.sinadMeterDb(b.radio().benchControls().generatorDbm, 3.0, 1000, ChannelWidth::Wide, 0);
+    QCOMPARE(QString::number(truth, 'f', 2), QStringLiteral("12.00"));
+    QSet<QString> distinct;
+    double sum = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double r = b.radio().sampleReadings().sinadDb;
+        QVERIFY2(std::abs(r - truth) <= 0.3 + 1e-9, qPrintable(QString::number(r)));
+        distinct << QString::number(r, 'f', 2);
+        sum += r;
+    }
+    QVERIFY(distinct.size() > 20);
+    QVERIFY2(std::abs(sum / 400 - truth) < 0.03, qPrintable(QString::number(sum / 400)));
+    // Without jitter the meter reads the truth every time.
+    BenchDriver steady = driver(character(QStringLiteral("sinad_noise_db=0")));
+    steady.send({QLatin1String(Synth400), QStringLiteral("84"), QStringLiteral("110 80"),
+                 QStringLiteral("21")});
+    steady.send(QStringLiteral("117 %1").arg(steady.radio().testState().bestTuning));
+    steady.bench([&p](BenchControls& ctl) {
+        ctl.generatorDbm = p.levelForQuieting(12, ChannelWidth::Wide, 0);
+    });
+    const double first = steady.radio().sampleReadings().sinadDb;
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(steady.radio().sampleReadings().sinadDb, first);
+}
+
+void TestBench::squelchAutosetFindsEveryThreshold_data()
+{
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<QString>("noise"); // squelch_noise_db
+    QTest::newRow("opening, steady detector") << true << "0";
+    QTest::newRow("closing, steady detector") << false << "0";
+    QTest::newRow("opening, jitter 0.02 dB") << true << "0.02";
+    QTest::newRow("closing, jitter 0.02 dB") << false << "0.02";
+    QTest::newRow("opening, jitter 0.05 dB") << true << "0.05";
+    QTest::newRow("closing, jitter 0.05 dB") << false << "0.05";
+}
+
+void TestBench::squelchAutosetFindsEveryThreshold()
+{
+    // The automatic search for every threshold it can find, the signal half a step beyond
+    // the change-over: exact on a steady detector, within the jitter's reach (three rms) on
+    // a jittering one.  Each try starts from the reset threshold, which must shut the mute
+    // (0, opening search) or open it (255, closing search): with 2 dB of hysteresis it
+    // cannot within 20 steps of the end, so the table stops 25 steps short of it (the
+    // sliders stop further still: 55..210).
+    QFETCH(bool, opening);
+    QFETCH(QString, noise);
+    SimConfig c = character(QStringLiteral("squelch_medium=150"));
+    c.setCharacter(QStringLiteral("squelch_db_per_step=0.1"));
+    c.setCharacter(QStringLiteral("squelch_hysteresis_db=2"));
+    c.setCharacter(QStringLiteral("squelch_noise_db=") + noise);
+    BenchDriver b = driver(c);
+    b.send({QLatin1String(Synth400), QStringLiteral("85")});
+    b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+    const RadioPhysics p = b.radio().physics();
+    const double sigma = noise.toDouble();
+    const int reach = int(std::ceil((3 * sigma - 0.05) / 0.1 - 1e-9)) + (sigma > 0 ? 1 : 0);
+    QMap<int, int> misses; // by how many steps, how often
+    for (int t = opening ? 25 : 0; t <= (opening ? 255 : 230); ++t) {
+        // Opening: the mute opens from t up.  Closing: coming down from open it closes at
+        // t and below.
+        const double q = opening ? 12 + (150 - t) * 0.1 + 0.05 : 12 + (150 - t) * 0.1 - 2 - 0.05;
+        b.bench([&](BenchControls& ctl) {
+            ctl.generatorDbm = p.levelForQuieting(q, ChannelWidth::Medium, 0);
+        });
+        const std::optional<int> found = autosetSquelch(b, opening);
+        QVERIFY2(found, qPrintable(QStringLiteral("nothing found for %1").arg(t)));
+        ++misses[*found - t];
+        QVERIFY2(
+            std::abs(*found - t) <= reach,
+            qPrintable(QStringLiteral("%1 found for %2 (reach %3)").arg(*found).arg(t).arg(reach)));
+    }
+    if (sigma == 0)
+        QCOMPARE(misses.keys(), QList<int>{0});
+    QStringList spread;
+    for (auto it = misses.cbegin(); it != misses.cend(); ++it)
+        spread << QStringLiteral("%1%2: %3")
+                      .arg(it.key() > 0 ? "+" : "")
+                      .arg(it.key())
+                      .arg(it.value());
+    qInfo("%s", qPrintable(spread.join(QStringLiteral(", "))));
 }
 
 void TestBench::everyTargetIsReachable_data()

@@ -135,7 +135,9 @@ void TestCli::sendPrintsTheDecodedReply_data()
 void TestCli::sendPrintsTheDecodedReply()
 {
     QFETCH(QString, line);
-    startSim({QStringLiteral("--test-mode")});
+    // A radio whose battery reading is 30 counts per volt: 225 at the bench's 7.5 V.
+    startSim({QStringLiteral("--test-mode"), QStringLiteral("--character"),
+              QStringLiteral("battery_counts_per_volt=30")});
     const Result r = kovcal({QStringLiteral("send"), QStringLiteral("--port"), m_port, line});
     QCOMPARE(r.exitCode, 0);
     QTEST(r.out, "out");

@@ -81,6 +81,7 @@ private slots:
     void squelchAutoset_data();
     void squelchAutoset();
     void squelchAutosetStops();
+    void squelchAutosetErrorReply();
     void modulationTypedReadings();
     void deviationTestDeviations_data();
     void deviationTestDeviations();
@@ -187,7 +188,12 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
         QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation1"))->text(),
                  QStringLiteral("2.4 kHz"));
         QCOMPARE(labelText(form, "lblTestFrequency"), QStringLiteral("400.1 MHz"));
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2 dBm"));
+        // The closing level is the opening one lowered by this much: said so, in dB.
+        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2 dB"));
+        bool captioned = false;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            captioned |= l->text() == QLatin1String("Decrease RF Signal Power By:");
+        QVERIFY(captioned);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtTestLoad"))->text(),
                  QStringLiteral("16 ohms"));
         // Narrow on narrow hardware, new limits: open 90..180, close 75..160.
@@ -215,7 +221,7 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
                  QStringLiteral("120"));
         QCOMPARE(open->value(), 125); // the stored medium thresholds
         QCOMPARE(close->value(), 110);
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2.5 dBm"));
+        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2.5 dB"));
         QCOMPARE(open->maximum(), 190);
         // A pair that can be saved is kept when the deviation changes.
         FormBench::move(form, "sldMuteOpenAdjust", 150);
@@ -273,7 +279,7 @@ void TestReceiver::squelchLimitsFollowTheSerial()
               "openMinimum");
         QTEST(form->findChild<QSlider*>(QStringLiteral("sldMuteCloseAdjust"))->minimum(),
               "closeMinimum");
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("3 dBm"));
+        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("3 dB"));
         QCoro::waitFor(form->pressCancel());
     });
 }
@@ -283,13 +289,24 @@ void TestReceiver::squelchAutoset_data()
     QTest::addColumn<bool>("opening");
     QTest::addColumn<int>("threshold"); // squelch_medium of the radio
     QTest::addColumn<double>("quieting");
-    QTest::addColumn<bool>("found");
-    QTest::newRow("opening in between") << true << 140 << 12.0 << true;
-    QTest::newRow("opening, open at 0") << true << 0 << 12.0 << false;
-    QTest::newRow("opening, opens only at 255") << true << 255 << 12.0 << false;
-    QTest::newRow("closing in between") << false << 140 << 9.0 << true;
-    QTest::newRow("closing, opens at 0") << false << 0 << 9.0 << true;
-    QTest::newRow("closing, never closes") << false << 140 << 40.0 << false;
+    QTest::addColumn<bool>("steady"); // the squelch detector without jitter
+    QTest::addColumn<QString>("outcome");
+    // Medium channel on wide hardware, old limits: open 90..200, close 75..180.
+    const QString found = QStringLiteral("Autoset squelch successful.");
+    const QString failed = QStringLiteral("Autoset squelch failed.");
+    const QString outside = QStringLiteral("outside");
+    QTest::newRow("opening at 152") << true << 152 << 12.0 << true << found;
+    QTest::newRow("opening at 151") << true << 151 << 12.0 << true << found;
+    QTest::newRow("opening at the slider minimum") << true << 90 << 12.0 << true << found;
+    QTest::newRow("opening below the slider") << true << 60 << 12.0 << true << outside;
+    QTest::newRow("opening above the slider") << true << 230 << 12.0 << true << outside;
+    QTest::newRow("opening, open at 0") << true << 0 << 12.0 << true << failed;
+    QTest::newRow("opening, never opens") << true << 140 << -5.0 << true << failed;
+    QTest::newRow("opening, jittering detector") << true << 147 << 12.0 << false << found;
+    QTest::newRow("closing in between") << false << 132 << 9.9 << true << found;
+    QTest::newRow("closing below the slider") << false << 0 << 9.0 << true << outside;
+    QTest::newRow("closing, never closes") << false << 140 << 40.0 << true << failed;
+    QTest::newRow("closing, jittering detector") << false << 140 << 9.0 << false << found;
 }
 
 void TestReceiver::squelchAutoset()
@@ -297,8 +314,12 @@ void TestReceiver::squelchAutoset()
     QFETCH(bool, opening);
     QFETCH(int, threshold);
     QFETCH(double, quieting);
-    QFETCH(bool, found);
-    FormBench b(withCharacter(QStringLiteral("squelch_medium=%1").arg(threshold)));
+    QFETCH(bool, steady);
+    QFETCH(QString, outcome);
+    SimConfig config = withCharacter(QStringLiteral("squelch_medium=%1").arg(threshold));
+    if (steady)
+        config = withCharacter(QStringLiteral("squelch_noise_db=0"), config);
+    FormBench b(config);
     QStringList progress;
     b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
         QVERIFY(form);
@@ -313,34 +334,61 @@ void TestReceiver::squelchAutoset()
         // The threshold the technician would find: where the mute first opens coming up
         // from closed, or last closes coming down from open.
         int expected = opening ? 256 : -1;
+        const double q = p.quietingDb(b.host.benchControls().generatorDbm, medium, detune);
         for (int t = 0; t <= 255; ++t) {
-            const double q = p.quietingDb(b.host.benchControls().generatorDbm, medium, detune);
             if (opening && expected > 255 && p.muteOpen(false, q, t, medium))
                 expected = t;
             if (!opening && !p.muteOpen(true, q, t, medium))
                 expected = t;
         }
+        // How far the detector's jitter can move a reading, in threshold steps.
+        const RadioCharacter& rc = radio.character();
+        const int reach =
+            int(std::ceil((3 * rc.squelchNoiseDb + 0.01) / rc.squelchDbPerStep - 1e-9));
         auto* instructions = form->findChild<QTextEdit*>(QStringLiteral("txtInstructions"));
         connect(instructions, &QTextEdit::textChanged, form,
                 [&] { progress << instructions->toPlainText(); });
-        QCoro::waitFor(opening ? form->autosetOpen() : form->autosetClose());
-        QVERIFY(form->isInTest());
         auto* slider = form->findChild<QSlider*>(opening ? QStringLiteral("sldMuteOpenAdjust")
                                                          : QStringLiteral("sldMuteCloseAdjust"));
-        if (found) {
-            QCOMPARE(b.texts().last(), QStringLiteral("Autoset squelch successful."));
-            const int v = slider->value();
-            const int want = std::clamp(expected, slider->minimum(), slider->maximum());
-            QVERIFY2(v == want || v == want + 1,
-                     qPrintable(QStringLiteral("%1 against %2").arg(v).arg(expected)));
+        const int before = slider->value();
+        b.recorder.clear();
+        QCoro::waitFor(opening ? form->autosetOpen() : form->autosetClose());
+        QVERIFY(form->isInTest());
+        // One message, whatever the outcome.
+        QCOMPARE(b.texts().size(), 1);
+        if (outcome == QLatin1String("outside")) {
+            QCOMPARE(b.texts().first(),
+                     QStringLiteral("Autoset squelch found the threshold %1, outside the limits "
+                                    "of %2 to %3 for this test deviation. The threshold stays "
+                                    "at %4; check the RF signal power and try again.")
+                         .arg(expected)
+                         .arg(slider->minimum())
+                         .arg(slider->maximum())
+                         .arg(before));
+            QCOMPARE(slider->value(), before);
+        } else {
+            QCOMPARE(b.texts().first(), outcome);
+            if (outcome == QLatin1String("Autoset squelch failed."))
+                QCOMPARE(slider->value(), before);
+            else if (steady)
+                QCOMPARE(slider->value(), expected);
+            else
+                QVERIFY2(std::abs(slider->value() - expected) <= reach,
+                         qPrintable(QStringLiteral("%1 against %2 within %3")
+                                        .arg(slider->value())
+                                        .arg(expected)
+                                        .arg(reach)));
+        }
+        // The radio holds what the slider shows, and the status shown is read there.
+        const QString value = QString::number(slider->value());
+        QVERIFY(b.sent(0).endsWith(QStringLiteral("118 %1\r25\r").arg(value)));
+        QCOMPARE(b.host.radio().testState().squelch, slider->value());
+        QCOMPARE(labelText(form, "lblMuteStatus"), b.host.radio().testState().muteOpen
+                                                       ? QStringLiteral("Open")
+                                                       : QStringLiteral("Closed"));
+        if (steady && outcome == QLatin1String("Autoset squelch successful."))
             QCOMPARE(labelText(form, "lblMuteStatus"),
                      opening ? QStringLiteral("Open") : QStringLiteral("Closed"));
-        } else {
-            QCOMPARE(b.texts().last(), QStringLiteral("Autoset squelch failed."));
-        }
-        // The value found is not sent: the radio was last reset, then read.
-        QVERIFY(b.sent(0).endsWith(opening ? QLatin1String("118 0\r25\r")
-                                           : QLatin1String("118 255\r25\r")));
         QVERIFY(form->currentInstruction() == 1);
         QCoro::waitFor(form->pressCancel());
     });
@@ -349,10 +397,9 @@ void TestReceiver::squelchAutoset()
             QStringLiteral("Attempting the Autoset squelch. Please wait.....\n\nPass %1 of 8")
                 .arg(k)));
     QVERIFY(!progress.join(QString()).contains(QLatin1String("Pass 9")));
-    // Each pass ends with the reset; a pass in which the mute never changes over asks ten
-    // times.
+    // Each try ends with the reset: eight passes and the last candidate.
     const QString reset = opening ? QStringLiteral("118 0\r") : QStringLiteral("118 255\r");
-    QVERIFY(b.sent(0).count(reset) >= 8);
+    QVERIFY(b.sent(0).count(reset) >= 9);
 }
 
 void TestReceiver::squelchAutosetStops()
@@ -379,10 +426,30 @@ void TestReceiver::squelchAutosetStops()
         QVERIFY(form->isInTest());
         QVERIFY(b.texts().isEmpty());
         QCOMPARE(open->value(), before);
+        // The radio is left at the threshold the slider shows, not at a candidate.
+        QVERIFY(b.sent(0).endsWith(QStringLiteral("118 %1\r25\r").arg(before)));
+        QCOMPARE(b.host.radio().testState().squelch, before);
         QVERIFY(instructions->toPlainText().startsWith(QLatin1String("1. Ensure")));
         QCoro::waitFor(form->pressCancel());
     });
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("SquelchThreshold")), 2);
+}
+
+void TestReceiver::squelchAutosetErrorReply()
+{
+    // A radio that answers the mute status query with an error: the search ends at its
+    // first answer, with the radio's message once, and the window closes as on any
+    // exchange that failed.
+    FormBench b(faulty(QStringLiteral("error:25:{X37}")));
+    b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
+        QVERIFY(form);
+        b.recorder.clear();
+        QCoro::waitFor(form->autosetOpen());
+        QVERIFY(!form->isInTest());
+    });
+    QCOMPARE(b.texts(), QStringList{QStringLiteral("Battery low")});
+    QCOMPARE(b.sent(0).count(QLatin1String("\r25\r")), 1);
+    QVERIFY(b.window->navigator()->isEnabled());
 }
 
 void TestReceiver::modulationTypedReadings()
