@@ -4,6 +4,8 @@
 // calibration to a radio that meets its targets, kovsim --bench and the Test Bench window.
 
 #include "benchsupport.h"
+#include "data/FieldMap.h"
+#include "data/clsItem.h"
 #include "datasupport.h"
 #include "sim/PtyHost.h"
 
@@ -42,6 +44,8 @@ private slots:
     void inServiceSettings_data();
     void inServiceSettings();
     void inServiceLayoutFollowsTheVersion();
+    void factoryCalibration_data();
+    void factoryCalibration();
     void calibratedPowerCommands();
     void closedLoop_data();
     void closedLoop();
@@ -714,6 +718,121 @@ void TestBench::inServiceLayoutFollowsTheVersion()
              40.0);
 }
 
+void TestBench::factoryCalibration_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::newRow("band H, version 0103") << SimConfig{};
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    b.calDBVersion = QStringLiteral("0101");
+    b.hardwareBandwidth = 2;
+    b.serial = 0x3D6B68; // 14025000: 200-step volume pot, new squelch limits
+    QTest::newRow("narrow band B, version 0101") << b;
+    SimConfig a;
+    a.band = QStringLiteral("A");
+    a.calDBVersion = QStringLiteral("0100");
+    a.serial = 0x000001;
+    QTest::newRow("band A, version 0100") << a;
+    SimConfig k;
+    k.band = QStringLiteral("K");
+    k.calDBVersion = QStringLiteral("0102");
+    k.hardwareBandwidth = 2;
+    QTest::newRow("narrow band K, version 0102") << k;
+    SimConfig y;
+    y.variant = QStringLiteral("L"); // band Y: the low half of band H
+    QTest::newRow("band Y") << y;
+}
+
+void TestBench::factoryCalibration()
+{
+    // A new simulated radio holds what the factory would have put there for a radio of
+    // the design's nominal characteristics: read back and put in service, such a radio
+    // meets every target the procedures calibrate for.
+    QFETCH(SimConfig, config);
+    const SimRadio radio(config);
+    const QByteArray memory = radio.calibrationMemory();
+    QCOMPARE(memory.size(), clsItem::calibrationItemSize(config.calDBVersion));
+    quint32 sum = 0;
+    for (qsizetype i = 0; i + 2 < memory.size(); ++i)
+        sum += static_cast<unsigned char>(memory.at(i));
+    QCOMPARE(quint32(static_cast<unsigned char>(memory.at(memory.size() - 2))) * 256 +
+                 static_cast<unsigned char>(memory.at(memory.size() - 1)),
+             sum & 0xFFFF);
+
+    const QString programBand = config.programBand();
+    const BandData& band = m_tables.band(programBand);
+    const int version = calDBVersionNumber(config.calDBVersion);
+    const RadioPhysics nominal(RadioCharacter{}, radio.physics().band(), radio.volumeSteps());
+    const InServiceRadio r(memory, version, programBand, nominal);
+    QStringList problems;
+    auto near = [&problems](double value, double target, double within, const QString& what) {
+        if (std::abs(value - target) > within)
+            problems << QStringLiteral("%1 = %2, not %3").arg(what).arg(value).arg(target);
+    };
+    for (int n = 0; n < 4; ++n)
+        near(r.calibrationMHz(n), band.txFreq[n], 1e-6, QStringLiteral("F%1").arg(n));
+    const BandDesign& design = nominal.band();
+    const std::array<double, 3> rated = {design.ratedHighW, design.ratedMidW, design.ratedLowW};
+    const PowerLevel levels[] = {PowerLevel::High, PowerLevel::Mid, PowerLevel::Low};
+    for (const TestPoint& at : testPoints(band.txFreq)) {
+        const double mhz = at.mhz;
+        for (int l = 0; l < 3; ++l)
+            near(r.powerW(levels[l], mhz) / rated[l], 1, 0.02,
+                 QStringLiteral("power %1 at %2").arg(l).arg(mhz));
+        // The front end bends between test frequencies where the firmware's line does
+        // not: a step more there.
+        if (design.tunableFrontEnd)
+            near(r.frontTuningError(mhz), 0, at.testFrequency ? 1 : 2,
+                 QStringLiteral("tuning at %1").arg(mhz));
+        near(r.balanceRatio(mhz), 1, 0.02, QStringLiteral("balance at %1").arg(mhz));
+        near(r.maximumDeviationKHz(ChannelWidth::Wide, mhz), 4.75, 0.15,
+             QStringLiteral("deviation at %1").arg(mhz));
+    }
+    near(r.carrierErrorHz(band.txFreq[0]), 0, 1e-6, QStringLiteral("carrier error"));
+    if (programBand == QLatin1String("B")) {
+        for (double mhz : {136.1, 149.0, 162.0}) {
+            near(r.rasterCarrierOffsetHz(mhz), 2500, 60, QStringLiteral("Tx pull at %1").arg(mhz));
+            near(r.rasterReceiveOffsetHz(mhz), 2500, 150, QStringLiteral("Rx pull at %1").arg(mhz));
+        }
+    }
+    // Squelch: country thresholds inside the shipped limits of the radio's rows; the mute
+    // opens at 12 dB SINAD and closes 3 dB lower.
+    const bool narrowHardware = config.hardwareBandwidth == 2;
+    const bool newLimits = Squelch::usesNewLimits(config.serialNumber());
+    const double rx0 = band.rxFreq[0];
+    for (ChannelWidth w : {ChannelWidth::Narrow, ChannelWidth::Medium, ChannelWidth::Wide}) {
+        const int deviation = int(w) + 1;
+        const auto row = Squelch::limitRow(deviation, config.hardwareBandwidth);
+        if (!row)
+            continue;
+        QList<int> limits;
+        for (int c = 0; c < 6; ++c)
+            limits << m_tables.squelchLimit(row->row, c);
+        const Squelch::SliderLimits l = Squelch::sliderLimits(limits, newLimits);
+        const int open = r.squelchThreshold(w, true, false);
+        const int closed = r.squelchThreshold(w, false, false);
+        if (open < l.openMin || open > l.openMax || closed < l.closeMin || closed > l.closeMax)
+            problems << QStringLiteral("squelch %1: %2 / %3").arg(deviation).arg(open).arg(closed);
+        const double twelve = nominal.levelForQuieting(12, w, r.frontTuningError(rx0));
+        near(r.squelchOpeningDbm(w, false, rx0), twelve, 0.1, QStringLiteral("mute opening"));
+        near(r.squelchClosingDbm(w, false, rx0), twelve - 3, 0.1, QStringLiteral("mute closing"));
+        QVERIFY(r.squelchOpeningDbm(w, true, rx0) > r.squelchOpeningDbm(w, false, rx0));
+    }
+    near(r.rssiThresholdDbm(1, rx0), -116, 0.5, QStringLiteral("RSSI L1"));
+    near(r.rssiThresholdDbm(2, rx0), -88, 0.5, QStringLiteral("RSSI L2"));
+    near(r.maximumVolumeVpp(narrowHardware ? ChannelWidth::Narrow : ChannelWidth::Wide), 8, 0.15,
+         QStringLiteral("maximum volume"));
+    near(r.batteryVolts(QStringLiteral("LowBattOff")), 6.2, 0.05, QStringLiteral("battery off"));
+    near(r.batteryVolts(QStringLiteral("HighBattRx")), 7.6, 0.05, QStringLiteral("battery full"));
+    // PA bias calibrated (255 would say it never was), TCXO at the centre of its range.
+    QVERIFY(r.gateBias(PowerLevel::Low) < 255);
+    QVERIFY(r.gateBias(PowerLevel::Low) < r.gateBias(PowerLevel::Mid) &&
+            r.gateBias(PowerLevel::Mid) < r.gateBias(PowerLevel::High));
+    QCOMPARE(r.field(QStringLiteral("TCXOCoarse")), 128);
+    QCOMPARE(r.field(QStringLiteral("TCXOFine")), 128);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
 void TestBench::calibratedPowerCommands()
 {
     // "Set transmit to high/mid/low power" use the calibration for the transmit frequency.
@@ -816,46 +935,67 @@ void TestBench::closedLoop()
     const InServiceRadio radio(b.radio());
     const RadioPhysics& p = radio.physics();
 
-    // Power within 2 % of each level's target at the test frequencies and between them.
+    // Every per-frequency quantity at the test frequencies and between them: power
+    // within 2 % of each level's target, the 7 kHz tone deviating as much as the 70 Hz
+    // one, a loud voice reaching the wide limit, the front end peaking where the firmware
+    // tunes it (a step more between test frequencies, where it bends, and below test
+    // frequency 1, which the procedure extrapolates).
+    QStringList problems;
+    auto within = [&problems](double value, double target, double tolerance, const QString& what) {
+        if (std::abs(value - target) > tolerance)
+            problems << QStringLiteral("%1: %2 against %3").arg(what).arg(value).arg(target);
+    };
     const PowerLevel levels[] = {PowerLevel::High, PowerLevel::Mid, PowerLevel::Low};
-    for (int k = 0; k < 5; ++k) {
-        for (double mhz :
-             {band.txFreq[k], k < 4 ? (band.txFreq[k] + band.txFreq[k + 1]) / 2 : band.txFreq[k]}) {
-            for (int l = 0; l < 3; ++l) {
-                const double w = radio.powerW(levels[l], mhz);
-                QVERIFY2(
-                    std::abs(w / targets[l] - 1) <= 0.02,
-                    qPrintable(QStringLiteral("level %1 at %2 MHz: %3 W").arg(l).arg(mhz).arg(w)));
-            }
-        }
-        // The 7 kHz tone deviates as much as the 70 Hz one, and a loud voice reaches the
-        // wide limit.
-        QVERIFY2(std::abs(radio.balanceRatio(band.txFreq[k]) - 1) <= 0.02,
-                 qPrintable(QString::number(radio.balanceRatio(band.txFreq[k]))));
-        const double wide = radio.maximumDeviationKHz(ChannelWidth::Wide, band.txFreq[k]);
-        QVERIFY2(std::abs(wide / 4.75 - 1) <= 0.03, qPrintable(QString::number(wide)));
-        // The front end peaks where the firmware tunes it.
-        if (k > 0 && tunable)
-            QVERIFY(std::abs(radio.frontTuningError(band.rxFreq[k])) <= 1);
+    for (const TestPoint& at : testPoints(band.txFreq)) {
+        const double mhz = at.mhz;
+        for (int l = 0; l < 3; ++l)
+            within(radio.powerW(levels[l], mhz) / targets[l], 1, 0.02,
+                   QStringLiteral("power level %1 at %2 MHz").arg(l).arg(mhz));
+        within(radio.balanceRatio(mhz), 1, 0.02, QStringLiteral("balance at %1 MHz").arg(mhz));
+        within(radio.maximumDeviationKHz(ChannelWidth::Wide, mhz) / 4.75, 1, 0.03,
+               QStringLiteral("wide deviation at %1 MHz").arg(mhz));
+        if (tunable)
+            within(radio.frontTuningError(mhz), 0, at.testFrequency && mhz > band.rxFreq[0] ? 1 : 2,
+                   QStringLiteral("tuning at %1 MHz").arg(mhz));
     }
-    QVERIFY2(std::abs(radio.carrierErrorHz(band.txFreq[0])) <= 20,
-             qPrintable(QString::number(radio.carrierErrorHz(band.txFreq[0]))));
+    within(radio.carrierErrorHz(band.txFreq[0]), 0, 20, QStringLiteral("carrier error"));
     if (programBand == QLatin1String("B")) {
-        QVERIFY(std::abs(radio.rasterCarrierOffsetHz(162.0) - 2500) <= 60);
-        QVERIFY(std::abs(radio.rasterCarrierOffsetHz(136.1) - 2500) <= 60);
-        const double narrow = radio.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]);
-        QVERIFY2(std::abs(narrow / 2.375 - 1) <= 0.03, qPrintable(QString::number(narrow)));
+        // The 2.5 kHz raster on transmit and on receive, at the ends of 136..162 MHz and
+        // between.  The firmware pulls by whole coarse steps along a straight line where
+        // the pull needed falls as 1 / f: 60 Hz at the ends, where it was measured, a
+        // coarse step between.  The receive pull is the transmit one scaled to the local
+        // oscillator, which holds to about 3 %, plus half a coarse step at each end.
+        for (double mhz : {136.1, 142.6, 149.0, 155.5, 162.0}) {
+            const bool end = mhz == 136.1 || mhz == 162.0;
+            within(radio.rasterCarrierOffsetHz(mhz), 2500, end ? 60 : 100,
+                   QStringLiteral("transmit raster at %1 MHz").arg(mhz));
+            within(radio.rasterReceiveOffsetHz(mhz), 2500, 150,
+                   QStringLiteral("receive raster at %1 MHz").arg(mhz));
+        }
+        within(radio.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375, 1, 0.03,
+               QStringLiteral("narrow deviation"));
     }
-    // The mute opens at 12 dB SINAD and closes again the band's reduction lower.
-    const ChannelWidth wide = ChannelWidth::Wide;
+    // The mute of every channel width calibrated opens at 12 dB SINAD and closes again the
+    // band's reduction lower.
     const double rx0 = band.rxFreq[0];
-    const double twelve = p.levelForQuieting(12, wide, radio.frontTuningError(rx0));
+    const bool narrowHardware = config.hardwareBandwidth == 2;
+    const QList<std::pair<ChannelWidth, double>> widths =
+        narrowHardware
+            ? QList<std::pair<ChannelWidth, double>>{{ChannelWidth::Narrow, band.sinad[0]},
+                                                     {ChannelWidth::Medium, band.sinad[1]},
+                                                     {ChannelWidth::Wide, band.sinad[2]}}
+            : QList<std::pair<ChannelWidth, double>>{{ChannelWidth::Medium, band.sinad[3]},
+                                                     {ChannelWidth::Wide, band.sinad[4]}};
+    for (const auto& [width, reduction] : widths) {
+        const double twelve = p.levelForQuieting(12, width, radio.frontTuningError(rx0));
+        within(radio.squelchOpeningDbm(width, false, rx0) - twelve, 0, 0.25,
+               QStringLiteral("mute opening, width %1").arg(int(width)));
+        within(radio.squelchClosingDbm(width, false, rx0) - twelve, -reduction, 0.25,
+               QStringLiteral("mute closing, width %1").arg(int(width)));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    const ChannelWidth wide = ChannelWidth::Wide;
     const double opening = radio.squelchOpeningDbm(wide, false, rx0);
-    QVERIFY2(std::abs(opening - twelve) <= 0.25, qPrintable(QString::number(opening - twelve)));
-    const double reduction = config.hardwareBandwidth == 2 ? band.sinad[2] : band.sinad[4];
-    const double closing = radio.squelchClosingDbm(wide, false, rx0);
-    QVERIFY2(std::abs(closing - (twelve - reduction)) <= 0.25,
-             qPrintable(QString::number(closing - twelve)));
     // City squelch is tighter: it needs more signal.
     QVERIFY(radio.squelchOpeningDbm(wide, true, rx0) > opening);
     QVERIFY2(std::abs(radio.rssiThresholdDbm(1, rx0) + 116) <= 0.5,

@@ -794,6 +794,42 @@ int sweep(ProcedureForm* form, FormBench& b, const char* slider, int low, int hi
     return best;
 }
 
+// The SINAD meter read several times and averaged, as a technician reads a meter whose
+// last digit wanders.
+double averagedSinad(FormBench& b, int looks = 8)
+{
+    double sum = 0;
+    for (int i = 0; i < looks; ++i)
+        sum += b.host.sampleBench().sinadDb;
+    return sum / looks;
+}
+
+// The generator raised in 0.1 dB steps until the SINAD meter reads 12 dB; the level.
+double twelveDbSinad(FormBench& b, double deviationKHz)
+{
+    double level = -135.0;
+    for (;; level += 0.1) {
+        b.bench([&](BenchControls& c) {
+            c.generatorOn = true;
+            c.toneHz = 1000;
+            c.generatorDeviationKHz = deviationKHz;
+            c.generatorDbm = level;
+        });
+        const double reading = b.host.benchReadings().sinadDb;
+        if ((reading >= 11.5 && averagedSinad(b) >= 11.95) || level > -60)
+            return level;
+    }
+}
+
+// The signal lowered by the reduction the window shows, for the closing level.
+void lowerForClosing(SquelchForm* form, FormBench& b, double level)
+{
+    const double reduction =
+        parseUserNumber(labelText(form, "lblSINADReduction").section(QLatin1Char(' '), 0, 0))
+            .value_or(0);
+    b.bench([&](BenchControls& c) { c.generatorDbm = level - reduction; });
+}
+
 // One squelch channel width found through the window: 12 dB SINAD on the bench, the open
 // slider raised from its minimum until the mute opens, the signal lowered by the
 // reduction shown, the close slider lowered from its maximum until the mute closes.
@@ -804,17 +840,7 @@ void squelchByHand(SquelchForm* form, FormBench& b, double deviationKHz)
     // The mute shut before the opening level is looked for.
     b.bench([&](BenchControls& c) { c.generatorOn = false; });
     FormBench::move(form, "sldMuteOpenAdjust", open->minimum());
-    double level = -135.0;
-    for (;; level += 0.1) {
-        b.bench([&](BenchControls& c) {
-            c.generatorOn = true;
-            c.toneHz = 1000;
-            c.generatorDeviationKHz = deviationKHz;
-            c.generatorDbm = level;
-        });
-        if (b.host.benchReadings().sinadDb >= 11.95 || level > -60)
-            break;
-    }
+    const double level = twelveDbSinad(b, deviationKHz);
     for (int v = open->minimum(); v <= open->maximum(); ++v) {
         FormBench::move(form, "sldMuteOpenAdjust", v);
         if (labelText(form, "lblMuteStatus") == QLatin1String("Open"))
@@ -823,15 +849,26 @@ void squelchByHand(SquelchForm* form, FormBench& b, double deviationKHz)
     // The closing level: the mute open at full signal with the close slider at its top,
     // then the signal lowered by the reduction the window shows.
     FormBench::move(form, "sldMuteCloseAdjust", close->maximum());
-    const double reduction =
-        parseUserNumber(labelText(form, "lblSINADReduction").section(QLatin1Char(' '), 0, 0))
-            .value_or(0);
-    b.bench([&](BenchControls& c) { c.generatorDbm = level - reduction; });
+    lowerForClosing(form, b, level);
     for (int v = close->maximum(); v >= close->minimum(); --v) {
         FormBench::move(form, "sldMuteCloseAdjust", v);
         if (labelText(form, "lblMuteStatus") == QLatin1String("Closed"))
             break;
     }
+    b.bench([](BenchControls& c) { c = BenchControls{}; });
+}
+
+// The same with the Auto Adjust buttons: the technician still sets the signal.
+void squelchByAutoAdjust(SquelchForm* form, FormBench& b, double deviationKHz)
+{
+    const double level = twelveDbSinad(b, deviationKHz);
+    b.recorder.clear();
+    form->findChild<QPushButton*>(QStringLiteral("cmdAutoAdjustMuteOpen"))->click();
+    QVERIFY(FormBench::idle(form));
+    lowerForClosing(form, b, level);
+    form->findChild<QPushButton*>(QStringLiteral("cmdAutoAdjustMuteClose"))->click();
+    QVERIFY(FormBench::idle(form));
+    QCOMPARE(b.texts(), QStringList(2, QStringLiteral("Autoset squelch successful.")));
     b.bench([](BenchControls& c) { c = BenchControls{}; });
 }
 } // namespace
@@ -948,25 +985,32 @@ void TestReceiver::closedLoop()
     agree(QStringLiteral("lblL1_RSSI"), 0);
     agree(QStringLiteral("lblL2_RSSI"), 0);
 
-    // Squelch: every test deviation the radio offers.
+    // Squelch: every test deviation the radio offers, the first by hand, the others with
+    // the Auto Adjust buttons.
+    const QList<int> deviations = narrow
+                                      ? QList<int>{Squelch::Narrow, Squelch::Medium, Squelch::Wide}
+                                      : QList<int>{Squelch::Medium, Squelch::Wide};
     b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
         QVERIFY(form);
-        const QList<int> deviations =
-            narrow ? QList<int>{Squelch::Narrow, Squelch::Medium, Squelch::Wide}
-                   : QList<int>{Squelch::Medium, Squelch::Wide};
         for (int d : deviations) {
             if (form->currentDeviation() != d)
                 QCoro::waitFor(form->selectDeviation(d));
-            squelchByHand(form, b, d == Squelch::Narrow ? 1.5 : d == Squelch::Medium ? 2.4 : 3.0);
+            const double deviation = d == Squelch::Narrow ? 1.5 : d == Squelch::Medium ? 2.4 : 3.0;
+            if (d == deviations.first())
+                squelchByHand(form, b, deviation);
+            else
+                squelchByAutoAdjust(form, b, deviation);
         }
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });
-    for (const char* w : {"Narrow", "Medium", "Wide"}) {
-        if (!narrow && QLatin1String(w) == QLatin1String("Narrow"))
-            continue;
+    const char* const widthNames[] = {"Narrow", "Medium", "Wide"};
+    for (int d : deviations) {
+        // The automatic search may land a step beyond the change-over when the detector's
+        // jitter decides a pass (see tst_bench); what counts is the radio in service.
         for (const char* f : {"Open%1CountrySquelchThreshold", "Closed%1CountrySquelchThreshold",
                               "Open%1CitySquelchThreshold", "Closed%1CitySquelchThreshold"})
-            agree(QString::fromLatin1(f).arg(QLatin1String(w)));
+            agree(QString::fromLatin1(f).arg(QLatin1String(widthNames[d - 1])),
+                  d == deviations.first() ? 1 : 2);
     }
 
     // Modulation balance: 70 Hz set to 2.5 kHz with the audio level, the balance that gives
@@ -1039,37 +1083,67 @@ void TestReceiver::closedLoop()
     const RadioPhysics& p = service.physics();
     const ChannelWidth wide = ChannelWidth::Wide;
     const double rx0 = band.rxFreq[0];
-    const double twelve = p.levelForQuieting(12, wide, service.frontTuningError(rx0));
-    const double opening = service.squelchOpeningDbm(wide, false, rx0) - twelve;
-    const double reduction = narrow ? band.sinad[2] : band.sinad[4];
-    const double closing = service.squelchClosingDbm(wide, false, rx0) - (twelve - reduction);
+    QStringList problems;
+    auto within = [&problems](double value, double target, double tolerance, const QString& what) {
+        if (std::abs(value - target) > tolerance)
+            problems << QStringLiteral("%1: %2 against %3").arg(what).arg(value).arg(target);
+    };
+    // The mute of every test deviation opens at 12 dB SINAD and closes again the band's
+    // reduction lower, whether found by hand or by Auto Adjust.
+    QStringList squelch;
+    for (int d : deviations) {
+        const ChannelWidth width = ChannelWidth(d - 1);
+        const auto row = Squelch::limitRow(d, radio.hardwareBandwidth);
+        QVERIFY(row);
+        const double reduction = band.sinad[row->sinadColumn];
+        const double twelve = p.levelForQuieting(12, width, service.frontTuningError(rx0));
+        const double opening = service.squelchOpeningDbm(width, false, rx0) - twelve;
+        const double closing = service.squelchClosingDbm(width, false, rx0) - (twelve - reduction);
+        within(opening, 0, 0.25, QStringLiteral("mute opening, deviation %1").arg(d));
+        within(closing, 0, 0.25, QStringLiteral("mute closing, deviation %1").arg(d));
+        squelch << QStringLiteral("%1 opens %2 dB, closes %3 dB")
+                       .arg(QLatin1String(widthNames[d - 1]))
+                       .arg(opening, 0, 'f', 2)
+                       .arg(closing, 0, 'f', 2);
+    }
     const double l1 = service.rssiThresholdDbm(1, rx0) + 116;
     const double l2 = service.rssiThresholdDbm(2, rx0) + 88;
     const double vpp = service.maximumVolumeVpp(narrow ? ChannelWidth::Narrow : wide);
     const double off = service.batteryVolts(QStringLiteral("LowBattOff"));
     const double high = service.batteryVolts(QStringLiteral("HighBattRx"));
-    QVERIFY2(std::abs(opening) <= 0.25, qPrintable(QString::number(opening)));
-    QVERIFY2(std::abs(closing) <= 0.25, qPrintable(QString::number(closing)));
-    QVERIFY2(std::abs(l1) <= 0.5 && std::abs(l2) <= 0.5,
-             qPrintable(QStringLiteral("%1 %2").arg(l1).arg(l2)));
-    QVERIFY2(std::abs(vpp - 8) <= 0.15, qPrintable(QString::number(vpp)));
-    QVERIFY(std::abs(off - 6.2) <= 0.05 && std::abs(high - 7.6) <= 0.05);
+    within(l1, 0, 0.5, QStringLiteral("RSSI L1"));
+    within(l2, 0, 0.5, QStringLiteral("RSSI L2"));
+    within(vpp, 8, 0.15, QStringLiteral("maximum volume"));
+    within(off, 6.2, 0.05, QStringLiteral("battery off"));
+    within(high, 7.6, 0.05, QStringLiteral("battery full"));
+    // The per-frequency quantities at the test frequencies and between them: the front end
+    // tuned where it peaks (a step more between test frequencies, where it bends, and below
+    // test frequency 1, which the procedure extrapolates), the 7 kHz tone deviating as much
+    // as the 70 Hz one, a loud voice reaching the wide limit.
     double worstBalance = 0;
     double worstDeviation = 0;
-    for (int k = 0; k < 5; ++k) {
-        worstBalance = std::max(worstBalance, std::abs(service.balanceRatio(band.txFreq[k]) - 1));
-        worstDeviation = std::max(
-            worstDeviation, std::abs(service.maximumDeviationKHz(wide, band.txFreq[k]) / 4.75 - 1));
+    int worstTuning = 0;
+    for (const TestPoint& at : testPoints(band.txFreq)) {
+        const int tuning = service.frontTuningError(at.mhz);
+        worstTuning = std::max(worstTuning, std::abs(tuning));
+        within(tuning, 0, at.testFrequency && at.mhz > band.rxFreq[0] ? 1 : 2,
+               QStringLiteral("tuning at %1 MHz").arg(at.mhz));
+        const double balance = service.balanceRatio(at.mhz) - 1;
+        const double deviation = service.maximumDeviationKHz(wide, at.mhz) / 4.75 - 1;
+        worstBalance = std::max(worstBalance, std::abs(balance));
+        worstDeviation = std::max(worstDeviation, std::abs(deviation));
+        within(balance, 0, 0.02, QStringLiteral("balance at %1 MHz").arg(at.mhz));
+        within(deviation, 0, 0.03, QStringLiteral("wide deviation at %1 MHz").arg(at.mhz));
     }
-    QVERIFY2(worstBalance <= 0.02, qPrintable(QString::number(worstBalance)));
-    QVERIFY2(worstDeviation <= 0.03, qPrintable(QString::number(worstDeviation)));
     if (narrow)
-        QVERIFY(std::abs(service.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375 -
-                         1) <= 0.03);
-    qInfo("in service: mute opens %+.2f dB, closes %+.2f dB from target; RSSI L1 %+.2f dB, L2 "
-          "%+.2f dB; %.2f Vpp; battery off %.3f V, high %.3f V; balance within %.1f %%, maximum "
-          "deviation within %.1f %%",
-          opening, closing, l1, l2, vpp, off, high, worstBalance * 100, worstDeviation * 100);
+        within(service.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375, 1, 0.03,
+               QStringLiteral("narrow deviation"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    qInfo("in service: mute %s; RSSI L1 %+.2f dB, L2 %+.2f dB; %.2f Vpp; battery off %.3f V, "
+          "high %.3f V; front end within %d steps, balance within %.1f %%, maximum deviation "
+          "within %.1f %%",
+          qPrintable(squelch.join(QStringLiteral(", "))), l1, l2, vpp, off, high, worstTuning,
+          worstBalance * 100, worstDeviation * 100);
 
     QStringList report;
     for (auto it = differences.cbegin(); it != differences.cend(); ++it)
@@ -1078,7 +1152,7 @@ void TestReceiver::closedLoop()
                           .arg(it.key())
                           .arg(it.value() > 0 ? "+" : "")
                           .arg(it.value());
-    qInfo("%d fields compared, differing by one step: %s", int(differences.size()),
+    qInfo("%d fields compared, differing: %s", int(differences.size()),
           report.isEmpty() ? "none" : qPrintable(report.join(QStringLiteral(", "))));
 }
 

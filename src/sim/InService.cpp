@@ -98,18 +98,24 @@ int InServiceRadio::gradient(const QString& name) const
 
 double InServiceRadio::calibrationMHz(int n) const
 {
+    return calibrationUnits(n) * 0.00125;
+}
+
+int InServiceRadio::calibrationUnits(int n) const
+{
     const QString i = QString::number(n);
-    const int units = value(QStringLiteral("M1_CalibFreq") + i) * 65536 +
-                      value(QStringLiteral("M2_CalibFreq") + i) * 256 +
-                      value(QStringLiteral("M3_CalibFreq") + i);
-    return units * 0.00125;
+    return value(QStringLiteral("M1_CalibFreq") + i) * 65536 +
+           value(QStringLiteral("M2_CalibFreq") + i) * 256 +
+           value(QStringLiteral("M3_CalibFreq") + i);
 }
 
 double InServiceRadio::interpolated(const QString& quantity, double mhz) const
 {
+    // The firmware finds the segment in whole 1.25 kHz units, as it holds frequencies.
+    const long units = std::lround(mhz * 800);
     int n = 0;
     for (int i = 1; i < 4; ++i) {
-        if (mhz >= calibrationMHz(i))
+        if (units >= calibrationUnits(i))
             n = i;
     }
     const QString segment = quantity + QString::number(n);

@@ -105,6 +105,8 @@ public:
 
 private:
     int value(const QString& name) const { return field(name).value_or(0); }
+    // Calibration frequency Fn in 1.25 kHz units.
+    int calibrationUnits(int n) const;
     int m_version;
     QString m_band;
     RadioPhysics m_physics;
