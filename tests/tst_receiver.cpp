@@ -688,7 +688,8 @@ void TestReceiver::batteryPollStopsOnEveryWayOut_data()
 void TestReceiver::batteryPollStopsOnEveryWayOut()
 {
     QFETCH(QString, way);
-    FormBench b;
+    // A radio whose battery reading is 30 counts per volt.
+    FormBench b(withCharacter(QStringLiteral("battery_counts_per_volt=30")));
     const QString stored = b.field(QStringLiteral("LowBattOff"));
     b.bench([](BenchControls& c) { c.supplyVolts = 8.1; });
     b.run<BatteryForm>(QStringLiteral("BatteryThresholds"), [&](BatteryForm* form) {
