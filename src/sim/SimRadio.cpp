@@ -2,12 +2,11 @@
 
 #include "InService.h"
 #include "data/FieldMap.h"
+#include "data/LowLevelExpansion.h"
 #include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
 #include "diagnostics/TestCommandCatalogue.h"
-
-#include "data/LowLevelExpansion.h"
 
 #include <array>
 #include <cmath>
