@@ -7,6 +7,7 @@
 #include "data/BandTables.h"
 #include "data/RecordLines.h"
 #include "procedures/common/CalibrationMath.h"
+#include "procedures/squelch/SquelchMath.h"
 #include "procedures/tuning/TuningMath.h"
 #include "sim/InService.h"
 #include "sim/SimRadio.h"
@@ -28,6 +29,25 @@ inline QString baseBand(const QString& row)
         {QStringLiteral("W"), QStringLiteral("B")}, {QStringLiteral("X"), QStringLiteral("I")},
         {QStringLiteral("Y"), QStringLiteral("H")}, {QStringLiteral("Z"), QStringLiteral("H")}};
     return variants.value(row, row);
+}
+
+// Where a closed loop measures a per-frequency quantity: each test frequency and the
+// quarter points of the segment above it.  Between test frequencies the firmware's
+// straight line strays furthest from a curve, and a wrong gradient shows there (at the
+// test frequencies only the constants count).
+struct TestPoint {
+    double mhz;
+    bool testFrequency; // one of the five test frequencies
+};
+inline QList<TestPoint> testPoints(const std::array<double, 5>& f)
+{
+    QList<TestPoint> points;
+    for (int k = 0; k < 5; ++k) {
+        points.append({f[k], true});
+        for (int q = 1; k < 4 && q < 4; ++q)
+            points.append({f[k] + q * (f[k + 1] - f[k]) / 4, false});
+    }
+    return points;
 }
 
 class BenchDriver {
@@ -59,6 +79,15 @@ public:
                  .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
     }
     BenchReadings now() const { return m_radio.readings(); }
+    // The SINAD meter read several times and averaged, as a technician reads a meter
+    // whose last digit wanders.
+    double averagedSinad(int looks = 8)
+    {
+        double sum = 0;
+        for (int i = 0; i < looks; ++i)
+            sum += m_radio.sampleReadings().sinadDb;
+        return sum / looks;
+    }
     void bench(const std::function<void(BenchControls&)>& change)
     {
         BenchControls c = m_radio.benchControls();
@@ -443,7 +472,7 @@ public:
             receiveAtTestFrequency0(QLatin1String(w.command), 30);
             b.send(QStringLiteral("89"));
             // The technician raises the generator in 0.1 dB steps until the SINAD meter
-            // shows 12.0 dB.
+            // shows 12.0 dB (on average: its reading wanders a little).
             double level = -135.0;
             for (;; level += 0.1) {
                 b.bench([&](BenchControls& c) {
@@ -452,7 +481,7 @@ public:
                     c.generatorDeviationKHz = w.deviation;
                     c.generatorDbm = level;
                 });
-                if (b.now().sinadDb >= 11.95 || level > -60)
+                if ((b.now().sinadDb >= 11.5 && b.averagedSinad() >= 11.95) || level > -60)
                     break;
             }
             check(level < -60, QStringLiteral("no 12 dB SINAD"));
@@ -570,6 +599,27 @@ private:
     SquelchLimits m_limits;
     bool m_newLimits;
 };
+
+// The squelch's automatic search (Squelch::AutosetSearch, Squelch::PassVote) on the radio
+// as the window runs it: each try from the reset threshold, the mute status read after
+// every "118"; the threshold found, nullopt when the search found none.
+inline std::optional<int> autosetSquelch(BenchDriver& b, bool opening)
+{
+    Squelch::AutosetSearch search(opening);
+    const QString reset = QStringLiteral("118 %1").arg(search.resetThreshold());
+    b.send(reset);
+    while (!search.done()) {
+        Squelch::PassVote vote(opening);
+        while (!vote.decided()) {
+            b.send(QStringLiteral("118 %1").arg(search.value()));
+            if (vote.record(b.send(QStringLiteral("25")) == QLatin1String("1")))
+                b.send(reset);
+        }
+        b.send(reset);
+        search.record(vote.open());
+    }
+    return search.result();
+}
 
 // Programs a calibration item into the radio as the program does, record line by line.
 inline bool programCalibration(SimRadio& radio, const QByteArray& memory)

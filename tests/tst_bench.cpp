@@ -4,6 +4,8 @@
 // calibration to a radio that meets its targets, kovsim --bench and the Test Bench window.
 
 #include "benchsupport.h"
+#include "data/FieldMap.h"
+#include "data/clsItem.h"
 #include "datasupport.h"
 #include "sim/PtyHost.h"
 
@@ -33,11 +35,17 @@ private slots:
     void characteristicsFollowTheSerial();
     void squelchOverride_data();
     void squelchOverride();
+    void squelchJitters();
+    void sinadMeterJitters();
+    void squelchAutosetFindsEveryThreshold_data();
+    void squelchAutosetFindsEveryThreshold();
     void everyTargetIsReachable_data();
     void everyTargetIsReachable();
     void inServiceSettings_data();
     void inServiceSettings();
     void inServiceLayoutFollowsTheVersion();
+    void factoryCalibration_data();
+    void factoryCalibration();
     void calibratedPowerCommands();
     void closedLoop_data();
     void closedLoop();
@@ -76,7 +84,11 @@ void TestBench::initTestCase()
 
 void TestBench::receiveInstruments()
 {
-    BenchDriver b = driver();
+    // The design's relations, on a radio whose RSSI reads as designed and whose SINAD
+    // meter is steady.
+    SimConfig c = character(QStringLiteral("rssi_offset=0"));
+    c.setCharacter(QStringLiteral("sinad_noise_db=0"));
+    BenchDriver b = driver(c);
     b.send({QLatin1String(Synth400), QStringLiteral("84"), QStringLiteral("110 80")});
     const int best = b.radio().testState().bestTuning;
     b.send(QStringLiteral("117 %1").arg(best));
@@ -308,18 +320,22 @@ void TestBench::varactorFrontEndFollowsTheFrequency()
 
 void TestBench::supplyDrivesTheBatteryReading_data()
 {
+    QTest::addColumn<QString>("scale");
     QTest::addColumn<double>("volts");
     QTest::addColumn<QString>("reading");
-    QTest::newRow("6.0 V") << 6.0 << "180";
-    QTest::newRow("7.5 V") << 7.5 << "225";
-    QTest::newRow("7.2 V") << 7.2 << "216";
-    QTest::newRow("9.0 V") << 9.0 << "270";
+    QTest::newRow("30 per volt, 6.0 V") << "30" << 6.0 << "180";
+    QTest::newRow("30 per volt, 7.5 V") << "30" << 7.5 << "225";
+    QTest::newRow("30 per volt, 9.0 V") << "30" << 9.0 << "270";
+    QTest::newRow("29.2 per volt, 7.2 V") << "29.2" << 7.2 << "210";
+    QTest::newRow("30.8 per volt, 7.2 V") << "30.8" << 7.2 << "222";
+    QTest::newRow("30.8 per volt, 6.0 V") << "30.8" << 6.0 << "185";
 }
 
 void TestBench::supplyDrivesTheBatteryReading()
 {
+    QFETCH(QString, scale);
     QFETCH(double, volts);
-    BenchDriver b = driver();
+    BenchDriver b = driver(character(QStringLiteral("battery_counts_per_volt=") + scale));
     b.bench([volts](BenchControls& c) { c.supplyVolts = volts; });
     QTEST(b.send(QStringLiteral("46")), "reading");
 }
@@ -338,9 +354,9 @@ void TestBench::characteristicsFollowTheSerial()
         QVERIFY2(v >= e.low && v <= e.high, e.name);
         (first.character().*(e.member) == second.character().*(e.member) ? same : differ)++;
     }
-    // Only the battery scale is the same on every radio; a whole-step squelch threshold
-    // may happen to match.
-    QVERIFY2(differ >= RadioCharacter::entries().size() - 3, qPrintable(QString::number(same)));
+    // Nothing is the same on every radio (the battery scale too has its spread); a
+    // whole-step squelch threshold may happen to match.
+    QVERIFY2(differ >= RadioCharacter::entries().size() - 2, qPrintable(QString::number(same)));
     // Squelch thresholds are whole steps, so one threshold is exactly the answer.
     QCOMPARE(first.character().squelchWide, std::round(first.character().squelchWide));
 
@@ -366,7 +382,9 @@ void TestBench::squelchOverride_data()
 void TestBench::squelchOverride()
 {
     QFETCH(int, threshold);
-    BenchDriver b = driver(character(QStringLiteral("squelch_wide=%1").arg(threshold)));
+    // A steady squelch detector: the threshold is exactly where the mute changes over.
+    BenchDriver b = driver(character(QStringLiteral("squelch_wide=%1").arg(threshold),
+                                     character(QStringLiteral("squelch_noise_db=0"))));
     b.send({QLatin1String(Synth400), QStringLiteral("84")});
     b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
     const RadioPhysics p = b.radio().physics();
@@ -400,6 +418,155 @@ void TestBench::squelchOverride()
     QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("1"));
     b.bench([close](BenchControls& c) { c.generatorDbm = close - 0.05; });
     QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("0"));
+}
+
+void TestBench::squelchJitters()
+{
+    // Near the threshold the detector's jitter makes the mute status differ from one look
+    // to the next; a steady detector (squelch_noise_db = 0) always reads the same.  The
+    // same radio gives the same readings every run.
+    auto readings = [](const QString& noise) {
+        SimConfig c = character(QStringLiteral("squelch_wide=150"));
+        c.setCharacter(QStringLiteral("squelch_db_per_step=0.1"));
+        c.setCharacter(QStringLiteral("squelch_noise_db=") + noise);
+        BenchDriver b = driver(c);
+        b.send({QLatin1String(Synth400), QStringLiteral("84")});
+        b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+        const RadioPhysics p = b.radio().physics();
+        // Half a step above the opening quieting of threshold 150.
+        b.bench([&p](BenchControls& ctl) {
+            ctl.generatorDbm = p.levelForQuieting(12.05, ChannelWidth::Wide, 0);
+        });
+        QString seen;
+        for (int i = 0; i < 200; ++i) {
+            b.send(QStringLiteral("118 0")); // shut
+            b.send(QStringLiteral("118 150"));
+            seen += b.send(QStringLiteral("25"));
+        }
+        return seen;
+    };
+    const QString steady = readings(QStringLiteral("0"));
+    QCOMPARE(steady, QString(200, QLatin1Char('1')));
+    const QString noisy = readings(QStringLiteral("0.05"));
+    QCOMPARE(readings(QStringLiteral("0.05")), noisy);
+    // Half a step is one rms of this jitter: about one look in six finds the mute shut.
+    const qsizetype shut = noisy.count(QLatin1Char('0'));
+    QVERIFY2(shut > 15 && shut < 60, qPrintable(QString::number(shut)));
+    // Four steps away (0.35 dB, beyond three rms) the jitter never changes a reading.
+    SimConfig c = character(QStringLiteral("squelch_wide=150"));
+    c.setCharacter(QStringLiteral("squelch_db_per_step=0.1"));
+    c.setCharacter(QStringLiteral("squelch_noise_db=0.05"));
+    BenchDriver b = driver(c);
+    b.send({QLatin1String(Synth400), QStringLiteral("84")});
+    b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+    const RadioPhysics p = b.radio().physics();
+    b.bench([&p](BenchControls& ctl) {
+        ctl.generatorDbm = p.levelForQuieting(12.05, ChannelWidth::Wide, 0);
+    });
+    for (int i = 0; i < 200; ++i) {
+        b.send(QStringLiteral("118 0"));
+        b.send(QStringLiteral("118 146"));
+        QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("0"));
+        b.send(QStringLiteral("118 154"));
+        QCOMPARE(b.send(QStringLiteral("25")), QStringLiteral("1"));
+    }
+}
+
+void TestBench::sinadMeterJitters()
+{
+    // The SINAD meter's reading wanders around the true value, never beyond three rms;
+    // looking again shows another reading, and the average of many comes close.
+    SimConfig c = character(QStringLiteral("sinad_noise_db=0.1"));
+    BenchDriver b = driver(c);
+    b.send({QLatin1String(Synth400), QStringLiteral("84"), QStringLiteral("110 80"),
+            QStringLiteral("21")});
+    b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+    const RadioPhysics p = b.radio().physics();
+    b.bench([&p](BenchControls& ctl) {
+        ctl.generatorDbm = p.levelForQuieting(12, ChannelWidth::Wide, 0);
+    });
+    const double truth =
+        p.sinadMeterDb(b.radio().benchControls().generatorDbm, 3.0, 1000, ChannelWidth::Wide, 0);
+    QCOMPARE(QString::number(truth, 'f', 2), QStringLiteral("12.00"));
+    QSet<QString> distinct;
+    double sum = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double r = b.radio().sampleReadings().sinadDb;
+        QVERIFY2(std::abs(r - truth) <= 0.3 + 1e-9, qPrintable(QString::number(r)));
+        distinct << QString::number(r, 'f', 2);
+        sum += r;
+    }
+    QVERIFY(distinct.size() > 20);
+    QVERIFY2(std::abs(sum / 400 - truth) < 0.03, qPrintable(QString::number(sum / 400)));
+    // Without jitter the meter reads the truth every time.
+    BenchDriver steady = driver(character(QStringLiteral("sinad_noise_db=0")));
+    steady.send({QLatin1String(Synth400), QStringLiteral("84"), QStringLiteral("110 80"),
+                 QStringLiteral("21")});
+    steady.send(QStringLiteral("117 %1").arg(steady.radio().testState().bestTuning));
+    steady.bench([&p](BenchControls& ctl) {
+        ctl.generatorDbm = p.levelForQuieting(12, ChannelWidth::Wide, 0);
+    });
+    const double first = steady.radio().sampleReadings().sinadDb;
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(steady.radio().sampleReadings().sinadDb, first);
+}
+
+void TestBench::squelchAutosetFindsEveryThreshold_data()
+{
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<QString>("noise"); // squelch_noise_db
+    QTest::newRow("opening, steady detector") << true << "0";
+    QTest::newRow("closing, steady detector") << false << "0";
+    QTest::newRow("opening, jitter 0.02 dB") << true << "0.02";
+    QTest::newRow("closing, jitter 0.02 dB") << false << "0.02";
+    QTest::newRow("opening, jitter 0.05 dB") << true << "0.05";
+    QTest::newRow("closing, jitter 0.05 dB") << false << "0.05";
+}
+
+void TestBench::squelchAutosetFindsEveryThreshold()
+{
+    // The automatic search for every threshold it can find, the signal half a step beyond
+    // the change-over: exact on a steady detector, within the jitter's reach (three rms) on
+    // a jittering one.  Each try starts from the reset threshold, which must shut the mute
+    // (0, opening search) or open it (255, closing search): with 2 dB of hysteresis it
+    // cannot within 20 steps of the end, so the table stops 25 steps short of it (the
+    // sliders stop further still: 55..210).
+    QFETCH(bool, opening);
+    QFETCH(QString, noise);
+    SimConfig c = character(QStringLiteral("squelch_medium=150"));
+    c.setCharacter(QStringLiteral("squelch_db_per_step=0.1"));
+    c.setCharacter(QStringLiteral("squelch_hysteresis_db=2"));
+    c.setCharacter(QStringLiteral("squelch_noise_db=") + noise);
+    BenchDriver b = driver(c);
+    b.send({QLatin1String(Synth400), QStringLiteral("85")});
+    b.send(QStringLiteral("117 %1").arg(b.radio().testState().bestTuning));
+    const RadioPhysics p = b.radio().physics();
+    const double sigma = noise.toDouble();
+    const int reach = int(std::ceil((3 * sigma - 0.05) / 0.1 - 1e-9)) + (sigma > 0 ? 1 : 0);
+    QMap<int, int> misses; // by how many steps, how often
+    for (int t = opening ? 25 : 0; t <= (opening ? 255 : 230); ++t) {
+        // Opening: the mute opens from t up.  Closing: coming down from open it closes at
+        // t and below.
+        const double q = opening ? 12 + (150 - t) * 0.1 + 0.05 : 12 + (150 - t) * 0.1 - 2 - 0.05;
+        b.bench([&](BenchControls& ctl) {
+            ctl.generatorDbm = p.levelForQuieting(q, ChannelWidth::Medium, 0);
+        });
+        const std::optional<int> found = autosetSquelch(b, opening);
+        QVERIFY2(found, qPrintable(QStringLiteral("nothing found for %1").arg(t)));
+        ++misses[*found - t];
+        QVERIFY2(
+            std::abs(*found - t) <= reach,
+            qPrintable(QStringLiteral("%1 found for %2 (reach %3)").arg(*found).arg(t).arg(reach)));
+    }
+    if (sigma == 0)
+        QCOMPARE(misses.keys(), QList<int>{0});
+    QStringList spread;
+    for (auto it = misses.cbegin(); it != misses.cend(); ++it)
+        spread << QStringLiteral("%1%2: %3")
+                      .arg(it.key() > 0 ? "+" : "")
+                      .arg(it.key())
+                      .arg(it.value());
+    qInfo("%s", qPrintable(spread.join(QStringLiteral(", "))));
 }
 
 void TestBench::everyTargetIsReachable_data()
@@ -530,7 +697,7 @@ void TestBench::inServiceLayoutFollowsTheVersion()
     f[QStringLiteral("CalculatedMaxVolume")] = 200;
     f[QStringLiteral("LowBattOff")] = 186;
     f[QStringLiteral("C_TxFrequency25Offset")] = 36; // not in a 0100 item
-    const SimRadio radio;
+    const SimRadio radio(character(QStringLiteral("battery_counts_per_volt=30")));
     const RadioPhysics p = radio.physics();
     for (int version : {100, 101, 103}) {
         const InServiceRadio r(InServiceRadio::memoryFromFields(f, version), version,
@@ -549,6 +716,121 @@ void TestBench::inServiceLayoutFollowsTheVersion()
     QCOMPARE(InServiceRadio(InServiceRadio::memoryFromFields(f, 101), 101, QStringLiteral("H"), p)
                  .maximumVolume(),
              40.0);
+}
+
+void TestBench::factoryCalibration_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::newRow("band H, version 0103") << SimConfig{};
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    b.calDBVersion = QStringLiteral("0101");
+    b.hardwareBandwidth = 2;
+    b.serial = 0x3D6B68; // 14025000: 200-step volume pot, new squelch limits
+    QTest::newRow("narrow band B, version 0101") << b;
+    SimConfig a;
+    a.band = QStringLiteral("A");
+    a.calDBVersion = QStringLiteral("0100");
+    a.serial = 0x000001;
+    QTest::newRow("band A, version 0100") << a;
+    SimConfig k;
+    k.band = QStringLiteral("K");
+    k.calDBVersion = QStringLiteral("0102");
+    k.hardwareBandwidth = 2;
+    QTest::newRow("narrow band K, version 0102") << k;
+    SimConfig y;
+    y.variant = QStringLiteral("L"); // band Y: the low half of band H
+    QTest::newRow("band Y") << y;
+}
+
+void TestBench::factoryCalibration()
+{
+    // A new simulated radio holds what the factory would have put there for a radio of
+    // the design's nominal characteristics: read back and put in service, such a radio
+    // meets every target the procedures calibrate for.
+    QFETCH(SimConfig, config);
+    const SimRadio radio(config);
+    const QByteArray memory = radio.calibrationMemory();
+    QCOMPARE(memory.size(), clsItem::calibrationItemSize(config.calDBVersion));
+    quint32 sum = 0;
+    for (qsizetype i = 0; i + 2 < memory.size(); ++i)
+        sum += static_cast<unsigned char>(memory.at(i));
+    QCOMPARE(quint32(static_cast<unsigned char>(memory.at(memory.size() - 2))) * 256 +
+                 static_cast<unsigned char>(memory.at(memory.size() - 1)),
+             sum & 0xFFFF);
+
+    const QString programBand = config.programBand();
+    const BandData& band = m_tables.band(programBand);
+    const int version = calDBVersionNumber(config.calDBVersion);
+    const RadioPhysics nominal(RadioCharacter{}, radio.physics().band(), radio.volumeSteps());
+    const InServiceRadio r(memory, version, programBand, nominal);
+    QStringList problems;
+    auto near = [&problems](double value, double target, double within, const QString& what) {
+        if (std::abs(value - target) > within)
+            problems << QStringLiteral("%1 = %2, not %3").arg(what).arg(value).arg(target);
+    };
+    for (int n = 0; n < 4; ++n)
+        near(r.calibrationMHz(n), band.txFreq[n], 1e-6, QStringLiteral("F%1").arg(n));
+    const BandDesign& design = nominal.band();
+    const std::array<double, 3> rated = {design.ratedHighW, design.ratedMidW, design.ratedLowW};
+    const PowerLevel levels[] = {PowerLevel::High, PowerLevel::Mid, PowerLevel::Low};
+    for (const TestPoint& at : testPoints(band.txFreq)) {
+        const double mhz = at.mhz;
+        for (int l = 0; l < 3; ++l)
+            near(r.powerW(levels[l], mhz) / rated[l], 1, 0.02,
+                 QStringLiteral("power %1 at %2").arg(l).arg(mhz));
+        // The front end bends between test frequencies where the firmware's line does
+        // not: a step more there.
+        if (design.tunableFrontEnd)
+            near(r.frontTuningError(mhz), 0, at.testFrequency ? 1 : 2,
+                 QStringLiteral("tuning at %1").arg(mhz));
+        near(r.balanceRatio(mhz), 1, 0.02, QStringLiteral("balance at %1").arg(mhz));
+        near(r.maximumDeviationKHz(ChannelWidth::Wide, mhz), 4.75, 0.15,
+             QStringLiteral("deviation at %1").arg(mhz));
+    }
+    near(r.carrierErrorHz(band.txFreq[0]), 0, 1e-6, QStringLiteral("carrier error"));
+    if (programBand == QLatin1String("B")) {
+        for (double mhz : {136.1, 149.0, 162.0}) {
+            near(r.rasterCarrierOffsetHz(mhz), 2500, 60, QStringLiteral("Tx pull at %1").arg(mhz));
+            near(r.rasterReceiveOffsetHz(mhz), 2500, 150, QStringLiteral("Rx pull at %1").arg(mhz));
+        }
+    }
+    // Squelch: country thresholds inside the shipped limits of the radio's rows; the mute
+    // opens at 12 dB SINAD and closes 3 dB lower.
+    const bool narrowHardware = config.hardwareBandwidth == 2;
+    const bool newLimits = Squelch::usesNewLimits(config.serialNumber());
+    const double rx0 = band.rxFreq[0];
+    for (ChannelWidth w : {ChannelWidth::Narrow, ChannelWidth::Medium, ChannelWidth::Wide}) {
+        const int deviation = int(w) + 1;
+        const auto row = Squelch::limitRow(deviation, config.hardwareBandwidth);
+        if (!row)
+            continue;
+        QList<int> limits;
+        for (int c = 0; c < 6; ++c)
+            limits << m_tables.squelchLimit(row->row, c);
+        const Squelch::SliderLimits l = Squelch::sliderLimits(limits, newLimits);
+        const int open = r.squelchThreshold(w, true, false);
+        const int closed = r.squelchThreshold(w, false, false);
+        if (open < l.openMin || open > l.openMax || closed < l.closeMin || closed > l.closeMax)
+            problems << QStringLiteral("squelch %1: %2 / %3").arg(deviation).arg(open).arg(closed);
+        const double twelve = nominal.levelForQuieting(12, w, r.frontTuningError(rx0));
+        near(r.squelchOpeningDbm(w, false, rx0), twelve, 0.1, QStringLiteral("mute opening"));
+        near(r.squelchClosingDbm(w, false, rx0), twelve - 3, 0.1, QStringLiteral("mute closing"));
+        QVERIFY(r.squelchOpeningDbm(w, true, rx0) > r.squelchOpeningDbm(w, false, rx0));
+    }
+    near(r.rssiThresholdDbm(1, rx0), -116, 0.5, QStringLiteral("RSSI L1"));
+    near(r.rssiThresholdDbm(2, rx0), -88, 0.5, QStringLiteral("RSSI L2"));
+    near(r.maximumVolumeVpp(narrowHardware ? ChannelWidth::Narrow : ChannelWidth::Wide), 8, 0.15,
+         QStringLiteral("maximum volume"));
+    near(r.batteryVolts(QStringLiteral("LowBattOff")), 6.2, 0.05, QStringLiteral("battery off"));
+    near(r.batteryVolts(QStringLiteral("HighBattRx")), 7.6, 0.05, QStringLiteral("battery full"));
+    // PA bias calibrated (255 would say it never was), TCXO at the centre of its range.
+    QVERIFY(r.gateBias(PowerLevel::Low) < 255);
+    QVERIFY(r.gateBias(PowerLevel::Low) < r.gateBias(PowerLevel::Mid) &&
+            r.gateBias(PowerLevel::Mid) < r.gateBias(PowerLevel::High));
+    QCOMPARE(r.field(QStringLiteral("TCXOCoarse")), 128);
+    QCOMPARE(r.field(QStringLiteral("TCXOFine")), 128);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 void TestBench::calibratedPowerCommands()
@@ -653,46 +935,67 @@ void TestBench::closedLoop()
     const InServiceRadio radio(b.radio());
     const RadioPhysics& p = radio.physics();
 
-    // Power within 2 % of each level's target at the test frequencies and between them.
+    // Every per-frequency quantity at the test frequencies and between them: power
+    // within 2 % of each level's target, the 7 kHz tone deviating as much as the 70 Hz
+    // one, a loud voice reaching the wide limit, the front end peaking where the firmware
+    // tunes it (a step more between test frequencies, where it bends, and below test
+    // frequency 1, which the procedure extrapolates).
+    QStringList problems;
+    auto within = [&problems](double value, double target, double tolerance, const QString& what) {
+        if (std::abs(value - target) > tolerance)
+            problems << QStringLiteral("%1: %2 against %3").arg(what).arg(value).arg(target);
+    };
     const PowerLevel levels[] = {PowerLevel::High, PowerLevel::Mid, PowerLevel::Low};
-    for (int k = 0; k < 5; ++k) {
-        for (double mhz :
-             {band.txFreq[k], k < 4 ? (band.txFreq[k] + band.txFreq[k + 1]) / 2 : band.txFreq[k]}) {
-            for (int l = 0; l < 3; ++l) {
-                const double w = radio.powerW(levels[l], mhz);
-                QVERIFY2(
-                    std::abs(w / targets[l] - 1) <= 0.02,
-                    qPrintable(QStringLiteral("level %1 at %2 MHz: %3 W").arg(l).arg(mhz).arg(w)));
-            }
-        }
-        // The 7 kHz tone deviates as much as the 70 Hz one, and a loud voice reaches the
-        // wide limit.
-        QVERIFY2(std::abs(radio.balanceRatio(band.txFreq[k]) - 1) <= 0.02,
-                 qPrintable(QString::number(radio.balanceRatio(band.txFreq[k]))));
-        const double wide = radio.maximumDeviationKHz(ChannelWidth::Wide, band.txFreq[k]);
-        QVERIFY2(std::abs(wide / 4.75 - 1) <= 0.03, qPrintable(QString::number(wide)));
-        // The front end peaks where the firmware tunes it.
-        if (k > 0 && tunable)
-            QVERIFY(std::abs(radio.frontTuningError(band.rxFreq[k])) <= 1);
+    for (const TestPoint& at : testPoints(band.txFreq)) {
+        const double mhz = at.mhz;
+        for (int l = 0; l < 3; ++l)
+            within(radio.powerW(levels[l], mhz) / targets[l], 1, 0.02,
+                   QStringLiteral("power level %1 at %2 MHz").arg(l).arg(mhz));
+        within(radio.balanceRatio(mhz), 1, 0.02, QStringLiteral("balance at %1 MHz").arg(mhz));
+        within(radio.maximumDeviationKHz(ChannelWidth::Wide, mhz) / 4.75, 1, 0.03,
+               QStringLiteral("wide deviation at %1 MHz").arg(mhz));
+        if (tunable)
+            within(radio.frontTuningError(mhz), 0, at.testFrequency && mhz > band.rxFreq[0] ? 1 : 2,
+                   QStringLiteral("tuning at %1 MHz").arg(mhz));
     }
-    QVERIFY2(std::abs(radio.carrierErrorHz(band.txFreq[0])) <= 20,
-             qPrintable(QString::number(radio.carrierErrorHz(band.txFreq[0]))));
+    within(radio.carrierErrorHz(band.txFreq[0]), 0, 20, QStringLiteral("carrier error"));
     if (programBand == QLatin1String("B")) {
-        QVERIFY(std::abs(radio.rasterCarrierOffsetHz(162.0) - 2500) <= 60);
-        QVERIFY(std::abs(radio.rasterCarrierOffsetHz(136.1) - 2500) <= 60);
-        const double narrow = radio.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]);
-        QVERIFY2(std::abs(narrow / 2.375 - 1) <= 0.03, qPrintable(QString::number(narrow)));
+        // The 2.5 kHz raster on transmit and on receive, at the ends of 136..162 MHz and
+        // between.  The firmware pulls by whole coarse steps along a straight line where
+        // the pull needed falls as 1 / f: 60 Hz at the ends, where it was measured, a
+        // coarse step between.  The receive pull is the transmit one scaled to the local
+        // oscillator, which holds to about 3 %, plus half a coarse step at each end.
+        for (double mhz : {136.1, 142.6, 149.0, 155.5, 162.0}) {
+            const bool end = mhz == 136.1 || mhz == 162.0;
+            within(radio.rasterCarrierOffsetHz(mhz), 2500, end ? 60 : 100,
+                   QStringLiteral("transmit raster at %1 MHz").arg(mhz));
+            within(radio.rasterReceiveOffsetHz(mhz), 2500, 150,
+                   QStringLiteral("receive raster at %1 MHz").arg(mhz));
+        }
+        within(radio.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375, 1, 0.03,
+               QStringLiteral("narrow deviation"));
     }
-    // The mute opens at 12 dB SINAD and closes again the band's reduction lower.
-    const ChannelWidth wide = ChannelWidth::Wide;
+    // The mute of every channel width calibrated opens at 12 dB SINAD and closes again the
+    // band's reduction lower.
     const double rx0 = band.rxFreq[0];
-    const double twelve = p.levelForQuieting(12, wide, radio.frontTuningError(rx0));
+    const bool narrowHardware = config.hardwareBandwidth == 2;
+    const QList<std::pair<ChannelWidth, double>> widths =
+        narrowHardware
+            ? QList<std::pair<ChannelWidth, double>>{{ChannelWidth::Narrow, band.sinad[0]},
+                                                     {ChannelWidth::Medium, band.sinad[1]},
+                                                     {ChannelWidth::Wide, band.sinad[2]}}
+            : QList<std::pair<ChannelWidth, double>>{{ChannelWidth::Medium, band.sinad[3]},
+                                                     {ChannelWidth::Wide, band.sinad[4]}};
+    for (const auto& [width, reduction] : widths) {
+        const double twelve = p.levelForQuieting(12, width, radio.frontTuningError(rx0));
+        within(radio.squelchOpeningDbm(width, false, rx0) - twelve, 0, 0.25,
+               QStringLiteral("mute opening, width %1").arg(int(width)));
+        within(radio.squelchClosingDbm(width, false, rx0) - twelve, -reduction, 0.25,
+               QStringLiteral("mute closing, width %1").arg(int(width)));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    const ChannelWidth wide = ChannelWidth::Wide;
     const double opening = radio.squelchOpeningDbm(wide, false, rx0);
-    QVERIFY2(std::abs(opening - twelve) <= 0.25, qPrintable(QString::number(opening - twelve)));
-    const double reduction = config.hardwareBandwidth == 2 ? band.sinad[2] : band.sinad[4];
-    const double closing = radio.squelchClosingDbm(wide, false, rx0);
-    QVERIFY2(std::abs(closing - (twelve - reduction)) <= 0.25,
-             qPrintable(QString::number(closing - twelve)));
     // City squelch is tighter: it needs more signal.
     QVERIFY(radio.squelchOpeningDbm(wide, true, rx0) > opening);
     QVERIFY2(std::abs(radio.rssiThresholdDbm(1, rx0) + 116) <= 0.5,
@@ -732,22 +1035,29 @@ void TestBench::hostReportsBenchChanges()
     c.supplyVolts = 6.0;
     host.setBenchControls(c);
     QCOMPARE(host.benchChanges(), before + 1);
-    QCOMPARE(host.benchReadings().battery, 180);
+    const int at6 = int(std::lround(6.0 * host.radio().character().batteryCountsPerVolt));
+    QCOMPARE(host.benchReadings().battery, at6);
     QCOMPARE(calls.load(), 1);
     {
         std::lock_guard<std::mutex> lock(seenLock);
-        QCOMPARE(seen.battery, 180);
+        QCOMPARE(seen.battery, at6);
     }
     // Setting the same again changes nothing.
     host.setBenchControls(c);
     QCOMPARE(host.benchChanges(), before + 1);
 
-    // Commands on the serial port change the readings too.
+    // Commands on the serial port change the readings too, and the change is reported
+    // before the radio's answer goes back.
     const int fd = ::open(host.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     QVERIFY(fd >= 0);
     QVERIFY(::write(fd, "^%33\r", 5) == 5);
-    QTRY_VERIFY(host.benchReadings().transmitting);
-    QTRY_COMPARE(calls.load(), 2);
+    QByteArray answer;
+    char ch = 0;
+    while (answer != "v--" && ::read(fd, &ch, 1) == 1)
+        answer += ch;
+    QCOMPARE(answer, QByteArray("v--"));
+    QCOMPARE(calls.load(), 2);
+    QVERIFY(host.benchReadings().transmitting);
     {
         std::lock_guard<std::mutex> lock(seenLock);
         QVERIFY(seen.transmitting);
@@ -771,10 +1081,14 @@ void TestBench::kovsimBench()
         return out;
     };
     // The device path first, then every reading and setting once.
+    const double scale = SimRadio(SimConfig{}).character().batteryCountsPerVolt;
+    auto battery = [scale](double volts) {
+        return QStringLiteral("\nbattery=%1\n").arg(std::lround(volts * scale));
+    };
     QTRY_VERIFY(lines().contains(QStringLiteral("supply_v=7.50\n")));
     QVERIFY(out.startsWith(QStringLiteral("/dev/")));
     QVERIFY(out.contains(QStringLiteral("\ncarrier_mhz=none\n")));
-    QVERIFY(out.contains(QStringLiteral("\nbattery=225\n")));
+    QVERIFY(out.contains(battery(7.5)));
     QVERIFY(out.contains(QStringLiteral("\npower_w=0.000\n")));
 
     const int fd = ::open(link.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
@@ -783,17 +1097,43 @@ void TestBench::kovsimBench()
     ::tcgetattr(fd, &tio);
     ::cfmakeraw(&tio);
     ::tcsetattr(fd, TCSANOW, &tio);
-    const QByteArray commands = "^%32\r101 64016 1 60592 1 0\r111 120\r114 200\r33\r";
-    QVERIFY(::write(fd, commands.constData(), size_t(commands.size())) == commands.size());
-    QTRY_VERIFY(lines().contains(QStringLiteral("\ntx=1\n")));
-    QTRY_VERIFY(lines().contains(QStringLiteral("\ncarrier_mhz=400.")));
-    const qsizetype at = out.lastIndexOf(QStringLiteral("\npower_w="));
-    QVERIFY(at > 0);
-    QVERIFY(out.mid(at + 9, out.indexOf(QLatin1Char('\n'), at + 1) - at - 9).toDouble() > 1.0);
+    auto prompts = [fd](int count) {
+        char c = 0;
+        while (count > 0 && ::read(fd, &c, 1) == 1)
+            count -= c == '-';
+        return count == 0;
+    };
+    const QByteArray setup = "^%32\r101 64016 1 60592 1 0\r111 120\r114 200\r";
+    QVERIFY(::write(fd, setup.constData(), size_t(setup.size())) == setup.size());
+    QVERIFY(prompts(5));
+    // Each command's readings are printed before the next command arrives: a technician
+    // at the meters never reads the previous command's effect.
+    const struct {
+        QByteArray line;
+        QString printed;
+    } steps[] = {{"33\r", QStringLiteral("tx=1\n")},
+                 {"30\r", QStringLiteral("power_w=0.000\n")},
+                 {"31\r", QStringLiteral("power_w=")},
+                 {"111 121\r", QStringLiteral("current_ma=")},
+                 {"32\r", QStringLiteral("carrier_mhz=none\n")}};
+    for (const auto& step : steps) {
+        lines();
+        const qsizetype mark = out.size();
+        QVERIFY(::write(fd, step.line.constData(), size_t(step.line.size())) == step.line.size());
+        QVERIFY(prompts(1));
+        QTRY_VERIFY2(
+            (QLatin1Char('\n') + lines().mid(mark)).contains(QLatin1Char('\n') + step.printed),
+            qPrintable(step.line + " printed " + out.mid(mark)));
+        if (step.line == "31\r") {
+            const qsizetype at = out.lastIndexOf(QStringLiteral("\npower_w="));
+            QVERIFY(out.mid(at + 9, out.indexOf(QLatin1Char('\n'), at + 1) - at - 9).toDouble() >
+                    1.0);
+        }
+    }
 
     // A setting on standard input changes the bench: the battery reading follows.
     sim.write("supply_v=6.0\n");
-    QTRY_VERIFY(lines().contains(QStringLiteral("\nbattery=180\n")));
+    QTRY_VERIFY(lines().contains(battery(6.0)));
     QVERIFY(out.contains(QStringLiteral("\nsupply_v=6.00\n")));
     sim.write("supply_v=12\n");
     QString err;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <fcntl.h>
+#include <functional>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ class TestBenchWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void readoutsFollowTheRadio();
+    void readoutsFollowEachChangeAtOnce();
     void controlsSetTheBench();
 };
 
@@ -41,6 +43,15 @@ struct Port {
     {
         return ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     }
+    // Waits for the radio's prompt after a command line.
+    bool prompt()
+    {
+        QByteArray got;
+        char c = 0;
+        while (!got.endsWith('-') && ::read(fd, &c, 1) == 1)
+            got += c;
+        return got.endsWith('-');
+    }
     int fd;
 };
 } // namespace
@@ -55,7 +66,7 @@ void TestBenchWindowTest::readoutsFollowTheRadio()
     QCOMPARE(text(window, "lblCarrier"), QStringLiteral("No signal"));
     QCOMPARE(text(window, "lblPower"), QStringLiteral("0.000"));
     QCOMPARE(text(window, "lblTransmit"), QStringLiteral("Receiving"));
-    QCOMPARE(text(window, "lblBattery"), QStringLiteral("225"));
+    QCOMPARE(text(window, "lblBattery"), QString::number(host.benchReadings().battery));
 
     Port port(host.devicePath());
     QVERIFY(port.send("^%32\r101 64016 1 60592 1 0\r111 120\r114 200\r33\r"));
@@ -69,6 +80,51 @@ void TestBenchWindowTest::readoutsFollowTheRadio()
     QCOMPARE(text(window, "lblGeneratorFrequency"), QStringLiteral("400.100000 MHz"));
 }
 
+void TestBenchWindowTest::readoutsFollowEachChangeAtOnce()
+{
+    // Each change shows as soon as the window's thread handles what is pending: no timer
+    // of the window stands between a command (or a setting made elsewhere) and its readout.
+    PtyHost host;
+    QVERIFY(host.start());
+    TestBenchWindow window(host);
+    Port port(host.devicePath());
+    QVERIFY(port.send("^%101 64016 1 60592 1 0\r114 200\r"));
+    QVERIFY(port.prompt() && port.prompt() && port.prompt());
+    auto power = [](const BenchReadings& r) { return QString::number(r.powerW, 'f', 3); };
+    auto current = [](const BenchReadings& r) { return QString::number(r.currentMa, 'f', 0); };
+    const struct {
+        const char* line;
+        const char* label;
+        std::function<QString(const BenchReadings&)> shown;
+    } steps[] = {
+        {"33\r", "lblTransmit",
+         [](const BenchReadings&) { return QStringLiteral("Transmitting"); }},
+        {"111 120\r", "lblPower", power},
+        {"30\r", "lblPower", power},
+        {"31\r", "lblPower", power},
+        {"111 121\r", "lblCurrent", current},
+        {"32\r", "lblCarrier", [](const BenchReadings&) { return QStringLiteral("No signal"); }},
+    };
+    QStringList shown;
+    for (const auto& step : steps) {
+        QVERIFY(port.send(step.line));
+        QVERIFY(port.prompt());
+        QCoreApplication::processEvents();
+        QCOMPARE(text(window, step.label), step.shown(host.benchReadings()));
+        shown << text(window, "lblPower");
+    }
+    // The PA inhibited and enabled again: the power meter followed both.
+    QCOMPARE(shown[2], QStringLiteral("0.000"));
+    QVERIFY(shown[3].toDouble() > 1.0);
+    // A setting made elsewhere (kovsim's standard input, a test) likewise.
+    BenchControls c = host.benchControls();
+    c.supplyVolts = 6.5;
+    host.setBenchControls(c);
+    QCoreApplication::processEvents();
+    QCOMPARE(text(window, "lblBattery"), QString::number(host.benchReadings().battery));
+    QCOMPARE(window.findChild<QDoubleSpinBox*>(QStringLiteral("spnSupply"))->value(), 6.5);
+}
+
 void TestBenchWindowTest::controlsSetTheBench()
 {
     PtyHost host;
@@ -77,7 +133,8 @@ void TestBenchWindowTest::controlsSetTheBench()
     QCOMPARE(supply->value(), 7.5);
     supply->setValue(6.0);
     QCOMPARE(host.benchControls().supplyVolts, 6.0);
-    QCOMPARE(text(window, "lblBattery"), QStringLiteral("180"));
+    QCOMPARE(text(window, "lblBattery"),
+             QString::number(std::lround(6.0 * host.radio().character().batteryCountsPerVolt)));
 
     window.findChild<QRadioButton*>(QStringLiteral("optTone70"))->setChecked(true);
     QCOMPARE(host.benchControls().toneHz, 70);

@@ -181,7 +181,9 @@ void TestCli::sendPrintsTheDecodedReply()
     QFETCH(QStringList, options);
     QFETCH(QString, err);
     QFETCH(bool, sent);
-    startSim({QStringLiteral("--test-mode")});
+    // A radio whose battery reading is 30 counts per volt: 225 at the bench's 7.5 V.
+    startSim({QStringLiteral("--test-mode"), QStringLiteral("--character"),
+              QStringLiteral("battery_counts_per_volt=30")});
     const Result r = kovcal(
         QStringList{QStringLiteral("send"), QStringLiteral("--port"), m_port, line} + options);
     QTEST(r.exitCode, "status");

@@ -165,7 +165,10 @@ void TestProcedures::modeSwitchChangesCaptionAndTree()
 
 void TestProcedures::autoTuneAndOkStoreTheArithmetic()
 {
-    Bench b;
+    // A radio whose RSSI reads as designed: 200 at the peak with the generator at -100 dBm.
+    SimConfig c;
+    c.setCharacter(QStringLiteral("rssi_offset=0"));
+    Bench b(c);
     const BandData& band = b.ctx.bands.band(QStringLiteral("H"));
     std::array<int, 5> expected{};
     b.tune([&](TuningForm* form) {

@@ -81,6 +81,7 @@ private slots:
     void squelchAutoset_data();
     void squelchAutoset();
     void squelchAutosetStops();
+    void squelchAutosetErrorReply();
     void modulationTypedReadings();
     void deviationTestDeviations_data();
     void deviationTestDeviations();
@@ -190,7 +191,12 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
         QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation1"))->text(),
                  QStringLiteral("2.4 kHz"));
         QCOMPARE(labelText(form, "lblTestFrequency"), QStringLiteral("400.1 MHz"));
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2 dBm"));
+        // The closing level is the opening one lowered by this much: said so, in dB.
+        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2 dB"));
+        bool captioned = false;
+        for (QLabel* l : form->findChildren<QLabel*>())
+            captioned |= l->text() == QLatin1String("Decrease RF Signal Power By:");
+        QVERIFY(captioned);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtTestLoad"))->text(),
                  QStringLiteral("16 ohms"));
         // Narrow on narrow hardware, new limits: open 90..180, close 75..160.
@@ -218,7 +224,7 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
                  QStringLiteral("120"));
         QCOMPARE(open->value(), 125); // the stored medium thresholds
         QCOMPARE(close->value(), 110);
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2.5 dBm"));
+        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2.5 dB"));
         QCOMPARE(open->maximum(), 190);
         // A pair that can be saved is kept when the deviation changes.
         FormBench::move(form, "sldMuteOpenAdjust", 150);
@@ -276,7 +282,7 @@ void TestReceiver::squelchLimitsFollowTheSerial()
               "openMinimum");
         QTEST(form->findChild<QSlider*>(QStringLiteral("sldMuteCloseAdjust"))->minimum(),
               "closeMinimum");
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("3 dBm"));
+        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("3 dB"));
         QCoro::waitFor(form->pressCancel());
     });
 }
@@ -286,13 +292,24 @@ void TestReceiver::squelchAutoset_data()
     QTest::addColumn<bool>("opening");
     QTest::addColumn<int>("threshold"); // squelch_medium of the radio
     QTest::addColumn<double>("quieting");
-    QTest::addColumn<bool>("found");
-    QTest::newRow("opening in between") << true << 140 << 12.0 << true;
-    QTest::newRow("opening, open at 0") << true << 0 << 12.0 << false;
-    QTest::newRow("opening, opens only at 255") << true << 255 << 12.0 << false;
-    QTest::newRow("closing in between") << false << 140 << 9.0 << true;
-    QTest::newRow("closing, opens at 0") << false << 0 << 9.0 << true;
-    QTest::newRow("closing, never closes") << false << 140 << 40.0 << false;
+    QTest::addColumn<bool>("steady"); // the squelch detector without jitter
+    QTest::addColumn<QString>("outcome");
+    // Medium channel on wide hardware, old limits: open 90..200, close 75..180.
+    const QString found = QStringLiteral("Autoset squelch successful.");
+    const QString failed = QStringLiteral("Autoset squelch failed.");
+    const QString outside = QStringLiteral("outside");
+    QTest::newRow("opening at 152") << true << 152 << 12.0 << true << found;
+    QTest::newRow("opening at 151") << true << 151 << 12.0 << true << found;
+    QTest::newRow("opening at the slider minimum") << true << 90 << 12.0 << true << found;
+    QTest::newRow("opening below the slider") << true << 60 << 12.0 << true << outside;
+    QTest::newRow("opening above the slider") << true << 230 << 12.0 << true << outside;
+    QTest::newRow("opening, open at 0") << true << 0 << 12.0 << true << failed;
+    QTest::newRow("opening, never opens") << true << 140 << -5.0 << true << failed;
+    QTest::newRow("opening, jittering detector") << true << 147 << 12.0 << false << found;
+    QTest::newRow("closing in between") << false << 132 << 9.9 << true << found;
+    QTest::newRow("closing below the slider") << false << 0 << 9.0 << true << outside;
+    QTest::newRow("closing, never closes") << false << 140 << 40.0 << true << failed;
+    QTest::newRow("closing, jittering detector") << false << 140 << 9.0 << false << found;
 }
 
 void TestReceiver::squelchAutoset()
@@ -300,8 +317,12 @@ void TestReceiver::squelchAutoset()
     QFETCH(bool, opening);
     QFETCH(int, threshold);
     QFETCH(double, quieting);
-    QFETCH(bool, found);
-    FormBench b(withCharacter(QStringLiteral("squelch_medium=%1").arg(threshold)));
+    QFETCH(bool, steady);
+    QFETCH(QString, outcome);
+    SimConfig config = withCharacter(QStringLiteral("squelch_medium=%1").arg(threshold));
+    if (steady)
+        config = withCharacter(QStringLiteral("squelch_noise_db=0"), config);
+    FormBench b(config);
     QStringList progress;
     b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
         QVERIFY(form);
@@ -316,34 +337,61 @@ void TestReceiver::squelchAutoset()
         // The threshold the technician would find: where the mute first opens coming up
         // from closed, or last closes coming down from open.
         int expected = opening ? 256 : -1;
+        const double q = p.quietingDb(b.host.benchControls().generatorDbm, medium, detune);
         for (int t = 0; t <= 255; ++t) {
-            const double q = p.quietingDb(b.host.benchControls().generatorDbm, medium, detune);
             if (opening && expected > 255 && p.muteOpen(false, q, t, medium))
                 expected = t;
             if (!opening && !p.muteOpen(true, q, t, medium))
                 expected = t;
         }
+        // How far the detector's jitter can move a reading, in threshold steps.
+        const RadioCharacter& rc = radio.character();
+        const int reach =
+            int(std::ceil((3 * rc.squelchNoiseDb + 0.01) / rc.squelchDbPerStep - 1e-9));
         auto* instructions = form->findChild<QTextEdit*>(QStringLiteral("txtInstructions"));
         connect(instructions, &QTextEdit::textChanged, form,
                 [&] { progress << instructions->toPlainText(); });
-        QCoro::waitFor(opening ? form->autosetOpen() : form->autosetClose());
-        QVERIFY(form->isInTest());
         auto* slider = form->findChild<QSlider*>(opening ? QStringLiteral("sldMuteOpenAdjust")
                                                          : QStringLiteral("sldMuteCloseAdjust"));
-        if (found) {
-            QCOMPARE(b.texts().last(), QStringLiteral("Autoset squelch successful."));
-            const int v = slider->value();
-            const int want = std::clamp(expected, slider->minimum(), slider->maximum());
-            QVERIFY2(v == want || v == want + 1,
-                     qPrintable(QStringLiteral("%1 against %2").arg(v).arg(expected)));
+        const int before = slider->value();
+        b.recorder.clear();
+        QCoro::waitFor(opening ? form->autosetOpen() : form->autosetClose());
+        QVERIFY(form->isInTest());
+        // One message, whatever the outcome.
+        QCOMPARE(b.texts().size(), 1);
+        if (outcome == QLatin1String("outside")) {
+            QCOMPARE(b.texts().first(),
+                     QStringLiteral("Autoset squelch found the threshold %1, outside the limits "
+                                    "of %2 to %3 for this test deviation. The threshold stays "
+                                    "at %4; check the RF signal power and try again.")
+                         .arg(expected)
+                         .arg(slider->minimum())
+                         .arg(slider->maximum())
+                         .arg(before));
+            QCOMPARE(slider->value(), before);
+        } else {
+            QCOMPARE(b.texts().first(), outcome);
+            if (outcome == QLatin1String("Autoset squelch failed."))
+                QCOMPARE(slider->value(), before);
+            else if (steady)
+                QCOMPARE(slider->value(), expected);
+            else
+                QVERIFY2(std::abs(slider->value() - expected) <= reach,
+                         qPrintable(QStringLiteral("%1 against %2 within %3")
+                                        .arg(slider->value())
+                                        .arg(expected)
+                                        .arg(reach)));
+        }
+        // The radio holds what the slider shows, and the status shown is read there.
+        const QString value = QString::number(slider->value());
+        QVERIFY(b.sent(0).endsWith(QStringLiteral("118 %1\r25\r").arg(value)));
+        QCOMPARE(b.host.radio().testState().squelch, slider->value());
+        QCOMPARE(labelText(form, "lblMuteStatus"), b.host.radio().testState().muteOpen
+                                                       ? QStringLiteral("Open")
+                                                       : QStringLiteral("Closed"));
+        if (steady && outcome == QLatin1String("Autoset squelch successful."))
             QCOMPARE(labelText(form, "lblMuteStatus"),
                      opening ? QStringLiteral("Open") : QStringLiteral("Closed"));
-        } else {
-            QCOMPARE(b.texts().last(), QStringLiteral("Autoset squelch failed."));
-        }
-        // The value found is not sent: the radio was last reset, then read.
-        QVERIFY(b.sent(0).endsWith(opening ? QLatin1String("118 0\r25\r")
-                                           : QLatin1String("118 255\r25\r")));
         QVERIFY(form->currentInstruction() == 1);
         QCoro::waitFor(form->pressCancel());
     });
@@ -352,10 +400,9 @@ void TestReceiver::squelchAutoset()
             QStringLiteral("Attempting the Autoset squelch. Please wait.....\n\nPass %1 of 8")
                 .arg(k)));
     QVERIFY(!progress.join(QString()).contains(QLatin1String("Pass 9")));
-    // Each pass ends with the reset; a pass in which the mute never changes over asks ten
-    // times.
+    // Each try ends with the reset: eight passes and the last candidate.
     const QString reset = opening ? QStringLiteral("118 0\r") : QStringLiteral("118 255\r");
-    QVERIFY(b.sent(0).count(reset) >= 8);
+    QVERIFY(b.sent(0).count(reset) >= 9);
 }
 
 void TestReceiver::squelchAutosetStops()
@@ -382,10 +429,31 @@ void TestReceiver::squelchAutosetStops()
         QVERIFY(form->isInTest());
         QVERIFY(b.texts().isEmpty());
         QCOMPARE(open->value(), before);
+        // The radio is left at the threshold the slider shows, not at a candidate.
+        QVERIFY(b.sent(0).endsWith(QStringLiteral("118 %1\r25\r").arg(before)));
+        QCOMPARE(b.host.radio().testState().squelch, before);
         QVERIFY(instructions->toPlainText().startsWith(QLatin1String("1. Ensure")));
         QCoro::waitFor(form->pressCancel());
     });
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("SquelchThreshold")), 2);
+}
+
+void TestReceiver::squelchAutosetErrorReply()
+{
+    // A radio that answers the mute status query with an error: the search ends at its
+    // first answer, with the radio's message once, and the window closes as on any
+    // exchange that failed.
+    FormBench b(faulty(QStringLiteral("error:25:{X37}")));
+    b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
+        QVERIFY(form);
+        b.recorder.clear();
+        QCoro::waitFor(form->autosetOpen());
+        QVERIFY(!form->isInTest());
+    });
+    QCOMPARE(b.texts(),
+             QStringList{QStringLiteral("The radio refused the test command 25: {X37} Battery low")});
+    QCOMPARE(b.sent(0).count(QLatin1String("\r25\r")), 1);
+    QVERIFY(b.window->navigator()->isEnabled());
 }
 
 void TestReceiver::modulationTypedReadings()
@@ -637,7 +705,8 @@ void TestReceiver::batteryPollStopsOnEveryWayOut_data()
 void TestReceiver::batteryPollStopsOnEveryWayOut()
 {
     QFETCH(QString, way);
-    FormBench b;
+    // A radio whose battery reading is 30 counts per volt.
+    FormBench b(withCharacter(QStringLiteral("battery_counts_per_volt=30")));
     const QString stored = b.field(QStringLiteral("LowBattOff"));
     b.bench([](BenchControls& c) { c.supplyVolts = 8.1; });
     b.run<BatteryForm>(QStringLiteral("BatteryThresholds"), [&](BatteryForm* form) {
@@ -743,6 +812,42 @@ int sweep(ProcedureForm* form, FormBench& b, const char* slider, int low, int hi
     return best;
 }
 
+// The SINAD meter read several times and averaged, as a technician reads a meter whose
+// last digit wanders.
+double averagedSinad(FormBench& b, int looks = 8)
+{
+    double sum = 0;
+    for (int i = 0; i < looks; ++i)
+        sum += b.host.sampleBench().sinadDb;
+    return sum / looks;
+}
+
+// The generator raised in 0.1 dB steps until the SINAD meter reads 12 dB; the level.
+double twelveDbSinad(FormBench& b, double deviationKHz)
+{
+    double level = -135.0;
+    for (;; level += 0.1) {
+        b.bench([&](BenchControls& c) {
+            c.generatorOn = true;
+            c.toneHz = 1000;
+            c.generatorDeviationKHz = deviationKHz;
+            c.generatorDbm = level;
+        });
+        const double reading = b.host.benchReadings().sinadDb;
+        if ((reading >= 11.5 && averagedSinad(b) >= 11.95) || level > -60)
+            return level;
+    }
+}
+
+// The signal lowered by the reduction the window shows, for the closing level.
+void lowerForClosing(SquelchForm* form, FormBench& b, double level)
+{
+    const double reduction =
+        parseUserNumber(labelText(form, "lblSINADReduction").section(QLatin1Char(' '), 0, 0))
+            .value_or(0);
+    b.bench([&](BenchControls& c) { c.generatorDbm = level - reduction; });
+}
+
 // One squelch channel width found through the window: 12 dB SINAD on the bench, the open
 // slider raised from its minimum until the mute opens, the signal lowered by the
 // reduction shown, the close slider lowered from its maximum until the mute closes.
@@ -753,17 +858,7 @@ void squelchByHand(SquelchForm* form, FormBench& b, double deviationKHz)
     // The mute shut before the opening level is looked for.
     b.bench([&](BenchControls& c) { c.generatorOn = false; });
     FormBench::move(form, "sldMuteOpenAdjust", open->minimum());
-    double level = -135.0;
-    for (;; level += 0.1) {
-        b.bench([&](BenchControls& c) {
-            c.generatorOn = true;
-            c.toneHz = 1000;
-            c.generatorDeviationKHz = deviationKHz;
-            c.generatorDbm = level;
-        });
-        if (b.host.benchReadings().sinadDb >= 11.95 || level > -60)
-            break;
-    }
+    const double level = twelveDbSinad(b, deviationKHz);
     for (int v = open->minimum(); v <= open->maximum(); ++v) {
         FormBench::move(form, "sldMuteOpenAdjust", v);
         if (labelText(form, "lblMuteStatus") == QLatin1String("Open"))
@@ -772,15 +867,26 @@ void squelchByHand(SquelchForm* form, FormBench& b, double deviationKHz)
     // The closing level: the mute open at full signal with the close slider at its top,
     // then the signal lowered by the reduction the window shows.
     FormBench::move(form, "sldMuteCloseAdjust", close->maximum());
-    const double reduction =
-        parseUserNumber(labelText(form, "lblSINADReduction").section(QLatin1Char(' '), 0, 0))
-            .value_or(0);
-    b.bench([&](BenchControls& c) { c.generatorDbm = level - reduction; });
+    lowerForClosing(form, b, level);
     for (int v = close->maximum(); v >= close->minimum(); --v) {
         FormBench::move(form, "sldMuteCloseAdjust", v);
         if (labelText(form, "lblMuteStatus") == QLatin1String("Closed"))
             break;
     }
+    b.bench([](BenchControls& c) { c = BenchControls{}; });
+}
+
+// The same with the Auto Adjust buttons: the technician still sets the signal.
+void squelchByAutoAdjust(SquelchForm* form, FormBench& b, double deviationKHz)
+{
+    const double level = twelveDbSinad(b, deviationKHz);
+    b.recorder.clear();
+    form->findChild<QPushButton*>(QStringLiteral("cmdAutoAdjustMuteOpen"))->click();
+    QVERIFY(FormBench::idle(form));
+    lowerForClosing(form, b, level);
+    form->findChild<QPushButton*>(QStringLiteral("cmdAutoAdjustMuteClose"))->click();
+    QVERIFY(FormBench::idle(form));
+    QCOMPARE(b.texts(), QStringList(2, QStringLiteral("Autoset squelch successful.")));
     b.bench([](BenchControls& c) { c = BenchControls{}; });
 }
 } // namespace
@@ -902,25 +1008,32 @@ void TestReceiver::closedLoop()
     agree(QStringLiteral("lblL1_RSSI"), 0);
     agree(QStringLiteral("lblL2_RSSI"), 0);
 
-    // Squelch: every test deviation the radio offers.
+    // Squelch: every test deviation the radio offers, the first by hand, the others with
+    // the Auto Adjust buttons.
+    const QList<int> deviations = narrow
+                                      ? QList<int>{Squelch::Narrow, Squelch::Medium, Squelch::Wide}
+                                      : QList<int>{Squelch::Medium, Squelch::Wide};
     b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
         QVERIFY(form);
-        const QList<int> deviations =
-            narrow ? QList<int>{Squelch::Narrow, Squelch::Medium, Squelch::Wide}
-                   : QList<int>{Squelch::Medium, Squelch::Wide};
         for (int d : deviations) {
             if (form->currentDeviation() != d)
                 QCoro::waitFor(form->selectDeviation(d));
-            squelchByHand(form, b, d == Squelch::Narrow ? 1.5 : d == Squelch::Medium ? 2.4 : 3.0);
+            const double deviation = d == Squelch::Narrow ? 1.5 : d == Squelch::Medium ? 2.4 : 3.0;
+            if (d == deviations.first())
+                squelchByHand(form, b, deviation);
+            else
+                squelchByAutoAdjust(form, b, deviation);
         }
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });
-    for (const char* w : {"Narrow", "Medium", "Wide"}) {
-        if (!narrow && QLatin1String(w) == QLatin1String("Narrow"))
-            continue;
+    const char* const widthNames[] = {"Narrow", "Medium", "Wide"};
+    for (int d : deviations) {
+        // The detector's jitter may move a change-over a step, by hand or by the automatic
+        // search, here and in the technician's own look (see tst_bench); what counts is
+        // the radio in service.
         for (const char* f : {"Open%1CountrySquelchThreshold", "Closed%1CountrySquelchThreshold",
                               "Open%1CitySquelchThreshold", "Closed%1CitySquelchThreshold"})
-            agree(QString::fromLatin1(f).arg(QLatin1String(w)));
+            agree(QString::fromLatin1(f).arg(QLatin1String(widthNames[d - 1])), 2);
     }
 
     // Modulation balance: 70 Hz set to 2.5 kHz with the audio level, the balance that gives
@@ -1000,37 +1113,67 @@ void TestReceiver::closedLoop()
                                 .arg(band.rxFreq[k])));
     const ChannelWidth wide = ChannelWidth::Wide;
     const double rx0 = band.rxFreq[0];
-    const double twelve = p.levelForQuieting(12, wide, service.frontTuningError(rx0));
-    const double opening = service.squelchOpeningDbm(wide, false, rx0) - twelve;
-    const double reduction = narrow ? band.sinad[2] : band.sinad[4];
-    const double closing = service.squelchClosingDbm(wide, false, rx0) - (twelve - reduction);
+    QStringList problems;
+    auto within = [&problems](double value, double target, double tolerance, const QString& what) {
+        if (std::abs(value - target) > tolerance)
+            problems << QStringLiteral("%1: %2 against %3").arg(what).arg(value).arg(target);
+    };
+    // The mute of every test deviation opens at 12 dB SINAD and closes again the band's
+    // reduction lower, whether found by hand or by Auto Adjust.
+    QStringList squelch;
+    for (int d : deviations) {
+        const ChannelWidth width = ChannelWidth(d - 1);
+        const auto row = Squelch::limitRow(d, radio.hardwareBandwidth);
+        QVERIFY(row);
+        const double reduction = band.sinad[row->sinadColumn];
+        const double twelve = p.levelForQuieting(12, width, service.frontTuningError(rx0));
+        const double opening = service.squelchOpeningDbm(width, false, rx0) - twelve;
+        const double closing = service.squelchClosingDbm(width, false, rx0) - (twelve - reduction);
+        within(opening, 0, 0.25, QStringLiteral("mute opening, deviation %1").arg(d));
+        within(closing, 0, 0.25, QStringLiteral("mute closing, deviation %1").arg(d));
+        squelch << QStringLiteral("%1 opens %2 dB, closes %3 dB")
+                       .arg(QLatin1String(widthNames[d - 1]))
+                       .arg(opening, 0, 'f', 2)
+                       .arg(closing, 0, 'f', 2);
+    }
     const double l1 = service.rssiThresholdDbm(1, rx0) + 116;
     const double l2 = service.rssiThresholdDbm(2, rx0) + 88;
     const double vpp = service.maximumVolumeVpp(narrow ? ChannelWidth::Narrow : wide);
     const double off = service.batteryVolts(QStringLiteral("LowBattOff"));
     const double high = service.batteryVolts(QStringLiteral("HighBattRx"));
-    QVERIFY2(std::abs(opening) <= 0.25, qPrintable(QString::number(opening)));
-    QVERIFY2(std::abs(closing) <= 0.25, qPrintable(QString::number(closing)));
-    QVERIFY2(std::abs(l1) <= 0.5 && std::abs(l2) <= 0.5,
-             qPrintable(QStringLiteral("%1 %2").arg(l1).arg(l2)));
-    QVERIFY2(std::abs(vpp - 8) <= 0.15, qPrintable(QString::number(vpp)));
-    QVERIFY(std::abs(off - 6.2) <= 0.05 && std::abs(high - 7.6) <= 0.05);
+    within(l1, 0, 0.5, QStringLiteral("RSSI L1"));
+    within(l2, 0, 0.5, QStringLiteral("RSSI L2"));
+    within(vpp, 8, 0.15, QStringLiteral("maximum volume"));
+    within(off, 6.2, 0.05, QStringLiteral("battery off"));
+    within(high, 7.6, 0.05, QStringLiteral("battery full"));
+    // The per-frequency quantities at the test frequencies and between them: the front end
+    // tuned where it peaks (a step more between test frequencies, where it bends, and below
+    // test frequency 1, which the procedure extrapolates), the 7 kHz tone deviating as much
+    // as the 70 Hz one, a loud voice reaching the wide limit.
     double worstBalance = 0;
     double worstDeviation = 0;
-    for (int k = 0; k < 5; ++k) {
-        worstBalance = std::max(worstBalance, std::abs(service.balanceRatio(band.txFreq[k]) - 1));
-        worstDeviation = std::max(
-            worstDeviation, std::abs(service.maximumDeviationKHz(wide, band.txFreq[k]) / 4.75 - 1));
+    int worstTuning = 0;
+    for (const TestPoint& at : testPoints(band.txFreq)) {
+        const int tuning = service.frontTuningError(at.mhz);
+        worstTuning = std::max(worstTuning, std::abs(tuning));
+        within(tuning, 0, at.testFrequency && at.mhz > band.rxFreq[0] ? 1 : 2,
+               QStringLiteral("tuning at %1 MHz").arg(at.mhz));
+        const double balance = service.balanceRatio(at.mhz) - 1;
+        const double deviation = service.maximumDeviationKHz(wide, at.mhz) / 4.75 - 1;
+        worstBalance = std::max(worstBalance, std::abs(balance));
+        worstDeviation = std::max(worstDeviation, std::abs(deviation));
+        within(balance, 0, 0.02, QStringLiteral("balance at %1 MHz").arg(at.mhz));
+        within(deviation, 0, 0.03, QStringLiteral("wide deviation at %1 MHz").arg(at.mhz));
     }
-    QVERIFY2(worstBalance <= 0.02, qPrintable(QString::number(worstBalance)));
-    QVERIFY2(worstDeviation <= 0.03, qPrintable(QString::number(worstDeviation)));
     if (narrow)
-        QVERIFY(std::abs(service.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375 -
-                         1) <= 0.03);
-    qInfo("in service: mute opens %+.2f dB, closes %+.2f dB from target; RSSI L1 %+.2f dB, L2 "
-          "%+.2f dB; %.2f Vpp; battery off %.3f V, high %.3f V; balance within %.1f %%, maximum "
-          "deviation within %.1f %%",
-          opening, closing, l1, l2, vpp, off, high, worstBalance * 100, worstDeviation * 100);
+        within(service.maximumDeviationKHz(ChannelWidth::Narrow, band.txFreq[0]) / 2.375, 1, 0.03,
+               QStringLiteral("narrow deviation"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    qInfo("in service: mute %s; RSSI L1 %+.2f dB, L2 %+.2f dB; %.2f Vpp; battery off %.3f V, "
+          "high %.3f V; front end within %d steps, balance within %.1f %%, maximum deviation "
+          "within %.1f %%",
+          qPrintable(squelch.join(QStringLiteral(", "))), l1, l2, vpp, off, high, worstTuning,
+          worstBalance * 100, worstDeviation * 100);
 
     QStringList report;
     for (auto it = differences.cbegin(); it != differences.cend(); ++it)
@@ -1039,7 +1182,7 @@ void TestReceiver::closedLoop()
                           .arg(it.key())
                           .arg(it.value() > 0 ? "+" : "")
                           .arg(it.value());
-    qInfo("%d fields compared, differing by one step: %s", int(differences.size()),
+    qInfo("%d fields compared, differing: %s", int(differences.size()),
           report.isEmpty() ? "none" : qPrintable(report.join(QStringLiteral(", "))));
 }
 

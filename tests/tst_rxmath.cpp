@@ -24,6 +24,8 @@ private slots:
     void halvingMakesEightPasses();
     void autosetFindsTheChangeOver_data();
     void autosetFindsTheChangeOver();
+    void autosetPassVote_data();
+    void autosetPassVote();
     void modulationWithEqualReadings();
     void modulationReadingsRoundTrip();
     void modulationTransmitLines();
@@ -130,55 +132,78 @@ void TestRxMath::autosetFindsTheChangeOver_data()
 {
     QTest::addColumn<bool>("opening");
     QTest::addColumn<int>("changeOver");
-    QTest::addColumn<bool>("finalOpen");
-    QTest::addColumn<bool>("found");
-    // Opening: the mute opens at thresholds from changeOver up; the final reading after
-    // the reset to 0 finds it closed.  Closing: it closes at thresholds up to changeOver;
-    // the final reading after the reset to 255 finds it open.
-    for (int t : {1, 2, 77, 128, 149, 150, 200, 254})
-        QTest::addRow("opens from %d", t) << true << t << false << true;
-    QTest::newRow("open everywhere") << true << 0 << false << false;
-    QTest::newRow("never opens") << true << 256 << false << false;
-    for (int t : {1, 2, 77, 127, 128, 170, 254})
-        QTest::addRow("closes up to %d", t) << false << t << true << true;
-    QTest::newRow("never closes") << false << -1 << true << false;
+    QTest::addColumn<int>("expected"); // -1: the search fails
+    // Opening: the mute opens at thresholds from changeOver up.  Closing: it closes at
+    // thresholds up to changeOver.  Every threshold is found exactly, the ones whose last
+    // candidate the eight passes leave untried (151, 152) too.
+    for (int t : {1, 2, 77, 128, 149, 150, 151, 152, 153, 200, 254, 255})
+        QTest::addRow("opens from %d", t) << true << t << t;
+    QTest::newRow("open everywhere") << true << 0 << -1;
+    QTest::newRow("never opens") << true << 256 << -1;
+    for (int t : {0, 1, 2, 77, 127, 128, 151, 152, 153, 170, 254})
+        QTest::addRow("closes up to %d", t) << false << t << t;
+    QTest::newRow("never closes") << false << -1 << -1;
+    QTest::newRow("closed everywhere") << false << 255 << -1;
 }
 
 void TestRxMath::autosetFindsTheChangeOver()
 {
     QFETCH(bool, opening);
     QFETCH(int, changeOver);
-    QFETCH(bool, finalOpen);
-    QFETCH(bool, found);
+    QFETCH(int, expected);
     Squelch::AutosetSearch search(opening);
     QCOMPARE(search.value(), opening ? 0 : 255);
-    int passes = 0;
+    QCOMPARE(search.resetThreshold(), opening ? 0 : 255);
     QList<int> tried;
     while (!search.done()) {
-        ++passes;
-        QCOMPARE(search.pass(), passes);
+        QCOMPARE(search.pass(), int(tried.size()) + 1);
+        QCOMPARE(search.lastCandidate(), tried.size() == Squelch::AutosetSearch::Passes);
+        QVERIFY(search.result() == std::nullopt);
         const int v = search.value();
         tried << v;
         search.record(opening ? v >= changeOver : v > changeOver);
     }
-    QCOMPARE(passes, Squelch::AutosetSearch::Passes);
-    const int result = search.result(finalOpen);
-    if (!found) {
-        QCOMPARE(result, 0);
-        return;
+    // Eight halving passes and the last candidate.
+    QCOMPARE(tried.size(), Squelch::AutosetSearch::Passes + 1);
+    const std::optional<int> result = search.result();
+    QCOMPARE(result.value_or(-1), expected);
+    // The result is a threshold that was tried, never one taken on trust.
+    if (result)
+        QVERIFY(tried.contains(*result));
+}
+
+void TestRxMath::autosetPassVote_data()
+{
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<QString>("readings"); // o open, c closed, as they come
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("opening: three opens decide") << true << "ooo" << 3 << true;
+    QTest::newRow("opening: three opens among closed") << true << "cocoo" << 5 << true;
+    QTest::newRow("opening: ten closed") << true << "cccccccccc" << 10 << false;
+    QTest::newRow("opening: two opens, the last closed") << true << "occcccoccc" << 10 << false;
+    QTest::newRow("opening: two opens, the last open") << true << "ccccccccoo" << 10 << true;
+    QTest::newRow("closing: three closed decide") << false << "ccc" << 3 << false;
+    QTest::newRow("closing: ten open") << false << "oooooooooo" << 10 << true;
+    QTest::newRow("closing: one closed") << false << "oooocooooo" << 10 << true;
+}
+
+void TestRxMath::autosetPassVote()
+{
+    QFETCH(bool, opening);
+    QFETCH(QString, readings);
+    Squelch::PassVote vote(opening);
+    int taken = 0;
+    for (QChar r : readings) {
+        QVERIFY(!vote.decided());
+        ++taken;
+        const bool open = r == QLatin1Char('o');
+        // A reading that finds the change-over asks for the reset before the next one.
+        QCOMPARE(vote.record(open), open == opening);
     }
-    // Eight passes leave the last step untried: the answer is the change-over or the
-    // next step beyond it.
-    QVERIFY2(result == changeOver || result == changeOver + 1,
-             qPrintable(QStringLiteral("%1 for %2, tried %3")
-                            .arg(result)
-                            .arg(changeOver)
-                            .arg(QString::number(tried.size()))));
-    // An opening threshold found open when last tried is taken as it is.
-    Squelch::AutosetSearch fromFinal(true);
-    while (!fromFinal.done())
-        fromFinal.record(fromFinal.value() >= 150);
-    QCOMPARE(fromFinal.result(true), fromFinal.value());
+    QVERIFY(vote.decided());
+    QTEST(taken, "taken");
+    QTEST(vote.open(), "open");
 }
 
 void TestRxMath::modulationWithEqualReadings()

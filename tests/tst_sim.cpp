@@ -92,6 +92,7 @@ void TestSim::tuningPeakFollowsReceiveFrequency()
 {
     SimConfig c;
     c.frontEnd = FrontEnd::Sawtooth;
+    c.setCharacter(QStringLiteral("rssi_offset=0")); // the peak reads 200 at -100 dBm
     SimRadio r = inTestMode(c);
     r.receive("117 128\r");
     QCOMPARE(r.receive("63\r"), QByteArray("200\r-"));

@@ -3,6 +3,7 @@
 // what it refuses, how it leaves a radio whose link fails while it transmits, and the
 // closed loop from the bench instruments to a programmed radio that meets its targets.
 
+#include "benchsupport.h"
 #include "context/AppContext.h"
 #include "formbench.h"
 #include "procedures/common/CalibrationMath.h"
@@ -893,21 +894,30 @@ void TestTransmitter::closedLoop()
              qPrintable(b.texts().join(QLatin1Char('|'))));
     const InServiceRadio radio(b.host.radio());
     const PowerLevel levels[] = {PowerLevel::High, PowerLevel::Mid, PowerLevel::Low};
+    // Power at the test frequencies, where only the constants count, and at the quarter
+    // points between them, where the gradients do.
     QStringList errors;
-    for (int k = 0; k < 5; ++k) {
+    std::array<double, 3> worstBetween{};
+    for (const TestPoint& at : testPoints(band.txFreq)) {
         QStringList row;
         for (int l = 0; l < 3; ++l) {
-            const double error = radio.powerW(levels[l], band.txFreq[k]) / targets[l] - 1;
+            const double error = radio.powerW(levels[l], at.mhz) / targets[l] - 1;
             row << QString::number(error * 100, 'f', 2);
+            if (!at.testFrequency)
+                worstBetween[l] = std::max(worstBetween[l], std::abs(error));
             QVERIFY2(std::abs(error) <= 0.02, qPrintable(QStringLiteral("level %1 at %2 MHz: %3 %")
                                                              .arg(l)
-                                                             .arg(band.txFreq[k])
+                                                             .arg(at.mhz)
                                                              .arg(error * 100)));
         }
-        errors << QStringLiteral("%1 MHz: %2 %")
-                      .arg(band.txFreq[k])
-                      .arg(row.join(QStringLiteral(" / ")));
+        if (at.testFrequency)
+            errors
+                << QStringLiteral("%1 MHz: %2 %").arg(at.mhz).arg(row.join(QStringLiteral(" / ")));
     }
+    errors << QStringLiteral("between them at most %1 / %2 / %3 %")
+                  .arg(worstBetween[0] * 100, 0, 'f', 2)
+                  .arg(worstBetween[1] * 100, 0, 'f', 2)
+                  .arg(worstBetween[2] * 100, 0, 'f', 2);
     const double carrier = radio.carrierErrorHz(band.txFreq[0]);
     QVERIFY2(std::abs(carrier) <= 20, qPrintable(QString::number(carrier)));
     QString report = QStringLiteral("PA bias %1 (ideal %2); carrier %3 Hz off at %4 MHz; power "
@@ -918,13 +928,27 @@ void TestTransmitter::closedLoop()
                          .arg(band.txFreq[0])
                          .arg(errors.join(QStringLiteral("; ")));
     if (raster) {
-        const double at162 = radio.rasterCarrierOffsetHz(162.0) - 2500;
-        const double at136 = radio.rasterCarrierOffsetHz(136.1) - 2500;
-        QVERIFY2(std::abs(at162) <= 60, qPrintable(QString::number(at162)));
-        QVERIFY2(std::abs(at136) <= 60, qPrintable(QString::number(at136)));
-        report += QStringLiteral("; 2.5 kHz pull off by %1 Hz at 162 MHz, %2 Hz at 136.1 MHz")
-                      .arg(at162, 0, 'f', 1)
-                      .arg(at136, 0, 'f', 1);
+        // The 2.5 kHz raster pull, transmitting and receiving, at the ends of 136..162 MHz
+        // (60 Hz: half a coarse step and the counter) and between them, where the
+        // firmware's straight line meets a pull that falls as 1 / f (a coarse step).  The
+        // receiver's pull is the transmitter's scaled to its local oscillator, which holds
+        // to about 3 %: 150 Hz.
+        QStringList pulls;
+        for (double mhz : {136.1, 142.6, 149.0, 155.5, 162.0}) {
+            const bool end = mhz == 136.1 || mhz == 162.0;
+            const double tx = radio.rasterCarrierOffsetHz(mhz) - 2500;
+            const double rx = radio.rasterReceiveOffsetHz(mhz) - 2500;
+            QVERIFY2(std::abs(tx) <= (end ? 60 : 100),
+                     qPrintable(QStringLiteral("transmitting at %1 MHz: %2 Hz").arg(mhz).arg(tx)));
+            QVERIFY2(std::abs(rx) <= 150,
+                     qPrintable(QStringLiteral("receiving at %1 MHz: %2 Hz").arg(mhz).arg(rx)));
+            pulls << QStringLiteral("%1 MHz %2 / %3 Hz")
+                         .arg(mhz)
+                         .arg(tx, 0, 'f', 1)
+                         .arg(rx, 0, 'f', 1);
+        }
+        report += QStringLiteral("; 2.5 kHz pull off (transmit / receive) by ") +
+                  pulls.join(QStringLiteral(", "));
     }
     qInfo().noquote() << report;
 }

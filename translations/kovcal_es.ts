@@ -2931,5 +2931,13 @@
         <source>the tables %0:s are missing</source>
         <translation>faltan las tablas %0:s</translation>
     </message>
+<message>
+        <source>Decrease RF Signal Power By</source>
+        <translation>Reducir la potencia de la señal de RF en</translation>
+    </message>
+    <message>
+        <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
+        <translation>El ajuste automático del silenciador encontró el umbral %0:s, fuera de los límites de %1:s a %2:s para esta desviación de prueba. El umbral se mantiene en %3:s; compruebe la potencia de la señal de RF e inténtelo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -2931,5 +2931,13 @@
         <source>the tables %0:s are missing</source>
         <translation>les tables %0:s manquent</translation>
     </message>
+<message>
+        <source>Decrease RF Signal Power By</source>
+        <translation>Baisser la puissance du signal RF de</translation>
+    </message>
+    <message>
+        <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
+        <translation>Le réglage automatique du silencieux a trouvé le seuil %0:s, hors des limites de %1:s à %2:s pour cette excursion de test. Le seuil reste à %3:s ; vérifiez la puissance du signal RF et réessayez.</translation>
+    </message>
 </context>
 </TS>

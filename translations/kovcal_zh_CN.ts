@@ -2931,5 +2931,13 @@
         <source>the tables %0:s are missing</source>
         <translation>缺少表 %0:s</translation>
     </message>
+<message>
+        <source>Decrease RF Signal Power By</source>
+        <translation>射频信号功率降低</translation>
+    </message>
+    <message>
+        <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
+        <translation>自动设置静噪找到的门限为 %0:s，超出此测试频偏的限值 %1:s 至 %2:s。门限保持为 %3:s；请检查射频信号功率后重试。</translation>
+    </message>
 </context>
 </TS>

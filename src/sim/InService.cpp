@@ -40,6 +40,10 @@ int toByte(double value)
 
 // The 2.5 kHz raster pull is set up between these transmit frequencies (MHz).
 constexpr double RasterLowMHz = 136.0;
+// The receiver's pull line starts at the local oscillator of RasterLowMHz.
+constexpr double RasterReceiveOriginMHz = 114.6;
+// The second local oscillator: 21.4 MHz first IF down to 455 kHz.
+constexpr double SecondOscillatorMHz = 20.945;
 } // namespace
 
 InServiceRadio::InServiceRadio(const QByteArray& memory, int calDBVersion,
@@ -94,18 +98,24 @@ int InServiceRadio::gradient(const QString& name) const
 
 double InServiceRadio::calibrationMHz(int n) const
 {
+    return calibrationUnits(n) * 0.00125;
+}
+
+int InServiceRadio::calibrationUnits(int n) const
+{
     const QString i = QString::number(n);
-    const int units = value(QStringLiteral("M1_CalibFreq") + i) * 65536 +
-                      value(QStringLiteral("M2_CalibFreq") + i) * 256 +
-                      value(QStringLiteral("M3_CalibFreq") + i);
-    return units * 0.00125;
+    return value(QStringLiteral("M1_CalibFreq") + i) * 65536 +
+           value(QStringLiteral("M2_CalibFreq") + i) * 256 +
+           value(QStringLiteral("M3_CalibFreq") + i);
 }
 
 double InServiceRadio::interpolated(const QString& quantity, double mhz) const
 {
+    // The firmware finds the segment in whole 1.25 kHz units, as it holds frequencies.
+    const long units = std::lround(mhz * 800);
     int n = 0;
     for (int i = 1; i < 4; ++i) {
-        if (mhz >= calibrationMHz(i))
+        if (units >= calibrationUnits(i))
             n = i;
     }
     const QString segment = quantity + QString::number(n);
@@ -154,6 +164,25 @@ double InServiceRadio::rasterCarrierOffsetHz(double txMHz) const
     return m_physics.carrierHz(hz, value(QStringLiteral("TCXOCoarse")) + int(std::lround(pull)),
                                value(QStringLiteral("TCXOFine"))) -
            hz;
+}
+
+double InServiceRadio::rasterReceiveOffsetHz(double rxMHz) const
+{
+    double pull = 0;
+    if (m_band == QLatin1String("B"))
+        pull = value(QStringLiteral("C_RxFrequency25Offset")) +
+               gradient(QStringLiteral("RxFrequency25Offset")) * (rxMHz - RasterReceiveOriginMHz) /
+                   256.0;
+    const double ppm =
+        m_physics.referenceErrorPpm(value(QStringLiteral("TCXOCoarse")) + int(std::lround(pull)),
+                                    value(QStringLiteral("TCXOFine")));
+    // The channel heard is the first oscillator plus (below the signal) or minus (above
+    // it, band A) the second one and the 455 kHz second IF: each oscillator's error
+    // moves it with that sign.
+    const double first = rxMHz * 1e6 + m_physics.band().ifOffsetHz;
+    const double second = SecondOscillatorMHz * 1e6;
+    const double oscillatorsHz = m_physics.band().ifOffsetHz < 0 ? first + second : first - second;
+    return oscillatorsHz * ppm * 1e-6;
 }
 
 int InServiceRadio::balance(double txMHz) const

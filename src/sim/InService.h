@@ -16,7 +16,14 @@
 //  - The deviation limit (TCXO mod, 112) of a channel width is C_<W>DeviationConst +
 //    G * (f - F0) / 256 with the M1_/M2_<W>DeviationGradient.
 //  - The reference oscillator runs at TCXOCoarse / TCXOFine; band B radios add the 2.5 kHz
-//    raster pull C_TxFrequency25Offset + G * (f - 136) / 256 coarse steps to it.
+//    raster pull C_TxFrequency25Offset + G * (f - 136) / 256 coarse steps to it when they
+//    transmit on a raster channel.
+//  - Receiving on a raster channel, band B radios pull the reference by
+//    C_RxFrequency25Offset + G * (f - 114.6) / 256 coarse steps (f the receive frequency;
+//    the line starts at the local oscillator of 136 MHz, 114.6 MHz) with the M1_/M2_
+//    RxFrequency25Offset gradient.  The receiver converts twice, both oscillators from the
+//    reference: the first at f - 21.4 MHz, the second at 20.945 MHz for the 455 kHz second
+//    IF, so a pull of e ppm moves the channel received by e * (f - 0.455 MHz).
 //  - The mute opens at the quieting of the open threshold and closes below the closing
 //    quieting of the closed threshold, country or city, of the selected channel width.
 
@@ -62,6 +69,9 @@ public:
     // Carrier minus the channel frequency, in Hz; with the 2.5 kHz raster pull of band B.
     double carrierErrorHz(double txMHz) const;
     double rasterCarrierOffsetHz(double txMHz) const;
+    // The channel the receiver hears minus rxMHz, in Hz: the reference error and, on band
+    // B, the 2.5 kHz raster pull of the receiver.
+    double rasterReceiveOffsetHz(double rxMHz) const;
 
     // VCO balance at f, and the 7 kHz deviation it gives over the 70 Hz one.
     int balance(double txMHz) const;
@@ -95,6 +105,8 @@ public:
 
 private:
     int value(const QString& name) const { return field(name).value_or(0); }
+    // Calibration frequency Fn in 1.25 kHz units.
+    int calibrationUnits(int n) const;
     int m_version;
     QString m_band;
     RadioPhysics m_physics;

@@ -105,8 +105,25 @@ void PtyHost::setBenchControls(const BenchControls& controls)
         notify();
 }
 
+BenchReadings PtyHost::sampleBench()
+{
+    bool changed = false;
+    BenchReadings readings;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        readings = m_radio.sampleReadings();
+        changed = noteReadings();
+    }
+    if (changed)
+        notify();
+    return readings;
+}
+
 void PtyHost::setBenchObserver(std::function<void(const BenchReadings&)> observer)
 {
+    // The notifying lock first, as notify() takes them: an observer being called finishes
+    // before it is replaced.
+    std::lock_guard<std::recursive_mutex> serial(m_notifyMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_observer = std::move(observer);
 }
@@ -219,8 +236,10 @@ void PtyHost::run()
                 saveState();
             changed = noteReadings();
         }
-        send(answer);
+        // The instruments follow the radio as it carries the command out, before its answer
+        // goes back: whoever reads the prompt finds the readings already reported.
         if (changed)
             notify();
+        send(answer);
     }
 }

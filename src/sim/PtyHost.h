@@ -41,13 +41,16 @@ public:
 
     // The bench: what the instruments read now, and the generator and supply settings.
     BenchReadings benchReadings() const;
+    // The instruments read again a moment later (SimRadio::sampleReadings).
+    BenchReadings sampleBench();
     BenchControls benchControls() const;
     void setBenchControls(const BenchControls& controls);
     // Goes up by one whenever a reading changes, so a window can poll it cheaply.
     quint64 benchChanges() const { return m_benchChanges; }
     // Called with the new readings whenever one changes: on the radio's thread after a
     // command, or on the caller's thread after setBenchControls; never with the radio's
-    // lock held, one call at a time, each with the latest readings.
+    // lock held, one call at a time, each with the latest readings.  Once this returns, the
+    // previous observer is not running and is never called again.
     void setBenchObserver(std::function<void(const BenchReadings&)> observer);
     // A copy of the radio as it is now (its state, characteristics and memory).
     SimRadio radio() const;

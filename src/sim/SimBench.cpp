@@ -1,5 +1,7 @@
 #include "SimBench.h"
 
+#include <algorithm>
+
 namespace {
 QString fixed(double value, int decimals)
 {
@@ -99,7 +101,7 @@ QList<std::pair<QString, QString>> BenchReadings::lines() const
 }
 
 BenchReadings measureBench(const RadioPhysics& physics, const RadioTestState& state,
-                           const BenchControls& controls)
+                           const BenchControls& controls, double sinadJitter)
 {
     BenchReadings r;
     r.controls = controls;
@@ -130,6 +132,9 @@ BenchReadings measureBench(const RadioPhysics& physics, const RadioTestState& st
                                       controls.toneHz, state.width, detune, volts);
         r.sinadDb = physics.sinadMeterDb(level, controls.generatorDeviationKHz, controls.toneHz,
                                          state.width, detune);
+        // A meter's reading wanders a little around the true SINAD; it never reads below 0.
+        if (r.sinadDb > 0)
+            r.sinadDb = std::max(0.0, r.sinadDb + sinadJitter * physics.character().sinadNoiseDb);
     }
     r.currentMa = physics.receiveCurrentMa(r.audioVpp, volts);
     return r;

@@ -83,6 +83,8 @@ struct BenchReadings {
     QList<std::pair<QString, QString>> lines() const;
 };
 
-// What the instruments read for this radio, state and bench.
+// What the instruments read for this radio, state and bench.  sinadJitter: the SINAD
+// meter's jitter for this reading, in units of the radio's sinad_noise_db (a sample of
+// RadioCharacter::jitter); 0 reads the meter without it.
 BenchReadings measureBench(const RadioPhysics& physics, const RadioTestState& state,
-                           const BenchControls& controls);
+                           const BenchControls& controls, double sinadJitter = 0.0);

@@ -1,5 +1,6 @@
 #include "SimCharacter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,8 +48,13 @@ const QList<RadioCharacter::Entry>& RadioCharacter::entries()
         {"vco_gain_tilt", &R::vcoGainTilt, -0.08, 0.08, false, "fraction"},
         {"tx_audio_clip_mv", &R::txAudioClipMv, 90, 110, false, "mV rms"},
         {"audio_full_vpp", &R::audioFullVpp, 17.5, 25.0, false, "Vpp"},
-        {"battery_counts_per_volt", &R::batteryCountsPerVolt, 30, 30, false, "count/V"},
+        {"battery_counts_per_volt", &R::batteryCountsPerVolt, 29.0, 31.0, false, "count/V"},
         {"front_end_offset", &R::frontEndOffset, -6, 6, false, "step"},
+        // Appended last, so that the radios drawn before they existed keep every other
+        // characteristic.
+        {"rssi_offset", &R::rssiOffset, -6, 6, false, "count"},
+        {"squelch_noise_db", &R::squelchNoiseDb, 0.02, 0.05, false, "dB rms"},
+        {"sinad_noise_db", &R::sinadNoiseDb, 0.05, 0.15, false, "dB rms"},
     };
     return table;
 }
@@ -64,6 +70,19 @@ RadioCharacter RadioCharacter::forSerial(quint32 serial)
         c.*(e.member) = v;
     }
     return c;
+}
+
+double RadioCharacter::jitter(quint32 serial, int stream, quint64 sample)
+{
+    // Box-Muller from two uniforms of this sample; the salt keeps the jitter streams apart
+    // from the characteristics above.
+    const quint64 seed = mix((quint64(serial & 0xFFFFFF) << 8) | quint64(0x80 | (stream & 0x7F)));
+    const quint64 a = mix(seed ^ mix(sample));
+    const quint64 b = mix(a);
+    const double u1 = (double(a >> 11) + 0.5) * (1.0 / 9007199254740992.0);
+    const double u2 = double(b >> 11) * (1.0 / 9007199254740992.0);
+    const double normal = std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
+    return std::clamp(normal, -3.0, 3.0);
 }
 
 bool RadioCharacter::set(const QString& name, double value)

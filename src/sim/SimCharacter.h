@@ -35,9 +35,23 @@
 // audio_full_vpp           Vpp            17.5 .. 25.0   audio across 16 ohms at full volume
 //                                                          pot, nominal deviation, 1 kHz, were
 //                                                          the amplifier not to clip first
-// battery_counts_per_volt  count/V        30             battery reading (46) per supply volt
+// battery_counts_per_volt  count/V        29.0 .. 31.0   battery reading (46) per supply volt
+//                                                          (the tolerance of its divider)
 // front_end_offset         step          -6 .. 6         varactor front end: its peak against
 //                                                          the design curve
+// rssi_offset              count         -6 .. 6         averaged RSSI (63) against the design
+//                                                          (IF gain and detector spread)
+// squelch_noise_db         dB rms         0.02 .. 0.05   jitter of the quieting the mute
+//                                                          detector sees, from one look to the
+//                                                          next; 0 for a steady detector
+// sinad_noise_db           dB rms         0.05 .. 0.15   jitter of the SINAD meter's reading
+//                                                          (a property of the bench's meter
+//                                                          as this radio's audio drives it);
+//                                                          0 for a steady meter
+//
+// The jitters are deterministic: sample n of a radio is drawn from its serial number and
+// n (jitter()), so that a run of a test repeats exactly; they are never larger than three
+// times their rms value.
 
 #include <QList>
 #include <QString>
@@ -68,10 +82,16 @@ struct RadioCharacter {
     double audioFullVpp = 21.0;
     double batteryCountsPerVolt = 30;
     double frontEndOffset = 0;
+    double rssiOffset = 0;
+    double squelchNoiseDb = 0;
+    double sinadNoiseDb = 0;
 
     // The characteristics of the radio with this 24-bit serial value (10000000 + serial
     // is the serial number it reports).
     static RadioCharacter forSerial(quint32 serial);
+    // Sample n of a jitter of the radio with this serial value: normally distributed with
+    // rms 1, limited to +-3; stream tells the jitters of one radio apart.
+    static double jitter(quint32 serial, int stream, quint64 sample);
 
     // One characteristic by its name; false for an unknown name.
     bool set(const QString& name, double value);

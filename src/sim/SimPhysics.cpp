@@ -92,13 +92,13 @@ int RadioPhysics::rssi(std::optional<double> levelDbm, int detune) const
 {
     const double signal = levelDbm ? fromDb(*levelDbm - detuneLossDb(detune) + 100.0) : 0.0;
     const double total = signal + fromDb(NoiseFloorDbm + 100.0);
-    const long reading = std::lround(200.0 + m_c.rssiPerDb * db(total));
+    const long reading = std::lround(200.0 + m_c.rssiOffset + m_c.rssiPerDb * db(total));
     return int(std::clamp(reading, 20L, 255L));
 }
 
 double RadioPhysics::levelForRssi(double rssi, int detune) const
 {
-    const double total = fromDb((rssi - 200.0) / m_c.rssiPerDb);
+    const double total = fromDb((rssi - 200.0 - m_c.rssiOffset) / m_c.rssiPerDb);
     const double signal = total - fromDb(NoiseFloorDbm + 100.0);
     return signal > 0 ? db(signal) - 100.0 + detuneLossDb(detune) : -200.0;
 }

@@ -21,9 +21,10 @@
 //    K have fixed-tuned front ends: 117 changes nothing there.
 //  - Detuning costs |d| / rssi_per_db dB of signal, at most 40 dB (the preselector's stop
 //    band): Le = L - min(|d| / rssi_per_db, 40).
-//  - RSSI (63) = round(200 + rssi_per_db * 10 log10(10^((Le+100)/10) + 10^(-2.7))),
-//    limited to 20..255; the noise floor is -127 dBm.  At the generator's default -100
-//    dBm the peak reads 200 on every radio and each step of detuning costs one count.
+//  - RSSI (63) = round(200 + rssi_offset + rssi_per_db * 10 log10(10^((Le+100)/10) +
+//    10^(-2.7))), limited to 20..255; the noise floor is -127 dBm.  At the generator's
+//    default -100 dBm the peak reads 200 + rssi_offset and each step of detuning costs
+//    about one count.
 //  - Quieting q (dB): the signal-to-noise ratio the squelch detector sees, 12 dB at the
 //    channel's sensitivity and one dB more per dB: q = 12 + Le - S(w), with S(w) =
 //    sensitivity_dbm + 1.0 (narrow, 86), + 0.5 (medium, 85), + 0 (wide, 84).  No signal:
@@ -31,11 +32,14 @@
 //  - SINAD meter (dB, 1 kHz notch): with x = q + 20 log10(deviation / nominal deviation of
 //    the channel: 1.5, 2.4, 3.0 kHz), SINAD = -10 log10(10^(-x/10) + 10^(-4.5)), that is
 //    limited to 45 dB by distortion; 0 when the generator is off, unmodulated or its tone
-//    is not 1 kHz.
+//    is not 1 kHz.  The meter's reading jitters by sinad_noise_db rms around that (the
+//    bench adds it: BenchReadings).
 //  - Squelch: a threshold t (118) opens the mute at q >= O(t) = 12 + (squelch_<w> - t) *
 //    squelch_db_per_step and closes it again at q < O(t) - squelch_hysteresis_db.  Higher
 //    thresholds open on weaker signals; 0 needs a strong one (about 27 dB).  At exactly
-//    12 dB the threshold squelch_<w> is the lowest one that opens.
+//    12 dB the threshold squelch_<w> is the lowest one that opens.  The detector sees q
+//    plus a jitter of squelch_noise_db rms, drawn anew each time the radio looks again
+//    (SimRadio): near a boundary the mute status is not the same every time.
 //  - Audio across the 16 ohm load (Vpp) = audio_full_vpp * min(v, N) / N * sqrt(e^2 + n^2),
 //    at most 2 * (supply - 1.2 V) (the bridge amplifier's swing): v the volume pot (110),
 //    N its steps (100 below serial number 14018295, else 200).  The top of the pot drives
@@ -75,7 +79,8 @@
 //    D7k = D70 * B / B*(f), with the balancing setting B*(f) = balance_at_band_bottom *
 //    (f / bottom) / (1 + vco_gain_tilt * x).  A 1 kHz tone sits near the loop bandwidth:
 //    D1k = D70 * (0.8 + 0.2 * B / B*(f)).
-//  - Battery reading (46) = round(V * battery_counts_per_volt).
+//  - Battery reading (46) = round(V * battery_counts_per_volt): proportional to the
+//    supply, with the radio's own scale.
 
 #include "SimCharacter.h"
 

@@ -2,13 +2,50 @@
 
 #include "InService.h"
 #include "data/FieldMap.h"
+#include "data/LowLevelExpansion.h"
 #include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
 #include "diagnostics/TestCommandCatalogue.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+
+namespace {
+// The streams of the radio's jitters (RadioCharacter::jitter).
+enum JitterStream { SquelchJitter = 1, SinadJitter = 2 };
+
+// The band design of the radio-type byte's band: A..K.
+QChar designLetter(const SimConfig& config)
+{
+    const unsigned char type = config.radioTypeByte();
+    return QLatin1Char(char('A' + qBound(0, (type & 0x0F) - 1, 10)));
+}
+
+// Radios from serial number 14018295 on have the 200-step volume pot.
+int volumeStepsOf(const SimConfig& config)
+{
+    return config.serialNumber() < 14018295L ? 100 : 200;
+}
+
+// The five test frequencies (MHz) of a band the program works with: 100 kHz inside each
+// edge and evenly between; the low and high splits of band H ("Y", "Z") have their own
+// edges.
+std::array<double, 5> testFrequencies(const QString& programBand, const BandDesign& design)
+{
+    double bottom = design.bottomMHz;
+    double top = design.topMHz;
+    if (programBand == QLatin1String("Y"))
+        top = 440;
+    else if (programBand == QLatin1String("Z"))
+        bottom = 440;
+    std::array<double, 5> f{};
+    for (int k = 0; k < 5; ++k)
+        f[k] = std::round((bottom + 0.1 + k * (top - bottom - 0.2) / 4) * 800) / 800;
+    return f;
+}
+} // namespace
 
 unsigned char SimConfig::radioTypeByte() const
 {
@@ -116,12 +153,11 @@ SimRadio::SimRadio(SimConfig config) : m_config(std::move(config))
 {
     if (m_config.startInTestMode)
         m_mode = Mode::Test;
-    m_calibration = defaultCalibration(m_config.calDBVersion);
+    m_calibration = defaultCalibration(m_config);
     m_character = RadioCharacter::forSerial(m_config.serial);
     for (auto it = m_config.character.cbegin(); it != m_config.character.cend(); ++it)
         m_character.set(it.key(), it.value());
-    const unsigned char type = m_config.radioTypeByte();
-    m_design = BandDesign::forLetter(QLatin1Char(char('A' + qBound(0, (type & 0x0F) - 1, 10))));
+    m_design = BandDesign::forLetter(designLetter(m_config));
     // At power-on the synthesizer sits 100 kHz inside the bottom of the band.
     m_state.txSynthesizerHz = (m_design.bottomMHz + 0.1) * 1e6;
     m_state.rxOscillatorHz = m_state.txSynthesizerHz + m_design.ifOffsetHz;
@@ -138,7 +174,7 @@ RadioPhysics SimRadio::physics() const
 
 int SimRadio::volumeSteps() const
 {
-    return m_config.serialNumber() < 14018295L ? 100 : 200;
+    return volumeStepsOf(m_config);
 }
 
 void SimRadio::setBenchControls(const BenchControls& controls)
@@ -149,11 +185,19 @@ void SimRadio::setBenchControls(const BenchControls& controls)
 
 BenchReadings SimRadio::readings() const
 {
-    return measureBench(physics(), m_state, m_bench);
+    return measureBench(physics(), m_state, m_bench,
+                        RadioCharacter::jitter(m_config.serial, SinadJitter, m_samples));
+}
+
+BenchReadings SimRadio::sampleReadings()
+{
+    ++m_samples;
+    return readings();
 }
 
 void SimRadio::settleMute()
 {
+    ++m_samples;
     if (m_state.transmitting) {
         m_state.muteOpen = false;
         return;
@@ -161,7 +205,9 @@ void SimRadio::settleMute()
     const RadioPhysics p = physics();
     const std::optional<double> level =
         m_bench.generatorOn ? std::optional<double>(m_bench.generatorDbm) : std::nullopt;
-    const double q = p.quietingDb(level, m_state.width, m_state.frontTuning - m_state.bestTuning);
+    const double q = p.quietingDb(level, m_state.width, m_state.frontTuning - m_state.bestTuning) +
+                     m_character.squelchNoiseDb *
+                         RadioCharacter::jitter(m_config.serial, SquelchJitter, m_samples);
     m_state.muteOpen = p.muteOpen(m_state.muteOpen, q, m_state.squelch, m_state.width);
 }
 
@@ -207,16 +253,170 @@ QByteArray SimRadio::synthesizer(const QString& param)
 
 QByteArray SimRadio::defaultCalibration(const QString& calDBVersion)
 {
-    const int size = clsItem::calibrationItemSize(calDBVersion);
-    QByteArray bytes(qMax(size, 2), '\0');
-    quint32 sum = 0;
-    for (int i = 0; i + 2 < bytes.size(); ++i) {
-        bytes[i] = char((i * 37 + 11) & 0xFF);
-        sum += static_cast<unsigned char>(bytes[i]);
+    SimConfig c;
+    c.calDBVersion = calDBVersion;
+    return defaultCalibration(c);
+}
+
+QByteArray SimRadio::defaultCalibration(const SimConfig& config)
+{
+    const int version = calDBVersionNumber(config.calDBVersion);
+    const int size = clsItem::calibrationItemSize(config.calDBVersion);
+    if (size <= 0)
+        return QByteArray(2, '\0');
+    const QString programBand = config.programBand();
+    const BandDesign design = BandDesign::forLetter(designLetter(config));
+    // The factory calibrates towards the design: a radio of nominal characteristics.
+    const RadioPhysics nominal(RadioCharacter{}, design, volumeStepsOf(config));
+    const std::array<double, 5> f = testFrequencies(programBand, design);
+    QMap<QString, int> fields;
+    auto gradient = [&fields](const QString& name, double g) {
+        const long word = (std::lround(g) + 65536) % 65536;
+        fields[QStringLiteral("M1_") + name] = int(word / 256);
+        fields[QStringLiteral("M2_") + name] = int(word % 256);
+    };
+    // A straight line between test frequencies: the constant at the lower end of each
+    // segment and the gradient in steps per MHz times 256.
+    auto line = [&](const QString& quantity, const std::array<int, 5>& at, int held = 0) {
+        for (int n = 0; n < 4; ++n) {
+            fields[QStringLiteral("C_%1%2").arg(quantity).arg(n)] = at[n] + held;
+            gradient(quantity + QString::number(n), (at[n + 1] - at[n]) / (f[n + 1] - f[n]) * 256);
+        }
+    };
+    for (int n = 0; n < 4; ++n) {
+        const long units = std::lround(f[n] * 800); // 1.25 kHz units
+        fields[QStringLiteral("M1_CalibFreq%1").arg(n)] = int(units >> 16);
+        fields[QStringLiteral("M2_CalibFreq%1").arg(n)] = int((units >> 8) & 0xFF);
+        fields[QStringLiteral("M3_CalibFreq%1").arg(n)] = int(units & 0xFF);
     }
-    bytes[bytes.size() - 2] = char((sum >> 8) & 0xFF);
-    bytes[bytes.size() - 1] = char(sum & 0xFF);
-    return bytes;
+
+    // PA biases for a 150 mA rise, the lower levels at the usual ratios of the bias.
+    const RadioCharacter& c = nominal.character();
+    const bool highBand = design.letter == QLatin1Char('J') || design.letter == QLatin1Char('K');
+    const int bias = int(std::lround(c.paThreshold + std::sqrt(150.0 / c.paMaPerStep2)));
+    const std::array<int, 3> biases = {bias, int(std::lround(bias * (highBand ? 0.95 : 0.9))),
+                                       int(std::lround(bias * (highBand ? 0.85 : 0.8)))};
+    fields[QStringLiteral("DBHighPowerPA")] = biases[0];
+    fields[QStringLiteral("DBMidPowerPA")] = biases[1];
+    fields[QStringLiteral("DBLowPowerPA")] = biases[2];
+    const std::array<double, 3> rated = {design.ratedHighW, design.ratedMidW, design.ratedLowW};
+    const char* const levels[] = {"HighPower", "MidPower", "LowPower"};
+    for (int l = 0; l < 3; ++l) {
+        std::array<int, 5> settings{};
+        for (int k = 0; k < 5; ++k) {
+            double best = 1e300;
+            for (int s = 0; s <= 255; ++s) {
+                const double error = std::abs(nominal.powerW(s, biases[l], f[k], 7.5) - rated[l]);
+                if (error < best) {
+                    best = error;
+                    settings[k] = s;
+                }
+            }
+        }
+        line(QLatin1String(levels[l]), settings);
+    }
+
+    // Front end tuning where the design's front end peaks; band B holds it 5 higher.  The
+    // fixed front ends of bands J and K ignore it.
+    std::array<int, 5> tuning{};
+    std::array<int, 5> balance{};
+    for (int k = 0; k < 5; ++k) {
+        tuning[k] =
+            design.tunableFrontEnd ? nominal.bestTuning(f[k] * 1e6 + design.ifOffsetHz) : 128;
+        balance[k] = int(std::lround(nominal.balancingSetting(f[k])));
+    }
+    line(QStringLiteral("TestFreq"), tuning, programBand == QLatin1String("B") ? 5 : 0);
+    line(QStringLiteral("ModBalance"), balance);
+
+    // Deviation limits: a loud 1 kHz tone deviates 4.75 kHz on a wide channel at F0, half
+    // that on a narrow one; the setting falls with frequency as the reference path's
+    // deviation rises with it.
+    const double perStep =
+        nominal.deviationKHz(1, balance[0], f[0], 1000, 10 * c.txAudioClipMv, true);
+    const int wide = int(std::lround(4.75 / perStep));
+    const std::array<std::pair<const char*, int>, 3> widths = {
+        {{"Narrow", int(std::lround(0.5 * wide))},
+         {"Medium", int(std::lround(0.8 * wide))},
+         {"Wide", wide}}};
+    for (const auto& [name, value] : widths) {
+        fields[QStringLiteral("C_%1DeviationConst").arg(QLatin1String(name))] = value;
+        gradient(QStringLiteral("%1DeviationGradient").arg(QLatin1String(name)),
+                 -256.0 * value / f[3]);
+    }
+
+    fields[QStringLiteral("TCXOCoarse")] = 128;
+    fields[QStringLiteral("TCXOFine")] = 128;
+    if (programBand == QLatin1String("B")) {
+        // The 2.5 kHz raster: the coarse steps that pull 162 MHz up by 2.5 kHz, as the
+        // offset procedure scales them over 136..162 MHz and the receiver's oscillator.
+        const double d = std::round(2500.0 / (162.0 * c.tcxoCoarsePpm));
+        const double ct = std::round(d * 162.0 / 136.0);
+        const double cr0 = std::round(d * 140.6 / 114.6);
+        const double mr = std::round((d - cr0) / 26.0 * 256.0);
+        fields[QStringLiteral("C_TxFrequency25Offset")] = int(ct);
+        gradient(QStringLiteral("TxFrequency25Offset"), std::round((d - ct) / 26.0 * 256.0));
+        fields[QStringLiteral("C_RxFrequency25Offset")] = int(std::round(cr0 - 21.4 * mr / 256.0));
+        gradient(QStringLiteral("RxFrequency25Offset"), mr);
+    }
+
+    // Squelch: country thresholds that open at 12 dB SINAD and close 3 dB lower; city
+    // thresholds counted from the usual slider minimums.
+    const std::array<std::pair<const char*, double>, 3> squelch = {
+        {{"Narrow", c.squelchNarrow}, {"Medium", c.squelchMedium}, {"Wide", c.squelchWide}}};
+    for (const auto& [name, opening] : squelch) {
+        const int open = int(std::lround(opening));
+        const int closed =
+            int(std::lround(opening + (3.0 - c.squelchHysteresisDb) / c.squelchDbPerStep));
+        const QString w = QLatin1String(name);
+        fields[QStringLiteral("Open%1CountrySquelchThreshold").arg(w)] = open;
+        fields[QStringLiteral("Closed%1CountrySquelchThreshold").arg(w)] = closed;
+        fields[QStringLiteral("Open%1CitySquelchThreshold").arg(w)] = open - 100;
+        fields[QStringLiteral("Closed%1CitySquelchThreshold").arg(w)] = closed - 85;
+    }
+
+    // Maximum volume: the pot setting for 8 Vpp across 16 ohms; older items keep only the
+    // scaled value.
+    int volume = 0;
+    double nearest = 1e300;
+    for (int v = 0; v <= nominal.volumeSteps(); ++v) {
+        const double vpp = nominal.audioVpp(v, -47.0, 3.0, 1000, ChannelWidth::Wide, 0, 7.5);
+        if (std::abs(vpp - 8.0) < nearest) {
+            nearest = std::abs(vpp - 8.0);
+            volume = v;
+        }
+    }
+    fields[QStringLiteral("ActualMaxVolume")] = volume;
+    fields[QStringLiteral("CalculatedMaxVolume")] =
+        std::min(255, int(volume * (nominal.volumeSteps() == 100 ? 5.0 : 2.5)));
+    const int lle = lowLevelExpansionThreshold(volume, programBand);
+    fields[QStringLiteral("M1_DSP_LLE_Threshold")] = lle / 256;
+    fields[QStringLiteral("M2_DSP_LLE_Threshold")] = lle % 256;
+    fields[QStringLiteral("txtRSSIThresshold")] = 80;
+    fields[QStringLiteral("lblL1_RSSI")] = nominal.rssi(-116.0, 0);
+    fields[QStringLiteral("lblL2_RSSI")] = nominal.rssi(-88.0, 0);
+
+    // Signalling levels of new radios (16-bit, high byte first).
+    const std::array<std::pair<const char*, int>, 8> dsp = {{{"DSPSpeechLevelWithCTCSS", 20400},
+                                                             {"DSPSpeechLevelWithDCS", 19320},
+                                                             {"DSP_CTCSSLevel", 2800},
+                                                             {"DSP_DCSLevel", 3000},
+                                                             {"DSPSelcallLevel", 14875},
+                                                             {"DSP_DTMFLevel", 15250},
+                                                             {"DSP_FFSKLevel", 15800},
+                                                             {"DSP_GStarLevel", 15500}}};
+    for (const auto& [name, level] : dsp) {
+        fields[QStringLiteral("M1_") + QLatin1String(name)] = level / 256;
+        fields[QStringLiteral("M2_") + QLatin1String(name)] = level % 256;
+    }
+
+    // Battery thresholds at 6.2 (off), 6.7 (receive), 6.5 (transmit) and 7.6 V (full).
+    const double counts = c.batteryCountsPerVolt;
+    fields[QStringLiteral("LowBattOff")] = int(std::lround(6.2 * counts));
+    fields[QStringLiteral("LowBattRx")] = int(std::lround(6.7 * counts));
+    fields[QStringLiteral("LowBattTx")] = int(std::lround(6.5 * counts));
+    fields[QStringLiteral("HighBattRx")] = int(std::lround(7.6 * counts));
+
+    return InServiceRadio::memoryFromFields(fields, version);
 }
 
 int SimRadio::tier() const

@@ -17,12 +17,26 @@
 //    128 until a receive synthesizer value is loaded (101); then it is 40 + (receive value
 //    mod 176).
 //  - Mute status (25): "1" (open) once the signal's quieting reaches the opening level of
-//    the squelch threshold (118), "0" again when it falls below the closing level.
+//    the squelch threshold (118), "0" again when it falls below the closing level.  The
+//    squelch looks again after every command line and every change on the bench, each
+//    time with a new sample of its jitter (squelch_noise_db), so that near the boundary
+//    the status read is not the same every time.
 //  - L1 and L2 thresholds (64, 65): lblL1_RSSI and lblL2_RSSI of the calibration memory.
-//  - Battery (46): the bench supply voltage times 30, rounded (7.5 V reads 225).
+//  - Battery (46): the bench supply voltage times the radio's battery_counts_per_volt
+//    (29..31), rounded.
 //  - Temperature (47): a constant 128.
 //  - Set transmit to low, mid, high, max or no power (34, 135, 35, 36, 137): the power
 //    setting and gate bias the calibration memory gives for the transmit frequency.
+//
+// Calibration memory at power-on (defaultCalibration): what a new radio of its band and
+// calibration database version holds from the factory, worked out for a radio of the
+// design's nominal characteristics: the calibration frequencies at the band's transmit test
+// frequencies 0..3, the power, front end tuning and modulation balance lines through the
+// settings that radio needs at the test frequencies, deviation limits for 4.75 kHz (wide),
+// TCXO 128 / 128, the 2.5 kHz pull of band B, squelch thresholds at 12 dB SINAD, PA biases
+// for a 150 mA rise, maximum volume for 8 Vpp, the RSSI readings at -116 and -88 dBm,
+// battery thresholds at 6.2, 6.7, 6.5 and 7.6 V, the signalling levels of new radios, and
+// the 16-bit sum.
 //
 // Programming mode: record zero (r00) in its 48-, 58- or 66-digit form, the band item
 // (r2A, r40 on tier-2 radios), the serial item (r27, r3D) and the calibration item (r2C,
@@ -111,7 +125,10 @@ public:
     // Calibration memory: the calibration item's bytes, its 16-bit sum last.
     QByteArray calibrationMemory() const { return m_calibration; }
     void setCalibrationMemory(const QByteArray& bytes) { m_calibration = bytes; }
-    // A plausible calibration item of the configured version with a correct sum.
+    // The calibration item a new radio of this configuration holds (see above), with its
+    // sum; two zero bytes for a calibration database version that has no item.
+    static QByteArray defaultCalibration(const SimConfig& config);
+    // The same for a default band H radio of this version.
     static QByteArray defaultCalibration(const QString& calDBVersion);
     // Number of record writes accepted so far.
     int writesAccepted() const { return m_writes; }
@@ -127,6 +144,9 @@ public:
     void setBenchControls(const BenchControls& controls);
     // What every instrument of the bench reads now.
     BenchReadings readings() const;
+    // The instruments read again a moment later: a meter that jitters shows its next
+    // reading (the technician who averages a reading looks several times).
+    BenchReadings sampleReadings();
 
 private:
     QByteArray handleTestLine(const QByteArray& line);
@@ -155,4 +175,7 @@ private:
     QByteArray m_calibration;
     int m_recordLinesSent = 0;
     int m_writes = 0;
+    // How many times the radio and its bench have been looked at: the sample number of
+    // every jitter.
+    quint64 m_samples = 0;
 };

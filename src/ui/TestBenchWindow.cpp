@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,10 +35,6 @@ QDoubleSpinBox* spin(const char* name, double low, double high, double step, int
     s->setMinimumWidth(120);
     return s;
 }
-
-// How often the window looks at the bench.  Readings change only with a command or a
-// control, so most looks find nothing to do.
-constexpr int PollMs = 200;
 } // namespace
 
 TestBenchWindow::TestBenchWindow(PtyHost& host, QWidget* parent)
@@ -164,13 +159,23 @@ TestBenchWindow::TestBenchWindow(PtyHost& host, QWidget* parent)
             applyControls();
     });
 
-    m_poll = new QTimer(this);
-    m_poll->setInterval(PollMs);
-    connect(m_poll, &QTimer::timeout, this, [this] {
-        if (m_host.benchChanges() != m_seen)
-            refresh();
+    // The host reports a change from the radio's thread (a command) or from this one (a
+    // control): the readouts follow on this thread as soon as it is free.
+    m_host.setBenchObserver([this](const BenchReadings&) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_host.benchChanges() != m_seen)
+                    refresh();
+            },
+            Qt::QueuedConnection);
     });
-    m_poll->start();
+}
+
+TestBenchWindow::~TestBenchWindow()
+{
+    // No report reaches the window once it is gone.
+    m_host.setBenchObserver({});
 }
 
 TestBenchWindow::Readout TestBenchWindow::addReadout(QGridLayout* grid, int row, int column,

@@ -4,7 +4,8 @@
 // deviation meter, SINAD meter, audio voltmeter across the 16 ohm load, and what the
 // radio itself reports) in large readouts, and the controls of the signal generator, the
 // audio generator into the Tx audio input and the adjustable supply.  It owns only its
-// widgets; the bench itself lives in the PtyHost, which it polls a few times a second.
+// widgets; the bench itself lives in the PtyHost, whose observer tells it of every change
+// of a reading as it happens.
 
 #include <QWidget>
 
@@ -15,7 +16,6 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QTimer;
 struct BenchControls;
 struct BenchReadings;
 
@@ -23,7 +23,8 @@ class TestBenchWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TestBenchWindow(PtyHost& host, QWidget* parent = nullptr);
-    // Reads the bench now (the poll timer does this whenever a reading has changed).
+    ~TestBenchWindow() override;
+    // Reads the bench now (the host's observer has this done whenever a reading changes).
     void refresh();
 
 protected:
@@ -43,7 +44,6 @@ private:
     BenchControls widgetControls() const;
 
     PtyHost& m_host;
-    QTimer* m_poll = nullptr;
     quint64 m_seen = 0;
     bool m_shown = false;
 

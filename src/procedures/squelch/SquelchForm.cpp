@@ -99,7 +99,8 @@ SquelchForm::SquelchForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
     value(QT_TRANSLATE_NOOP("KOV", "Test Load"), load);
     m_reduction = new QLabel(inside());
     m_reduction->setObjectName(QStringLiteral("lblSINADReduction"));
-    value(QT_TRANSLATE_NOOP("KOV", "RF Signal Power"), m_reduction);
+    // For the closing level the technician lowers the generator by this many dB.
+    value(QT_TRANSLATE_NOOP("KOV", "Decrease RF Signal Power By"), m_reduction);
     m_muteStatus = new QLabel(inside());
     m_muteStatus->setObjectName(QStringLiteral("lblMuteStatus"));
     value(QT_TRANSLATE_NOOP("KOV", "Mute Status"), m_muteStatus);
@@ -175,7 +176,7 @@ void SquelchForm::applyLimitRow()
     const BandData& band = m_ctx.bands.band(radio().band);
     m_reduction->setText(
         ConvertDecimalNumberToNative(QString::number(band.sinad[row->sinadColumn])) +
-        QStringLiteral(" dBm"));
+        QLatin1Char(' ') + KOV::NLSFmt("dB"));
     QList<int> limits;
     for (int c = 0; c < 6; ++c)
         limits << m_ctx.bands.squelchLimit(row->row, c);
@@ -190,23 +191,33 @@ void SquelchForm::loadSliders()
     setSliderValue(m_close, field(fieldName("Closed", "Country")).toInt());
 }
 
-QCoro::Task<std::optional<bool>> SquelchForm::muteStatus()
+QCoro::Task<SquelchForm::Mute> SquelchForm::muteStatus()
 {
     const QString reply = co_await read(QStringLiteral("25"), m_link.timings().muteStatusPause);
     if (reply == QLatin1String("ERROR"))
-        co_return std::nullopt;
+        co_return Mute::Failed;
+    if (reply.startsWith(QLatin1Char('{'))) {
+        // The radio refused the query: its own message, and the reading is not a status.
+        m_link.state().lastErrorReply = reply;
+        m_link.ShowRadioError();
+        co_return Mute::Failed;
+    }
     const bool open = reply == QLatin1String("1");
     m_muteStatus->setText(open ? KOV::NLSFmt("Open") : KOV::NLSFmt("Closed"));
-    if (!open && reply != QLatin1String("0"))
+    if (!open && reply != QLatin1String("0")) {
         message(KOV::NLSFmt("Error in ReturnMuteStatus"));
-    co_return open;
+        co_return Mute::Unreadable;
+    }
+    co_return open ? Mute::Open : Mute::Closed;
 }
 
 QCoro::Task<bool> SquelchForm::sliderExchange(AdjustSlider& /*slider*/, int value)
 {
     if (!co_await send(QStringLiteral("118 ") + QString::number(value)))
         co_return false;
-    co_return (co_await muteStatus()).has_value();
+    // An unreadable status has been reported and shows as closed; only a failed read ends
+    // the window.
+    co_return co_await muteStatus() != Mute::Failed;
 }
 
 bool SquelchForm::thresholdsAcceptable()
@@ -271,99 +282,110 @@ QCoro::Task<> SquelchForm::autosetClose()
     return search([this] { return runAutoset(false); });
 }
 
+QCoro::Task<SquelchForm::Try> SquelchForm::tryThreshold(const Squelch::AutosetSearch& search,
+                                                        bool opening)
+{
+    const QString line = QStringLiteral("118 ") + QString::number(search.value());
+    const QString reset = QStringLiteral("118 ") + QString::number(search.resetThreshold());
+    const auto settle = m_link.timings().squelchSettle;
+    Squelch::PassVote vote(opening);
+    while (!vote.decided()) {
+        if (stopRequested())
+            co_return Try::Stopped;
+        if (!co_await send(line))
+            co_return Try::Failed;
+        co_await m_link.Delay(settle);
+        const Mute mute = co_await muteStatus();
+        if (mute == Mute::Failed)
+            co_return Try::Failed;
+        if (mute == Mute::Unreadable)
+            co_return Try::Unreadable;
+        if (vote.record(mute == Mute::Open)) {
+            if (!co_await send(reset))
+                co_return Try::Failed;
+            co_await m_link.Delay(settle);
+        }
+    }
+    if (!co_await send(reset))
+        co_return Try::Failed;
+    co_await m_link.Delay(settle);
+    co_return vote.open() ? Try::Open : Try::Closed;
+}
+
+QCoro::Task<bool> SquelchForm::sendSliderThreshold(AdjustSlider* slider, bool readStatus)
+{
+    const int value = slider->slider->value();
+    setSliderValue(slider, value);
+    if (!co_await send(QStringLiteral("118 ") + QString::number(value)))
+        co_return false;
+    slider->lastSent = value;
+    if (!readStatus)
+        co_return true;
+    co_await m_link.Delay(m_link.timings().squelchSettle);
+    co_return co_await muteStatus() != Mute::Failed;
+}
+
 QCoro::Task<> SquelchForm::runAutoset(bool opening)
 {
     AdjustSlider* slider = opening ? m_open : m_close;
     const int before = slider->slider->value();
     const QString attempting = KOV::NLSFmt("Attempting the Autoset squelch. Please wait.....");
-    // The reset threshold puts the mute back where each try starts from: shut (0) for the
-    // opening level, open (255) for the closing one, so the squelch's hysteresis never
-    // decides a reading.
-    const QString reset = opening ? QStringLiteral("118 0") : QStringLiteral("118 255");
-    const auto settle = m_link.timings().squelchSettle;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_adjustments->setEnabled(false);
     m_deviations->buttons.first()->parentWidget()->setEnabled(false);
 
-    enum class End { Done, Failed, Stopped };
-    End end = End::Done;
     Squelch::AutosetSearch search(opening);
-    while (!search.done() && end == End::Done) {
+    Try end = Try::Open;
+    while (!search.done()) {
+        const int pass = std::min(search.pass(), Squelch::AutosetSearch::Passes);
         setInstructionText(
             attempting + QStringLiteral("\n\n") +
-            KOV::NLSFmt("Pass %0:s of %1:s", {QString::number(search.pass()),
-                                              QString::number(Squelch::AutosetSearch::Passes)}));
-        const QString line = QStringLiteral("118 ") + QString::number(search.value());
-        // Up to ten readings; three that find the change-over decide at once.
-        bool result = !opening;
-        int found = 0;
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            if (stopRequested()) {
-                end = End::Stopped;
-                break;
-            }
-            if (!co_await send(line)) {
-                end = End::Failed;
-                break;
-            }
-            co_await m_link.Delay(settle);
-            const auto open = co_await muteStatus();
-            if (!open) {
-                end = End::Failed;
-                break;
-            }
-            result = *open;
-            if (result == opening) {
-                if (!co_await send(reset)) {
-                    end = End::Failed;
-                    break;
-                }
-                co_await m_link.Delay(settle);
-                if (++found == 3)
-                    break;
-            }
-        }
-        if (end != End::Done)
+            KOV::NLSFmt("Pass %0:s of %1:s",
+                        {QString::number(pass), QString::number(Squelch::AutosetSearch::Passes)}));
+        end = co_await tryThreshold(search, opening);
+        if (end != Try::Open && end != Try::Closed)
             break;
-        if (!co_await send(reset)) {
-            end = End::Failed;
-            break;
-        }
-        co_await m_link.Delay(settle);
-        search.record(result);
-        setSliderValue(slider, search.value(), QString::number(search.value()));
-    }
-
-    std::optional<bool> finalReading;
-    if (end == End::Done) {
-        setSliderValue(slider, slider->slider->value());
-        finalReading = co_await muteStatus();
-        if (!finalReading)
-            end = End::Failed;
+        search.record(end == Try::Open);
+        if (!search.done())
+            setSliderValue(slider, search.value(), QString::number(search.value()));
     }
     if (!isFinished()) {
         m_adjustments->setEnabled(true);
         m_deviations->buttons.first()->parentWidget()->setEnabled(true);
     }
     QApplication::restoreOverrideCursor();
-    if (end == End::Failed) {
+    if (isFinished())
+        co_return;
+    if (end == Try::Failed) {
         co_await failed();
         co_return;
     }
-    if (end == End::Stopped) {
-        // Stopped by the technician: the slider shows what it showed before.
-        setSliderValue(slider, before);
-        showInstruction(currentInstruction());
+
+    // The slider takes the threshold found only when it lies within its limits; otherwise
+    // (a search stopped, failed or refused) it keeps what it showed before.
+    const std::optional<int> found = search.done() ? search.result() : std::nullopt;
+    const int minimum = slider->slider->minimum();
+    const int maximum = slider->slider->maximum();
+    const bool accepted = found && *found >= minimum && *found <= maximum;
+    setSliderValue(slider, accepted ? *found : before);
+    // After an unreadable status one message is enough: the threshold is sent, the status
+    // not read again.
+    if (!co_await sendSliderThreshold(slider, end != Try::Unreadable)) {
+        co_await failed();
         co_return;
     }
-    const int value = search.result(*finalReading);
-    QApplication::beep();
-    if (value != 0) {
-        setSliderValue(slider, value);
-        m_muteStatus->setText(opening ? KOV::NLSFmt("Open") : KOV::NLSFmt("Closed"));
-        message(KOV::NLSFmt("Autoset squelch successful."));
-    } else {
-        message(KOV::NLSFmt("Autoset squelch failed."));
-    }
     showInstruction(currentInstruction());
+    if (end == Try::Stopped || end == Try::Unreadable)
+        co_return; // stopped by the technician, or the unreadable status already reported
+    QApplication::beep();
+    if (accepted)
+        message(KOV::NLSFmt("Autoset squelch successful."));
+    else if (found)
+        message(KOV::NLSFmt("Autoset squelch found the threshold %0:s, outside the limits of "
+                            "%1:s to %2:s for this test deviation. The threshold stays at "
+                            "%3:s; check the RF signal power and try again.",
+                            {QString::number(*found), QString::number(minimum),
+                             QString::number(maximum), QString::number(before)}));
+    else
+        message(KOV::NLSFmt("Autoset squelch failed."));
 }

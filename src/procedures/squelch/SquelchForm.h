@@ -30,11 +30,21 @@ protected:
     bool tracksProcedureClosed() const override { return true; }
 
 private:
-    // The mute status (25, read after a short pause), shown in its label: true when open;
-    // nullopt when the radio did not answer.
-    QCoro::Task<std::optional<bool>> muteStatus();
+    // The mute status (25, read after a short pause), shown in its label.  Failed: the
+    // radio did not answer or answered with an error (its message shown); Unreadable: an
+    // answer that is neither open nor closed ("Error in ReturnMuteStatus" shown).
+    enum class Mute { Open, Closed, Unreadable, Failed };
+    QCoro::Task<Mute> muteStatus();
     QCoro::Task<bool> changeDeviation(int option);
+    // How one try of an automatic search ended.
+    enum class Try { Open, Closed, Stopped, Unreadable, Failed };
+    // One pass of a search: the threshold tried from the reset state until the vote
+    // (Squelch::PassVote) decides, then the reset sent again.
+    QCoro::Task<Try> tryThreshold(const Squelch::AutosetSearch& search, bool opening);
     QCoro::Task<> runAutoset(bool opening);
+    // Sends the slider's threshold (and reads the mute status at it): after a search the
+    // radio holds what the slider shows.  False when the radio did not take it.
+    QCoro::Task<bool> sendSliderThreshold(AdjustSlider* slider, bool readStatus);
     void applyLimitRow();
     void loadSliders();
     // False, with the message, when the closing threshold lies too far below the opening one.

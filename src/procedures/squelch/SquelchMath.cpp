@@ -62,31 +62,55 @@ int halveStep(int step)
     return int(Calibration::roundHalfEven(step / 2.0));
 }
 
+bool PassVote::record(bool open)
+{
+    ++m_readings;
+    m_last = open;
+    const bool found = open == m_opening;
+    if (found)
+        ++m_found;
+    return found;
+}
+
 AutosetSearch::AutosetSearch(bool opening) : m_opening(opening), m_value(opening ? 0 : 255) {}
 
 void AutosetSearch::record(bool open)
 {
     if (done())
         return;
+    if (lastCandidate()) {
+        m_finalOpen = open;
+        return;
+    }
     m_table.append({m_value, open});
     if (open)
         m_value = std::max(0, m_value - m_step);
     else
-        m_value = m_opening ? m_value + m_step : std::min(255, m_value + m_step);
+        m_value = std::min(255, m_value + m_step);
     m_step = halveStep(m_step);
 }
 
-int AutosetSearch::result(bool finalReadingOpen) const
+std::optional<int> AutosetSearch::result() const
 {
-    if (!finalReadingOpen) {
-        // The last entry that found what the search looks for: the mute open above the
-        // opening threshold, closed at or below the closing one.
-        for (auto it = m_table.crbegin(); it != m_table.crend(); ++it)
-            if (it->open == m_opening)
-                return it->threshold;
-        return 0;
+    if (!done())
+        return std::nullopt;
+    // Every threshold tried, the last candidate included: the search looks for the open
+    // ones (opening) or the closed ones (closing) and keeps the one nearest the other side.
+    QList<Entry> tried = m_table;
+    tried.append({m_value, *m_finalOpen});
+    std::optional<int> found;
+    bool otherSide = false;
+    for (const Entry& e : tried) {
+        if (e.open != m_opening) {
+            otherSide = true;
+            continue;
+        }
+        if (!found || (m_opening ? e.threshold < *found : e.threshold > *found))
+            found = e.threshold;
     }
-    return m_value;
+    if (!otherSide)
+        return std::nullopt;
+    return found;
 }
 
 } // namespace Squelch

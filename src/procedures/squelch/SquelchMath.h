@@ -53,23 +53,57 @@ Thresholds thresholds(int open, int close, const SliderLimits& limits);
 // ..., 2, 1 and then 0, so a search makes eight passes.
 int halveStep(int step);
 
-// The automatic search of one threshold.  Each pass tries value(); the result of the pass
-// (the mute open or not) moves the value by the step towards the change-over and halves
-// the step.  The opening search starts at 0 and goes up while closed; the closing search
-// starts at 255 and goes down while open.
+// One pass of the automatic search: the mute status read up to ten times at the same
+// threshold, each time from the reset state (see AutosetSearch); three readings that find
+// the change-over (open for the opening search, closed for the closing one) decide the pass
+// at once, otherwise the last reading stands.  Near the change-over the squelch detector's
+// own jitter makes single readings differ; the vote keeps one odd reading from deciding.
+class PassVote {
+public:
+    explicit PassVote(bool opening) : m_opening(opening) {}
+    static constexpr int MaxReadings = 10;
+    static constexpr int Deciding = 3;
+    bool decided() const { return m_found == Deciding || m_readings == MaxReadings; }
+    // One reading; true when it found the change-over (the radio is reset again before
+    // the next reading).
+    bool record(bool open);
+    // The pass's result: the mute open or not.
+    bool open() const { return m_last; }
+
+private:
+    bool m_opening;
+    int m_readings = 0;
+    int m_found = 0;
+    bool m_last = false;
+};
+
+// The automatic search of one threshold by successive halving of the step.  Each pass
+// tries value(); its result (the mute open or not) moves the value by the step towards
+// the change-over and halves the step.  The opening search starts at 0 and goes up while
+// closed; the closing search starts at 255 and goes down while open.  Eight passes leave
+// one candidate untried: it is tried last, so that the result is the change-over itself,
+// never a neighbour taken on trust.  Each try starts from the reset threshold (0 for the
+// opening search: the mute shut; 255 for the closing one: the mute open), so that the
+// squelch's hysteresis never decides a reading.
 class AutosetSearch {
 public:
     explicit AutosetSearch(bool opening);
-    bool done() const { return m_step == 0; }
-    int value() const { return m_value; }
-    int pass() const { return int(m_table.size()) + 1; }
     static constexpr int Passes = 8;
+    // The threshold that puts the mute back where each try starts from.
+    int resetThreshold() const { return m_opening ? 0 : 255; }
+    // The threshold to try next.
+    int value() const { return m_value; }
+    // 1..8 for the halving passes, 9 for the last candidate.
+    int pass() const { return int(m_table.size()) + 1; }
+    bool lastCandidate() const { return m_step == 0; }
+    bool done() const { return m_finalOpen.has_value(); }
     // The result of trying value(): true when the mute was open.
     void record(bool open);
-    // The value found, from the final reading of the mute status: when that is closed,
-    // the last value tried whose result was open (opening search) or closed (closing
-    // search), or 0 when there is none; 0 means the search failed.
-    int result(bool finalReadingOpen) const;
+    // Once done: the lowest threshold tried that opened the mute (opening search) or the
+    // highest one that left it closed (closing search).  nullopt when the mute did not
+    // change over within 0..255: it never opened (never closed), or it was open (closed)
+    // at every threshold tried, so that where it changes over is not known.
+    std::optional<int> result() const;
 
 private:
     struct Entry {
@@ -80,6 +114,7 @@ private:
     int m_value;
     int m_step = 128;
     QList<Entry> m_table;
+    std::optional<bool> m_finalOpen;
 };
 
 } // namespace Squelch
