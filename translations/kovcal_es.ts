@@ -2787,5 +2787,21 @@
         <source>The chart cannot be shown: %0:s</source>
         <translation>No se puede mostrar el gráfico: %0:s</translation>
     </message>
+    <message>
+        <source>The calibration file %0:s does not exist.</source>
+        <translation>El archivo de calibración %0:s no existe.</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a calibration file.</source>
+        <translation>%0:s es una carpeta, no un archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration file %0:s cannot be read: %1:s</source>
+        <translation>No se puede leer el archivo de calibración %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>The program starts on the default calibration.</source>
+        <translation>El programa se inicia con la calibración predeterminada.</translation>
+    </message>
 </context>
 </TS>

@@ -2787,5 +2787,21 @@
         <source>The chart cannot be shown: %0:s</source>
         <translation>Le graphique ne peut pas être affiché : %0:s</translation>
     </message>
+    <message>
+        <source>The calibration file %0:s does not exist.</source>
+        <translation>Le fichier d&apos;étalonnage %0:s n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a calibration file.</source>
+        <translation>%0:s est un dossier, pas un fichier d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration file %0:s cannot be read: %1:s</source>
+        <translation>Le fichier d&apos;étalonnage %0:s ne peut pas être lu : %1:s</translation>
+    </message>
+    <message>
+        <source>The program starts on the default calibration.</source>
+        <translation>Le programme démarre avec l&apos;étalonnage par défaut.</translation>
+    </message>
 </context>
 </TS>

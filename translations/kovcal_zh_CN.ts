@@ -2787,5 +2787,21 @@
         <source>The chart cannot be shown: %0:s</source>
         <translation>无法显示图表：%0:s</translation>
     </message>
+    <message>
+        <source>The calibration file %0:s does not exist.</source>
+        <translation>校准文件 %0:s 不存在。</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a calibration file.</source>
+        <translation>%0:s 是文件夹，不是校准文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file %0:s cannot be read: %1:s</source>
+        <translation>无法读取校准文件 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>The program starts on the default calibration.</source>
+        <translation>程序将以默认校准启动。</translation>
+    </message>
 </context>
 </TS>
