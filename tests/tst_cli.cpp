@@ -52,6 +52,8 @@ private slots:
     void killedRunLeavesNothingAfterTheNextStart_data();
     void killedRunLeavesNothingAfterTheNextStart();
     void liveRunKeepsItsFilesUntilKilled();
+    void desktopProgramBadUsage_data();
+    void desktopProgramBadUsage();
 
 private:
     struct Result {
@@ -1060,6 +1062,33 @@ void TestCli::liveRunKeepsItsFilesUntilKilled()
     QCOMPARE(entries(tmp), folder);
     QCOMPARE(kovcal({QStringLiteral("send"), QStringLiteral("--describe")}, env).exitCode, 0);
     QCOMPARE(entries(tmp), QStringList{});
+}
+
+void TestCli::desktopProgramBadUsage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("two files") << QStringList{"a.ocs", "DEVELOPMENT", "b.ocs"}
+                               << "kovcala: only one calibration file can be opened at a time";
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << "kovcala: Unknown option 'frobnicate'.";
+    QTest::newRow("port without device")
+        << QStringList{"a.ocs", "--port"} << "kovcala: Missing value after '--port'.";
+}
+
+// Said on the terminal before any window opens, with kovcal's status for bad usage.
+void TestCli::desktopProgramBadUsage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, problem);
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(bin("kovcala"), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(problem + QStringLiteral("\nTry 'kovcala --help' for the options.\n")),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,6 +1,7 @@
 // The start-up window against the simulated radio: it reads and shows the identity.
 
 #include "context/AppContext.h"
+#include "datasupport.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/ToolbarIcons.h"
@@ -24,6 +25,8 @@ private slots:
     void silentRadioLeavesTheIdentityEmpty();
     void geometryRestoredWithMinimums();
     void readRadioShowsItsProgress();
+    void opensTheFileGivenAtStart_data();
+    void opensTheFileGivenAtStart();
     void testBenchMenuOnlyWithTheSimulatedRadio();
     void drawnToolbarIcons_data();
     void drawnToolbarIcons();
@@ -142,6 +145,74 @@ void TestMainWindow::readRadioShowsItsProgress()
     QCOMPARE(sim.texts(),
              QStringList{QStringLiteral(
                  "Reading a radio will erase existing data in this appplication. Continue?")});
+}
+
+void TestMainWindow::opensTheFileGivenAtStart_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message"); // empty: the file opens
+    QTest::newRow("saved calibration") << QStringLiteral("radio.ocs") << QString();
+    QTest::newRow("missing") << QStringLiteral("missing.ocs")
+                             << QStringLiteral("The calibration file %1 does not exist.\n"
+                                               "The program starts on the default calibration.");
+    QTest::newRow("folder") << QStringLiteral("folder.ocs")
+                            << QStringLiteral("%1 is a folder, not a calibration file.\n"
+                                              "The program starts on the default calibration.");
+    QTest::newRow("damaged") << QStringLiteral("damaged.ocs")
+                             << QStringLiteral("Data file is corrupt.\n"
+                                               "Line 6 does not hold the 28 bytes it announces.");
+}
+
+// kovcala FILE (a .ocs file double-clicked in the file manager) opens it as File > Open
+// would; a file that cannot be opened says why and the default calibration stays.
+void TestMainWindow::opensTheFileGivenAtStart()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QTemporaryDir user;
+    const QString path = user.filePath(file);
+    QString defaultSerial;
+    {
+        // A calibration saved from another radio, with a comment.
+        DataFixture data;
+        QVERIFY(data.files.MapDataFromFile(shippedFile("Default.ocs")));
+        defaultSerial = data.radio.serialNumber;
+        data.radio.serialNumber = QStringLiteral("10123456");
+        data.source.fileComment = QStringLiteral("After service");
+        QVERIFY(data.files.MapDataToFile(user.filePath(QStringLiteral("radio.ocs"))));
+    }
+    QVERIFY(QDir(user.path()).mkdir(QStringLiteral("folder.ocs")));
+    QFile damaged(user.filePath(QStringLiteral("damaged.ocs")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("***\r\n\r\n###\r\n\r\n---\r\n00001C4E5234304830343130\r\nnot a record\r\n");
+    damaged.close();
+
+    SimLink sim;
+    AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
+    ctx.messages.setSink(&sim.recorder);
+    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
+    link.setTimings(fastTimings());
+    MainWindow window(ctx, link);
+    QCoro::waitFor(window.startUp(path));
+
+    if (message.isEmpty()) {
+        QCOMPARE(sim.texts(), QStringList());
+        QCOMPARE(ctx.radio.serialNumber, QStringLiteral("10123456"));
+        QCOMPARE(ctx.source.fileComment, QStringLiteral("After service"));
+        QCOMPARE(ctx.source.currentFile, path);
+        QCOMPARE(text(window, "lblStatusText"), QStringLiteral("Current File radio.ocs"));
+        QCOMPARE(text(window, "lblRadioSerialNumber"), QStringLiteral("10123456"));
+        QCOMPARE(ctx.settings.workFolder(), user.path());
+        QVERIFY(!ctx.isDataModified()); // nothing to save yet
+    } else {
+        QCOMPARE(sim.texts(),
+                 QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
+        QCOMPARE(ctx.radio.serialNumber, defaultSerial);
+        QCOMPARE(ctx.source.currentFile, QString());
+        QCOMPARE(text(window, "lblRadioSerialNumber"), defaultSerial);
+        QCOMPARE(text(window, "lblStatusText"), QString()); // as after any start
+    }
 }
 
 void TestMainWindow::testBenchMenuOnlyWithTheSimulatedRadio()

@@ -2939,5 +2939,21 @@
         <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
         <translation>El ajuste automático del silenciador encontró el umbral %0:s, fuera de los límites de %1:s a %2:s para esta desviación de prueba. El umbral se mantiene en %3:s; compruebe la potencia de la señal de RF e inténtelo de nuevo.</translation>
     </message>
+<message>
+        <source>The calibration file %0:s does not exist.</source>
+        <translation>El archivo de calibración %0:s no existe.</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a calibration file.</source>
+        <translation>%0:s es una carpeta, no un archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration file %0:s cannot be read: %1:s</source>
+        <translation>No se puede leer el archivo de calibración %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>The program starts on the default calibration.</source>
+        <translation>El programa se inicia con la calibración predeterminada.</translation>
+    </message>
 </context>
 </TS>

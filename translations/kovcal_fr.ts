@@ -2939,5 +2939,21 @@
         <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
         <translation>Le réglage automatique du silencieux a trouvé le seuil %0:s, hors des limites de %1:s à %2:s pour cette excursion de test. Le seuil reste à %3:s ; vérifiez la puissance du signal RF et réessayez.</translation>
     </message>
+<message>
+        <source>The calibration file %0:s does not exist.</source>
+        <translation>Le fichier d'étalonnage %0:s n'existe pas.</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a calibration file.</source>
+        <translation>%0:s est un dossier, pas un fichier d'étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration file %0:s cannot be read: %1:s</source>
+        <translation>Le fichier d'étalonnage %0:s ne peut pas être lu : %1:s</translation>
+    </message>
+    <message>
+        <source>The program starts on the default calibration.</source>
+        <translation>Le programme démarre avec l'étalonnage par défaut.</translation>
+    </message>
 </context>
 </TS>

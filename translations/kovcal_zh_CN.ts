@@ -2939,5 +2939,21 @@
         <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
         <translation>自动设置静噪找到的门限为 %0:s，超出此测试频偏的限值 %1:s 至 %2:s。门限保持为 %3:s；请检查射频信号功率后重试。</translation>
     </message>
+<message>
+        <source>The calibration file %0:s does not exist.</source>
+        <translation>校准文件 %0:s 不存在。</translation>
+    </message>
+    <message>
+        <source>%0:s is a folder, not a calibration file.</source>
+        <translation>%0:s 是文件夹，不是校准文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file %0:s cannot be read: %1:s</source>
+        <translation>无法读取校准文件 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>The program starts on the default calibration.</source>
+        <translation>程序将以默认校准启动。</translation>
+    </message>
 </context>
 </TS>

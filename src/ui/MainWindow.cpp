@@ -42,6 +42,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -520,7 +521,7 @@ bool MainWindow::openWorkingDatabase()
     return false;
 }
 
-QCoro::Task<> MainWindow::startUp()
+QCoro::Task<> MainWindow::startUp(QString file)
 {
     DisableCommands();
     SetStatusBar(KOV::NLSFmt("Opening Default Data"));
@@ -534,6 +535,8 @@ QCoro::Task<> MainWindow::startUp()
     }
     m_ctx.loadReferenceData();
     SetStatusBar(QString());
+    if (!file.isEmpty())
+        openFileAtStart(file);
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
     // The default view opens once the tree is on screen.
     co_await QCoro::sleepFor(10ms);
@@ -547,6 +550,43 @@ QCoro::Task<> MainWindow::startUp()
     RadioOperations(m_ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
     // Which radio is on the bench, if any: looked at in the background.
     co_await identifyRadio(true);
+}
+
+void MainWindow::openFileAtStart(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    QString problem;
+    QFile readable(path);
+    if (!info.exists())
+        problem = KOV::NLSFmt("The calibration file %0:s does not exist.", {path});
+    else if (info.isDir())
+        problem = KOV::NLSFmt("%0:s is a folder, not a calibration file.", {path});
+    else if (!readable.open(QIODevice::ReadOnly))
+        problem = KOV::NLSFmt("The calibration file %0:s cannot be read: %1:s",
+                              {path, readable.errorString()});
+    readable.close();
+    if (!problem.isEmpty()) {
+        m_ctx.messages.NLSMsgBox(problem + QLatin1Char('\n') +
+                                     KOV::NLSFmt("The program starts on the default calibration."),
+                                 Msg::OKOnly | Msg::Exclamation);
+        return;
+    }
+    // As File > Open: the file's comment and radio information come with it, and its
+    // folder is where the file dialogs open next.
+    SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
+    m_ctx.source.currentFile = info.absoluteFilePath();
+    if (!m_ctx.calibrationFiles().MapDataFromFile(info.absoluteFilePath())) {
+        // The reason has been shown; the default calibration is still loaded.
+        m_ctx.source.currentFile.clear();
+        SetStatusBar(QString());
+        return;
+    }
+    const FileComments comments = ReadCommentsFromFile(info.absoluteFilePath());
+    WriteCommentsToFile(m_ctx.source, comments.comment, comments.radioInfo);
+    m_ctx.markDataSaved();
+    m_ctx.settings.setWorkFolder(info.absolutePath());
+    SetStatusBar(KOV::NLSFmt("Current File ") + name);
 }
 
 void MainWindow::showSpecification()

@@ -41,9 +41,10 @@ public:
     static constexpr int FrameAllowance = 32;
     static constexpr int MinimumHeight = 480;
 
-    // Loads the reference tables and Default.ocs, builds the navigator and opens the
-    // Specifications view: run once the window is on screen.
-    QCoro::Task<> startUp();
+    // Loads the reference tables and Default.ocs (or, when file is given, that calibration
+    // file as File > Open would), builds the navigator and opens the Specifications view:
+    // run once the window is on screen.
+    QCoro::Task<> startUp(QString file = QString());
     Navigator* navigator() const { return m_navigator; }
     // Built when first needed: it is not on show when the window first comes up.
     SpecificationView* specificationView();
@@ -123,6 +124,9 @@ private:
     // Opens the working database, offering to start again from the shipped one when it
     // cannot be read; false when the program cannot go on.
     bool openWorkingDatabase();
+    // Opens the calibration file given on the command line over the default calibration;
+    // one that cannot be opened says why, and the default calibration stays.
+    void openFileAtStart(const QString& path);
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();

@@ -100,9 +100,34 @@ void describeApplication(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({simulate, port});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Open this calibration file (.ocs) at start."),
+                                 QStringLiteral("[FILE]"));
     parser.addPositionalArgument(QStringLiteral("DEVELOPMENT"),
                                  QStringLiteral("Start with the development features."),
                                  QStringLiteral("[DEVELOPMENT]"));
+}
+
+// What the command line asks for besides its options: the development features and at
+// most one calibration file to open (the desktop passes a double-clicked .ocs file here).
+struct StartArguments {
+    bool development = false;
+    QString file;
+    QString problem; // bad usage, said on stderr
+};
+
+StartArguments startArguments(const QCommandLineParser& parser)
+{
+    StartArguments start;
+    for (const QString& argument : parser.positionalArguments()) {
+        if (isDevelopmentCommandLine({argument}))
+            start.development = true;
+        else if (start.file.isEmpty())
+            start.file = argument;
+        else
+            start.problem = QStringLiteral("only one calibration file can be opened at a time");
+    }
+    return start;
 }
 
 // --help and --version answer on a terminal without a display.
@@ -133,11 +158,18 @@ int main(int argc, char** argv)
     // No application display name: Qt would append it to every window title, in English.
     QGuiApplication::setDesktopFileName(
         QStringLiteral("example.mervan_electronics.KovCalibration"));
-    parser.process(app);
+    // Bad usage is said on the terminal and ends the program with status 2, as kovcal's.
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const StartArguments start = startArguments(parser);
+    if (!parsed || !start.problem.isEmpty()) {
+        std::fprintf(stderr, "kovcala: %s\nTry 'kovcala --help' for the options.\n",
+                     qPrintable(parsed ? start.problem : parser.errorText()));
+        return 2;
+    }
     ToolbarIcons::installStyle();
 
     AppContext ctx(AppPaths::locate());
-    ctx.development = isDevelopmentCommandLine(parser.positionalArguments());
+    ctx.development = start.development;
     GuiMessageSink sink;
     ctx.messages.setSink(&sink);
 
@@ -201,12 +233,12 @@ int main(int argc, char** argv)
     // a second.
     std::unique_ptr<TestBenchWindow> bench;
     auto started = std::make_shared<bool>(false);
-    auto startUp = [&window, &bench, &simulator, started] {
+    auto startUp = [&window, &bench, &simulator, started, file = start.file] {
         if (std::exchange(*started, true))
             return;
         if (simulator)
             bench = openTestBench(window, *simulator);
-        window.startUp();
+        window.startUp(file);
     };
     new FirstPaint(&window, [&window, startUp] { QTimer::singleShot(0, &window, startUp); });
     QTimer::singleShot(1000, &window, startUp);
