@@ -824,7 +824,7 @@
         <translation>Radio leída correctamente</translation>
     </message>
     <message>
-        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
+        <source>Reading a radio will erase existing data in this application. Continue?</source>
         <translation>La lectura de una radio borrará los datos existentes en esta aplicación. ¿Desea continuar?</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Error en los datos de calibración</translation>
     </message>
     <message>
-        <source>Programing a radio will erase existing data in the radio. Continue?</source>
+        <source>Programming a radio will erase existing data in the radio. Continue?</source>
         <translation>La programación de una radio borrará los datos existentes en la radio. ¿Desea continuar?</translation>
     </message>
     <message>
@@ -1640,7 +1640,7 @@
         <translation>Seleccionar el idioma de la aplicación</translation>
     </message>
     <message>
-        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
+        <source>Changing the application&apos;s language will cause the default data to be loaded. Continue?</source>
         <translation>Al cambiar el idioma de la aplicación se cargarán los datos predeterminados. ¿Desea continuar?</translation>
     </message>
     <message>
@@ -2340,7 +2340,7 @@
         <translation>Umbrales RSSI</translation>
     </message>
     <message>
-        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
+        <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
         <translation>Nota: %0:s dBm es un nivel RSSI estándar; su localidad puede requerir un nivel diferente.</translation>
     </message>
     <message>

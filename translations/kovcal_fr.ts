@@ -824,7 +824,7 @@
         <translation>Radio lue avec succès</translation>
     </message>
     <message>
-        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
+        <source>Reading a radio will erase existing data in this application. Continue?</source>
         <translation>La lecture d&apos;une radio effacera les données existantes de cette application. Continuer ?</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>Erreur dans les données d&apos;étalonnage</translation>
     </message>
     <message>
-        <source>Programing a radio will erase existing data in the radio. Continue?</source>
+        <source>Programming a radio will erase existing data in the radio. Continue?</source>
         <translation>La programmation d&apos;une radio effacera les données existantes de la radio. Continuer ?</translation>
     </message>
     <message>
@@ -1640,7 +1640,7 @@
         <translation>Sélectionner la langue de l&apos;application</translation>
     </message>
     <message>
-        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
+        <source>Changing the application&apos;s language will cause the default data to be loaded. Continue?</source>
         <translation>Le changement de langue de l&apos;application entraînera le chargement des données par défaut. Continuer ?</translation>
     </message>
     <message>
@@ -2340,7 +2340,7 @@
         <translation>Seuils RSSI</translation>
     </message>
     <message>
-        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
+        <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
         <translation>Remarque : %0:s dBm est un niveau RSSI standard ; votre région peut exiger un niveau différent.</translation>
     </message>
     <message>

@@ -824,7 +824,7 @@
         <translation>已成功读取电台</translation>
     </message>
     <message>
-        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
+        <source>Reading a radio will erase existing data in this application. Continue?</source>
         <translation>读取电台将清除本应用程序中的现有数据。是否继续？</translation>
     </message>
     <message>
@@ -832,7 +832,7 @@
         <translation>校准数据有误</translation>
     </message>
     <message>
-        <source>Programing a radio will erase existing data in the radio. Continue?</source>
+        <source>Programming a radio will erase existing data in the radio. Continue?</source>
         <translation>对电台编程将清除电台中的现有数据。是否继续？</translation>
     </message>
     <message>
@@ -1640,7 +1640,7 @@
         <translation>选择应用程序语言</translation>
     </message>
     <message>
-        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
+        <source>Changing the application&apos;s language will cause the default data to be loaded. Continue?</source>
         <translation>更改应用程序语言将加载默认数据。是否继续？</translation>
     </message>
     <message>
@@ -2340,7 +2340,7 @@
         <translation>RSSI 阈值</translation>
     </message>
     <message>
-        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
+        <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
         <translation>注意：%0:s dBm 是标准 RSSI 电平；您所在地区可能要求不同的电平。</translation>
     </message>
     <message>

@@ -76,6 +76,8 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     connect(print, &QPushButton::clicked, this, &SpecificationView::printRequested);
     connect(cancel, &QPushButton::clicked, this, &SpecificationView::cancelled);
     connect(help, &QPushButton::clicked, this, &SpecificationView::helpRequested);
+    m_read = read;
+    m_identify = identify;
     buttons->addWidget(read);
     buttons->addWidget(identify);
     buttons->addStretch(1);
@@ -90,6 +92,12 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
 void SpecificationView::showRadioOnPort(bool ok, const QString& portName, const QString& problem)
 {
     m_port->showRadio(ok, portName, problem, m_ctx.portRadio);
+}
+
+void SpecificationView::setRadioCommandsEnabled(bool enabled)
+{
+    m_read->setEnabled(enabled);
+    m_identify->setEnabled(enabled);
 }
 
 void SpecificationView::keyPressEvent(QKeyEvent* event)
