@@ -2496,10 +2496,6 @@
         <translation>Umbral de volumen máximo</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
         <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
         <translation>1. Conecte el osciloscopio a la salida SINAD de la unidad de prueba de calibración.</translation>
     </message>
@@ -2594,10 +2590,6 @@
     <message>
         <source>G-Star</source>
         <translation>G-Star</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avanzado</translation>
     </message>
     <message>
         <source>1. Enter the required signalling deviations.</source>
@@ -2786,6 +2778,98 @@
     <message>
         <source>The chart cannot be shown: %0:s</source>
         <translation>No se puede mostrar el gráfico: %0:s</translation>
+    </message>
+    <message>
+        <source>Stop Calibrate All</source>
+        <translation>Detener la calibración completa</translation>
+    </message>
+    <message>
+        <source>the radio&apos;s calibration database version %0:s has no room for it</source>
+        <translation>la versión %0:s de la base de calibración de la radio no lo admite</translation>
+    </message>
+    <message>
+        <source>the radio&apos;s band %0:s does not support it</source>
+        <translation>la banda %0:s de la radio no lo admite</translation>
+    </message>
+    <message>
+        <source>Calibrate All: step %0:s of %1:s, %2:s</source>
+        <translation>Calibración completa: paso %0:s de %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio was not read, so nothing was calibrated.</source>
+        <translation>Calibración completa detenida: la radio no se leyó, así que no se calibró nada.</translation>
+    </message>
+    <message>
+        <source>Calibrate All was stopped: %0:s of %1:s procedures calibrated.</source>
+        <translation>Calibración completa detenida: %0:s de %1:s procedimientos calibrados.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio stopped answering. %0:s of %1:s procedures calibrated.</source>
+        <translation>Calibración completa detenida: la radio dejó de responder. %0:s de %1:s procedimientos calibrados.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing: every procedure was cancelled.</source>
+        <translation>La calibración completa no calibró nada: se canceló cada procedimiento.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing.</source>
+        <translation>La calibración completa no calibró nada.</translation>
+    </message>
+    <message>
+        <source>Calibrate All is finished: %0:s of %1:s procedures calibrated.</source>
+        <translation>La calibración completa ha terminado: %0:s de %1:s procedimientos calibrados.</translation>
+    </message>
+    <message>
+        <source>%0:s: calibrated</source>
+        <translation>%0:s: calibrado</translation>
+    </message>
+    <message>
+        <source>%0:s: cancelled</source>
+        <translation>%0:s: cancelado</translation>
+    </message>
+    <message>
+        <source>%0:s: not possible on this radio</source>
+        <translation>%0:s: no es posible en esta radio</translation>
+    </message>
+    <message>
+        <source>%0:s: failed</source>
+        <translation>%0:s: falló</translation>
+    </message>
+    <message>
+        <source>%0:s: skipped, %1:s</source>
+        <translation>%0:s: omitido, %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s: not run</source>
+        <translation>%0:s: no realizado</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Calibrate All: reading the radio</source>
+        <translation>Calibración completa: leyendo la radio</translation>
+    </message>
+    <message>
+        <source>Calibrate All: next, step %0:s of %1:s, %2:s</source>
+        <translation>Calibración completa: a continuación, paso %0:s de %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Serial traces: %0:s</source>
+        <translation>Trazas serie: %0:s</translation>
+    </message>
+    <message>
+        <source>%0:s is not a web address (http or https) and is not opened. Correct it in Preferences.</source>
+        <translation>%0:s no es una dirección web (http o https) y no se abre. Corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The file %0:s is no longer there. It has been taken off the list of recent files.</source>
+        <translation>El archivo %0:s ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stops when this procedure window closes.</source>
+        <translation>La calibración completa se detendrá al cerrar esta ventana de procedimiento.</translation>
     </message>
 </context>
 </TS>

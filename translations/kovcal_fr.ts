@@ -2496,10 +2496,6 @@
         <translation>Seuil de volume maximal</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
         <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
         <translation>1. Connectez l&apos;oscilloscope aux bornes de la sortie SINAD de l&apos;unité de test d&apos;étalonnage.</translation>
     </message>
@@ -2594,10 +2590,6 @@
     <message>
         <source>G-Star</source>
         <translation>G-Star</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avancé</translation>
     </message>
     <message>
         <source>1. Enter the required signalling deviations.</source>
@@ -2786,6 +2778,98 @@
     <message>
         <source>The chart cannot be shown: %0:s</source>
         <translation>Le graphique ne peut pas être affiché : %0:s</translation>
+    </message>
+    <message>
+        <source>Stop Calibrate All</source>
+        <translation>Arrêter l&apos;étalonnage complet</translation>
+    </message>
+    <message>
+        <source>the radio&apos;s calibration database version %0:s has no room for it</source>
+        <translation>la version %0:s de la base d&apos;étalonnage de la radio ne le prévoit pas</translation>
+    </message>
+    <message>
+        <source>the radio&apos;s band %0:s does not support it</source>
+        <translation>la bande %0:s de la radio ne le permet pas</translation>
+    </message>
+    <message>
+        <source>Calibrate All: step %0:s of %1:s, %2:s</source>
+        <translation>Étalonnage complet : étape %0:s sur %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio was not read, so nothing was calibrated.</source>
+        <translation>Étalonnage complet arrêté : la radio n&apos;a pas été lue, rien n&apos;a donc été étalonné.</translation>
+    </message>
+    <message>
+        <source>Calibrate All was stopped: %0:s of %1:s procedures calibrated.</source>
+        <translation>Étalonnage complet arrêté : %0:s procédures étalonnées sur %1:s.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio stopped answering. %0:s of %1:s procedures calibrated.</source>
+        <translation>Étalonnage complet arrêté : la radio ne répond plus. %0:s procédures étalonnées sur %1:s.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing: every procedure was cancelled.</source>
+        <translation>L&apos;étalonnage complet n&apos;a rien étalonné : chaque procédure a été annulée.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing.</source>
+        <translation>L&apos;étalonnage complet n&apos;a rien étalonné.</translation>
+    </message>
+    <message>
+        <source>Calibrate All is finished: %0:s of %1:s procedures calibrated.</source>
+        <translation>L&apos;étalonnage complet est terminé : %0:s procédures étalonnées sur %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s: calibrated</source>
+        <translation>%0:s : étalonné</translation>
+    </message>
+    <message>
+        <source>%0:s: cancelled</source>
+        <translation>%0:s : annulé</translation>
+    </message>
+    <message>
+        <source>%0:s: not possible on this radio</source>
+        <translation>%0:s : impossible sur cette radio</translation>
+    </message>
+    <message>
+        <source>%0:s: failed</source>
+        <translation>%0:s : échec</translation>
+    </message>
+    <message>
+        <source>%0:s: skipped, %1:s</source>
+        <translation>%0:s : sauté, %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s: not run</source>
+        <translation>%0:s : non effectué</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Calibrate All: reading the radio</source>
+        <translation>Étalonnage complet : lecture de la radio</translation>
+    </message>
+    <message>
+        <source>Calibrate All: next, step %0:s of %1:s, %2:s</source>
+        <translation>Étalonnage complet : ensuite, étape %0:s sur %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Serial traces: %0:s</source>
+        <translation>Traces série : %0:s</translation>
+    </message>
+    <message>
+        <source>%0:s is not a web address (http or https) and is not opened. Correct it in Preferences.</source>
+        <translation>%0:s n&apos;est pas une adresse web (http ou https) et n&apos;est pas ouverte. Corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The file %0:s is no longer there. It has been taken off the list of recent files.</source>
+        <translation>Le fichier %0:s n&apos;existe plus. Il a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stops when this procedure window closes.</source>
+        <translation>L&apos;étalonnage complet s&apos;arrêtera à la fermeture de cette fenêtre de procédure.</translation>
     </message>
 </context>
 </TS>
