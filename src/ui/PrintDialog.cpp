@@ -83,8 +83,11 @@ PrintDialog::PrintDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
     m_list->setObjectName(QStringLiteral("lstPrintData"));
     m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_list->setFont(m_font);
+    // In the language of the program's texts, dates included.
     m_list->addItems(CalibrationReport(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.bands)
-                         .lines(QDateTime::currentDateTime()));
+                         .lines(QDateTime::currentDateTime(),
+                                CalibrationReport::localeOf(QLatin1String(
+                                    uiLanguage(m_ctx.settings.uiLanguage()).locale))));
     if (hasWideCharacters(reportLines()))
         m_list->setFont(wideCharacterFont());
     m_list->setMinimumSize(
