@@ -693,23 +693,23 @@
     </message>
     <message>
         <source>Radio Database Version</source>
-        <translation>Versión de la base de datos de la radio</translation>
+        <translation>Versión base de datos</translation>
     </message>
     <message>
         <source>Radio Firmware Version</source>
-        <translation>Versión del firmware de la radio</translation>
+        <translation>Versión del firmware</translation>
     </message>
     <message>
         <source>Radio Calibration Version</source>
-        <translation>Versión de calibración de la radio</translation>
+        <translation>Versión de calibración</translation>
     </message>
     <message>
         <source>Radio Hardware Version</source>
-        <translation>Versión de hardware de la radio</translation>
+        <translation>Versión de hardware</translation>
     </message>
     <message>
         <source>Radio Serial Number</source>
-        <translation>Número de serie de la radio</translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Item 0 is corrupt. Continue loading data?</source>
@@ -2760,10 +2760,6 @@
         <translation>Pico</translation>
     </message>
     <message>
-        <source>Three below the peak</source>
-        <translation>Tres por debajo del pico</translation>
-    </message>
-    <message>
         <source>The working database %0:s cannot be opened: %1:s</source>
         <translation>No se puede abrir la base de datos de trabajo %0:s: %1:s</translation>
     </message>
@@ -2870,6 +2866,10 @@
     <message>
         <source>Calibrate All stops when this procedure window closes.</source>
         <translation>La calibración completa se detendrá al cerrar esta ventana de procedimiento.</translation>
+    </message>
+    <message>
+        <source>Peak - 3</source>
+        <translation>Pico - 3</translation>
     </message>
 </context>
 </TS>

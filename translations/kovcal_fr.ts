@@ -693,23 +693,23 @@
     </message>
     <message>
         <source>Radio Database Version</source>
-        <translation>Version de la base de données radio</translation>
+        <translation>Version base de données</translation>
     </message>
     <message>
         <source>Radio Firmware Version</source>
-        <translation>Version du micrologiciel radio</translation>
+        <translation>Version du micrologiciel</translation>
     </message>
     <message>
         <source>Radio Calibration Version</source>
-        <translation>Version d&apos;étalonnage radio</translation>
+        <translation>Version d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Radio Hardware Version</source>
-        <translation>Version matérielle radio</translation>
+        <translation>Version matérielle</translation>
     </message>
     <message>
         <source>Radio Serial Number</source>
-        <translation>Numéro de série radio</translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Item 0 is corrupt. Continue loading data?</source>
@@ -2760,10 +2760,6 @@
         <translation>Crête</translation>
     </message>
     <message>
-        <source>Three below the peak</source>
-        <translation>Trois sous la crête</translation>
-    </message>
-    <message>
         <source>The working database %0:s cannot be opened: %1:s</source>
         <translation>La base de données de travail %0:s ne peut pas être ouverte : %1:s</translation>
     </message>
@@ -2870,6 +2866,10 @@
     <message>
         <source>Calibrate All stops when this procedure window closes.</source>
         <translation>L&apos;étalonnage complet s&apos;arrêtera à la fermeture de cette fenêtre de procédure.</translation>
+    </message>
+    <message>
+        <source>Peak - 3</source>
+        <translation>Crête - 3</translation>
     </message>
 </context>
 </TS>

@@ -2760,10 +2760,6 @@
         <translation>峰值</translation>
     </message>
     <message>
-        <source>Three below the peak</source>
-        <translation>峰值以下三步</translation>
-    </message>
-    <message>
         <source>The working database %0:s cannot be opened: %1:s</source>
         <translation>无法打开工作数据库 %0:s：%1:s</translation>
     </message>
@@ -2870,6 +2866,10 @@
     <message>
         <source>Calibrate All stops when this procedure window closes.</source>
         <translation>关闭此程序窗口后，全部校准将停止。</translation>
+    </message>
+    <message>
+        <source>Peak - 3</source>
+        <translation>峰值 - 3</translation>
     </message>
 </context>
 </TS>

@@ -185,11 +185,18 @@ bool PreferencesDialog::cmdSelectLanguage_Click()
     for (const UiLanguage& l : uiLanguages())
         names << nativeName(l);
     const int current = qBound(1, m_ctx.settings.uiLanguage(), int(names.size())) - 1;
-    bool ok = false;
-    const QString picked =
-        QInputDialog::getItem(this, KOV::NLSFmt("Select Application Language"),
-                              KOV::NLSFmt("Language"), names, current, false, &ok);
-    const int index = int(names.indexOf(picked)) + 1;
+    QInputDialog picker(this);
+    picker.setObjectName(QStringLiteral("frmSelectLanguage"));
+    picker.setWindowTitle(KOV::NLSFmt("Select Application Language"));
+    picker.setLabelText(KOV::NLSFmt("Language"));
+    picker.setComboBoxItems(names);
+    picker.setComboBoxEditable(false);
+    picker.setTextValue(names.value(current));
+    // Wide enough for its title whole, beside the window manager's buttons.
+    picker.setMinimumWidth(
+        qMax(320, picker.fontMetrics().horizontalAdvance(picker.windowTitle()) * 3 / 2 + 120));
+    const bool ok = picker.exec() == QDialog::Accepted;
+    const int index = int(names.indexOf(picker.textValue())) + 1;
     // The language in use again changes nothing, and loads nothing.
     if (!ok || index < 1 || index == current + 1)
         return false;

@@ -26,10 +26,19 @@ public:
     // Reads the bench now (the poll timer does this whenever a reading has changed).
     void refresh();
 
+    // As large as its instruments, within the screen: on a small screen (800 x 600) they
+    // scroll, and the window never reaches past the screen's edges.
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QRect screenArea() const;
+    void keepOnScreen();
+    QWidget* m_content = nullptr;
+    bool m_fitted = false;
     struct Readout {
         QGroupBox* box = nullptr;
         QLabel* value = nullptr;
