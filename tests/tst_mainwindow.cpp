@@ -7,8 +7,10 @@
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/PreferencesDialog.h"
+#include "ui/PrintDialog.h"
 #include "ui/ReadSaveDialog.h"
 #include "ui/SpecificationView.h"
+#include "ui/TestBenchWindow.h"
 #include "ui/ToolbarIcons.h"
 
 #include <QApplication>
@@ -21,10 +23,12 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTreeWidget>
 
 // Stands in for the desktop's browser: what it was asked to open.
 class Browser : public QObject {
@@ -61,6 +65,8 @@ private slots:
     void tracesKeptByPurpose();
     void runTracesWithinTheirSizeLimit();
     void aboutNamesTheTraceFolder();
+    void windowsFitAnSvgaScreen_data();
+    void windowsFitAnSvgaScreen();
 
 private:
     QTemporaryDir m_settings;
@@ -718,6 +724,57 @@ void TestMainWindow::aboutNamesTheTraceFolder()
     f.window->mnuAbout_Click();
     QVERIFY2(shown.startsWith(QLatin1String("Serial traces: ")), qPrintable(shown));
     QVERIFY(shown.contains(QLatin1String(">/home/tech/.local/share/KOV/traces</a>")));
+}
+
+void TestMainWindow::windowsFitAnSvgaScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 1;
+    QTest::newRow("French") << 2;
+    QTest::newRow("Spanish") << 3;
+    QTest::newRow("Chinese") << 4;
+}
+
+// On an 800 x 600 screen, in every language: the Specifications view's buttons in sight, every
+// navigator caption whole, the Test Bench and the report window within the screen.
+void TestMainWindow::windowsFitAnSvgaScreen()
+{
+    QFETCH(int, language);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() > 800 || screen.height() > 600)
+        QSKIP("the test screen is larger than 800 x 600");
+    Bench b;
+    QVERIFY(b.ctx.translations.install(language));
+    b.window->retranslateUi();
+    b.window->show();
+    QCoro::waitFor(b.window->openProcedure(QStringLiteral("Specifications")));
+    QVERIFY(QTest::qWaitForWindowExposed(b.window.get()));
+    QVERIFY(screen.contains(b.window->frameGeometry()));
+    QWidget* view = b.window->specificationView();
+    const QRect shown = b.window->centralWidget()->rect();
+    for (const char* name :
+         {"cmdReadRadio", "cmdIdentifyRadio", "cmdHelp", "cmdPrint", "cmdCancel"}) {
+        auto* button = view->findChild<QPushButton*>(QLatin1String(name));
+        const QRect at(button->mapTo(b.window->centralWidget(), QPoint(0, 0)), button->size());
+        QVERIFY2(shown.contains(at), name);
+    }
+    QTreeWidget* tree = b.window->navigator()->tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QRect item = tree->visualItemRect(tree->topLevelItem(i));
+        const int text = tree->fontMetrics().horizontalAdvance(tree->topLevelItem(i)->text(0));
+        QVERIFY2(item.left() + tree->iconSize().width() + text <= tree->viewport()->width(),
+                 qPrintable(tree->topLevelItem(i)->text(0)));
+    }
+
+    TestBenchWindow bench(b.host);
+    bench.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench));
+    QTRY_VERIFY(screen.contains(bench.frameGeometry()));
+
+    PrintDialog report(b.ctx, b.window.get());
+    QVERIFY2(report.sizeHint().width() <= screen.width() - 32,
+             qPrintable(QString::number(report.sizeHint().width())));
+    b.ctx.translations.install(1);
 }
 
 QTEST_MAIN(TestMainWindow)

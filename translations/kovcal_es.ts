@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>&amp;Auto-Tune</source>
-        <translation>Ajuste a&amp;utomático</translation>
+        <translation>Ajuste au&amp;tomático</translation>
     </message>
     <message>
         <source>There is no Front End Tuning Test for a %0:s band radio.</source>
