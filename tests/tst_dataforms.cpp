@@ -231,7 +231,7 @@ void TestDataForms::advancedShowsAndStoresPercentages()
     b.ctx.db.WriteFieldToAppsDB(QStringLiteral("txtRSSIThresshold"), QStringLiteral("77"));
     b.run<AdvancedForm>("AdvancedSettings", [&](AdvancedForm* form) {
         QVERIFY(form);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Advanced"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Advanced Settings"));
         QCOMPARE(box(form, "txtCTCSS")->text(), QStringLiteral("20"));
         QCOMPARE(box(form, "txtDCS")->text(), QStringLiteral("12"));
         QCOMPARE(box(form, "txtSelcall")->text(), QStringLiteral("55"));

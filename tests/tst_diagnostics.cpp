@@ -543,6 +543,7 @@ void TestDiagnostics::readsTheRadioWhenNoneHasBeenRead()
 {
     Console c;
     c.ctx.radio = RadioIdentity();
+    c.ctx.markDataSaved(); // data without a radio's identity (an old binary file's), unchanged
     c.run([&](DiagnosticsForm* form) {
         QVERIFY(form);
         // The radio was read through the read window, without a question, then put into

@@ -7,6 +7,7 @@
 #include "procedures/tuning/TuningForm.h"
 #include "procedures/tuning/TuningMath.h"
 #include "testsupport.h"
+#include "ui/CalibrateAllBar.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -77,6 +79,51 @@ QString label(QWidget* w, const char* name)
 {
     return w->findChild<QLabel*>(QLatin1String(name))->text();
 }
+
+// Drives Calibrate All as a technician at the bench: each procedure window, once in test,
+// is handed to onWindow (which must close it, or Calibrate All waits); what each window's
+// Calibrate All strip said is kept.  The summary is the last message.
+struct CalibrateAllDriver {
+    explicit CalibrateAllDriver(Bench& b) : bench(b)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            ProcedureForm* form = bench.window->openForm();
+            if (!form || !form->isInTest() || form->property("seen").toBool())
+                return;
+            form->setProperty("seen", true);
+            formsSeen << form->info().nodeKey;
+            auto* step = form->findChild<QLabel*>(QStringLiteral("lblCalibrateAllStep"));
+            steps << (step ? step->text() : QStringLiteral("<no step>"));
+            onWindow(form);
+        });
+        poll.start(10);
+    }
+    void run() { QCoro::waitFor(bench.window->calibrateAll()); }
+    QString summary() const { return bench.texts().value(bench.texts().size() - 1); }
+
+    Bench& bench;
+    std::function<void(ProcedureForm*)> onWindow = [](ProcedureForm* f) { f->pressCancel(); };
+    QStringList formsSeen;
+    QStringList steps;
+    QTimer poll;
+};
+
+// The summary's lines for a band H radio in Factory Mode, given how each step ended.
+QString summaryOfH(const QString& headline, const QStringList& results)
+{
+    static const char* const names[] = {
+        "Battery Thresholds",   "PA Bias Calibration", "TCXO Calibration",  "Front End Tuning",
+        "Max Volume Threshold", "RSSI Threshold",      "Squelch Threshold", "Modulation Balance",
+        "Maximum Deviation",    "Power Control"};
+    QStringList lines{headline, QString()};
+    for (int i = 0; i < 10; ++i) {
+        if (i == 3)
+            lines << QStringLiteral(
+                "2.5kHz Offset: skipped, the radio's band H 400-470 MHz does not support it");
+        lines << QLatin1String(names[i]) + QStringLiteral(": ") + results.value(i);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 class TestProcedures : public QObject {
@@ -104,6 +151,13 @@ private slots:
     void identityOfTheRadioOnThePortStaysApart();
     void specificationViewAfterStartUp();
     void calibrateAllReadsAndRunsTheProcedures();
+    void calibrateAllOwnsTheRadioAndStopsInAPause();
+    void calibrateAllStopsAfterTheWindowInProgress();
+    void calibrateAllSkipsWhatTheRadioCannotTake_data();
+    void calibrateAllSkipsWhatTheRadioCannotTake();
+    void consoleAsksBeforeReplacingChangedData_data();
+    void consoleAsksBeforeReplacingChangedData();
+    void windowTitlesAreTheNavigatorNames();
     void exitGuard();
     void quietLookAtAnEmptyPort();
     void exitDuringTheLookAtThePort();
@@ -490,28 +544,232 @@ void TestProcedures::specificationViewAfterStartUp()
 void TestProcedures::calibrateAllReadsAndRunsTheProcedures()
 {
     Bench b;
-    QStringList formsSeen;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-        ProcedureForm* form = b.window->openForm();
-        if (form && form->isInTest() && !form->property("seen").toBool()) {
-            form->setProperty("seen", true);
-            formsSeen << form->info().nodeKey;
-            form->pressCancel();
-        }
-    });
-    poll.start(10);
-    QCoro::waitFor(b.window->calibrateAll());
-    poll.stop();
-    // In their order; the 2.5 kHz offset declines a band H radio before its controls show.
-    QCOMPARE(formsSeen, QStringList({"BatteryThresholds", "PABias", "TCXO", "FrontEndTuning",
-                                     "MaximumVolumeThreshold", "RSSIThreshold", "SquelchThreshold",
-                                     "ModulationBalance", "MaximumDeviation", "PowerControl"}));
-    QVERIFY(b.texts().contains(QStringLiteral(
-        "The radio's hardware does not support this test (Incorrect radio band type).")));
+    CalibrateAllDriver drive(b);
+    drive.run();
+    // In their order, each with its place in the run; the 2.5 kHz offset is not opened on a
+    // band H radio at all.
+    QCOMPARE(drive.formsSeen,
+             QStringList({"BatteryThresholds", "PABias", "TCXO", "FrontEndTuning",
+                          "MaximumVolumeThreshold", "RSSIThreshold", "SquelchThreshold",
+                          "ModulationBalance", "MaximumDeviation", "PowerControl"}));
+    QCOMPARE(drive.steps.first(),
+             QStringLiteral("Calibrate All: step 1 of 10, Battery Thresholds"));
+    QCOMPARE(drive.steps.at(3), QStringLiteral("Calibrate All: step 4 of 10, Front End Tuning"));
+    QCOMPARE(drive.steps.last(), QStringLiteral("Calibrate All: step 10 of 10, Power Control"));
     QVERIFY(b.host.received().contains("r2C\r")); // the radio was read first
     QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
-    QCOMPARE(b.texts().last(), QStringLiteral("Calibrate All is finished."));
+    // Every window cancelled: nothing was calibrated, and the summary says so.
+    QCOMPARE(b.texts().size(), 1);
+    QCOMPARE(drive.summary(),
+             summaryOfH(QStringLiteral("Calibrate All calibrated nothing: every procedure was "
+                                       "cancelled."),
+                        QStringList(10, QStringLiteral("cancelled"))));
+    QCOMPARE(Msg::iconOf(b.recorder.messages.last().style), Msg::Information);
+    QCOMPARE(b.recorder.messages.last().title, QStringLiteral("Calibrate All"));
+    QVERIFY(!b.window->findChild<QWidget*>(QStringLiteral("fraCalibrateAll"))->isVisible());
+}
+
+void TestProcedures::calibrateAllOwnsTheRadioAndStopsInAPause()
+{
+    // Between two windows nothing else can reach the radio: not the navigator (the console
+    // opened in the pause used to end up under the next procedure, both keying the radio),
+    // not the Specifications view's buttons, not the commands.  Stop ends the pause at once.
+    Bench b;
+    b.window->show();
+    b.window->specificationView();
+    b.window->setCalibrateAllPause(std::chrono::seconds(60));
+    CalibrateAllDriver drive(b);
+    auto* bar = b.window->findChild<CalibrateAllBar*>(QStringLiteral("fraCalibrateAll"));
+    QStringList inThePause;
+    QTimer pause;
+    connect(&pause, &QTimer::timeout, [&] {
+        if (!bar->isVisible() || b.window->openForm() ||
+            !bar->text().startsWith(QLatin1String("Calibrate All: next")))
+            return;
+        pause.stop();
+        inThePause << bar->text();
+        auto enabled = [&](const char* name) {
+            auto* w = b.window->findChild<QObject*>(QLatin1String(name));
+            if (auto* a = qobject_cast<QAction*>(w))
+                return a->isEnabled();
+            return qobject_cast<QWidget*>(w)->isEnabled();
+        };
+        for (const char* name :
+             {"TreeView1", "cmdReadRadio", "cmdIdentifyRadio", "mnuReadRadio", "mnuProgramRadio",
+              "mnuIdentifyRadio", "mnuNew", "tbrCalibrateAll", "mnuPreferences"})
+            if (enabled(name))
+                inThePause << QLatin1String(name);
+        // Asked for anyway (a click that was on its way): refused, nothing opens.
+        auto console = b.window->openProcedure(QStringLiteral("Diagnostics"));
+        inThePause << (console.isReady() ? QStringLiteral("refused") : QStringLiteral("opened"));
+        bar->findChild<QPushButton*>(QStringLiteral("cmdStopCalibrateAll"))->click();
+    });
+    pause.start(10);
+    QElapsedTimer took;
+    took.start();
+    drive.run();
+    QVERIFY(took.elapsed() < 30000); // not the minute of the pause
+    QCOMPARE(inThePause,
+             QStringList({"Calibrate All: next, step 2 of 10, PA Bias Calibration", "refused"}));
+    QCOMPARE(drive.formsSeen, QStringList{"BatteryThresholds"});
+    QCOMPARE(drive.summary(),
+             summaryOfH(QStringLiteral("Calibrate All was stopped: 0 of 10 procedures "
+                                       "calibrated."),
+                        QStringList{"cancelled"} + QStringList(9, QStringLiteral("not run"))));
+    // The radio is free again.
+    QVERIFY(b.window->navigator()->isEnabled());
+    QVERIFY(b.window->findChild<QAction*>(QStringLiteral("mnuReadRadio"))->isEnabled());
+    QVERIFY(b.window->specificationView()
+                ->findChild<QPushButton*>(QStringLiteral("cmdReadRadio"))
+                ->isEnabled());
+}
+
+void TestProcedures::calibrateAllStopsAfterTheWindowInProgress()
+{
+    // Stop in a procedure window: the technician finishes it (here with OK), and no other
+    // window opens after it.
+    Bench b;
+    CalibrateAllDriver drive(b);
+    QString stopText;
+    drive.onWindow = [&](ProcedureForm* form) {
+        if (form->info().nodeKey != QLatin1String("TCXO")) {
+            form->pressCancel();
+            return;
+        }
+        form->findChild<QPushButton*>(QStringLiteral("cmdStopCalibrateAll"))->click();
+        stopText = label(form, "lblCalibrateAllStep");
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdStopCalibrateAll"))->isEnabled());
+        form->pressOk();
+    };
+    drive.run();
+    QCOMPARE(stopText, QStringLiteral("Calibrate All stops when this procedure window closes."));
+    QCOMPARE(drive.formsSeen, QStringList({"BatteryThresholds", "PABias", "TCXO"}));
+    QCOMPARE(drive.summary(),
+             summaryOfH(QStringLiteral("Calibrate All was stopped: 1 of 10 procedures "
+                                       "calibrated."),
+                        QStringList{"cancelled", "cancelled", "calibrated"} +
+                            QStringList(7, QStringLiteral("not run"))));
+    QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("TCXO")), 1);
+}
+
+void TestProcedures::calibrateAllSkipsWhatTheRadioCannotTake_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("hardware");
+    QTest::addColumn<QString>("calDB");
+    QTest::addColumn<bool>("factory");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("offsetLine"); // the 2.5 kHz offset's line; empty: none
+    QTest::addColumn<bool>("paBias");
+    QTest::newRow("band B") << "B"
+                            << "0104"
+                            << "0103" << true << 11 << "2.5kHz Offset: not run" << true;
+    QTest::newRow("band B refined to W")
+        << "B"
+        << "0108"
+        << "0103" << true << 10
+        << "2.5kHz Offset: skipped, the radio's band W (B 136-174 MHz) does not support it" << true;
+    QTest::newRow("band H") << "H"
+                            << "0104"
+                            << "0103" << true << 10
+                            << "2.5kHz Offset: skipped, the radio's band H 400-470 MHz does not "
+                               "support it"
+                            << true;
+    QTest::newRow("database 0100")
+        << "B"
+        << "0104"
+        << "0100" << true << 10
+        << "2.5kHz Offset: skipped, the radio's calibration database version 0100 has no room "
+           "for it"
+        << true;
+    QTest::newRow("Customer Mode") << "B"
+                                   << "0104"
+                                   << "0101" << false << 10 << "2.5kHz Offset: not run" << false;
+}
+
+void TestProcedures::calibrateAllSkipsWhatTheRadioCannotTake()
+{
+    QFETCH(QString, band);
+    QFETCH(QString, hardware);
+    QFETCH(QString, calDB);
+    QFETCH(bool, factory);
+    QFETCH(int, steps);
+    QFETCH(QString, offsetLine);
+    QFETCH(bool, paBias);
+    SimConfig c;
+    c.band = band;
+    c.hardwareVersion = hardware;
+    c.calDBVersion = calDB;
+    Bench b(c);
+    if (!factory)
+        QCoro::waitFor(b.window->mnuMode_Click());
+    CalibrateAllDriver drive(b);
+    drive.onWindow = [](ProcedureForm* form) {
+        form->findChild<QPushButton*>(QStringLiteral("cmdStopCalibrateAll"))->click();
+        form->pressCancel();
+    };
+    drive.run();
+    QCOMPARE(
+        drive.steps,
+        QStringList{QStringLiteral("Calibrate All: step 1 of %1, Battery Thresholds").arg(steps)});
+    const QStringList lines = drive.summary().split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("Calibrate All was stopped: 0 of %1 procedures "
+                                           "calibrated.")
+                                .arg(steps));
+    QCOMPARE(lines.filter(QStringLiteral("2.5kHz Offset")), QStringList{offsetLine});
+    QCOMPARE(lines.filter(QStringLiteral("PA Bias")).size(), paBias ? 1 : 0);
+    // What is skipped is never opened, so it never declines on the radio.
+    QVERIFY(b.texts().filter(QStringLiteral("does not support this test")).isEmpty());
+}
+
+void TestProcedures::consoleAsksBeforeReplacingChangedData_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("Cancel") << int(Msg::Cancel) << false;
+    QTest::newRow("Discard") << int(Msg::No) << true;
+}
+
+void TestProcedures::consoleAsksBeforeReplacingChangedData()
+{
+    // The console reads the radio when none is loaded: changed data is offered for saving
+    // first, as New, Open and Read do, and Cancel closes the console with the data kept.
+    QFETCH(int, answer);
+    QFETCH(bool, read);
+    Bench b;
+    // Data without a radio's identity (an old binary file's), changed since.
+    b.ctx.radio = RadioIdentity{};
+    b.ctx.markDataSaved();
+    b.ctx.db.WriteFieldToAppsDB(QStringLiteral("TCXOFine"), QStringLiteral("99"));
+    b.recorder.answerWith(answer);
+    bool consoleInTest = false;
+    b.run<ProcedureForm>(QStringLiteral("Diagnostics"), [&](ProcedureForm* form) {
+        consoleInTest = form != nullptr;
+        if (form)
+            QCoro::waitFor(form->pressCancel());
+    });
+    QCOMPARE(b.texts().value(0), QStringLiteral("The calibration data has changed since it was "
+                                                "last loaded or saved. Save it before you go on?"));
+    QCOMPARE(consoleInTest, read);
+    QCOMPARE(b.host.received().contains("r2C\r"), read);
+    QCOMPARE(b.field("TCXOFine") == QLatin1String("99"), !read);
+    QVERIFY(!b.window->openForm());
+    QVERIFY(b.window->navigator()->isEnabled());
+}
+
+void TestProcedures::windowTitlesAreTheNavigatorNames()
+{
+    // Each procedure window is titled as the navigator names it.
+    Bench b;
+    int windows = 0;
+    for (const Navigator::Procedure& p : Navigator::procedures()) {
+        std::unique_ptr<ProcedureForm> form(b.window->createProcedure(QLatin1String(p.key)));
+        if (!form)
+            continue; // the Specifications view is no window of its own
+        ++windows;
+        QCOMPARE(form->windowTitle(), QCoreApplication::translate("KOV", p.caption));
+    }
+    QCOMPARE(windows, 15);
 }
 
 void TestProcedures::quietLookAtAnEmptyPort()
@@ -527,14 +785,23 @@ void TestProcedures::quietLookAtAnEmptyPort()
 
 void TestProcedures::exitGuard()
 {
+    // With a procedure window in progress the exit is confirmed; Cancel leaves every window
+    // open, OK takes the radio back to receive and closes.
     Bench b;
     b.window->show();
-    b.recorder.answerWith(Msg::Cancel);
-    QVERIFY(!b.window->close());
-    QVERIFY(b.window->isVisible());
-    QCOMPARE(b.recorder.messages.last().title, QStringLiteral("Exit Application"));
-    QVERIFY(b.window->close()); // OK
+    b.run<ProcedureForm>(QStringLiteral("TCXO"), [&](ProcedureForm* form) {
+        QVERIFY(form);
+        b.recorder.answerWith(Msg::Cancel);
+        QVERIFY(!b.window->close());
+        QVERIFY(b.window->isVisible());
+        QVERIFY(form->isInTest());
+        QCOMPARE(b.recorder.messages.last().title, QStringLiteral("Exit Application"));
+        QVERIFY(!b.window->close()); // OK: not at once, the window is cancelled first
+        QTRY_VERIFY(!b.window->isVisible());
+    });
     QVERIFY(b.ctx.closing);
+    QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
+    QCOMPARE(b.recorder.messages.size(), 2);
 }
 
 void TestProcedures::reportTextAndPdf()

@@ -374,12 +374,12 @@ void TestRadioRun::answeringNoChangesNothing()
     QVERIFY(!f.read());
     QVERIFY(!f.program());
     QVERIFY(f.wire().isEmpty());
-    QCOMPARE(f.recorder.texts(),
-             (QStringList{
-                 QStringLiteral(
-                     "Reading a radio will erase existing data in this appplication. Continue?"),
-                 QStringLiteral(
-                     "Programing a radio will erase existing data in the radio. Continue?")}));
+    QCOMPARE(
+        f.recorder.texts(),
+        (QStringList{QStringLiteral(
+                         "Reading a radio will erase existing data in this application. Continue?"),
+                     QStringLiteral(
+                         "Programming a radio will erase existing data in the radio. Continue?")}));
 }
 
 void TestRadioRun::calibrationFrequencies()
@@ -613,7 +613,7 @@ void TestRadioRun::calibrationThatCannotBeSaved()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
     f.withoutBackup = RadioRun::WithoutBackup(policy);
-    f.recorder.answerWith(Msg::Yes); // "Programing a radio will erase ..."
+    f.recorder.answerWith(Msg::Yes); // "Programming a radio will erase ..."
     f.recorder.answerWith(Msg::OK);  // why the calibration could not be saved
     if (answer)
         f.recorder.answerWith(answer);

@@ -558,7 +558,7 @@ void TestReceiver::deviationTestDeviations()
     FormBench b(radio);
     b.run<DeviationForm>(QStringLiteral("MaximumDeviation"), [&](DeviationForm* form) {
         QVERIFY(form);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Deviation"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Maximum Deviation"));
         auto* slider = form->findChild<QSlider*>(QStringLiteral("sldDeviationAjustment"));
         auto* narrowOption = form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation0"));
         auto* wideOption = form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation1"));
@@ -632,7 +632,7 @@ void TestReceiver::volumeScaleAndStore()
     b.ctx.db.WriteFieldToAppsDB(QStringLiteral("CalculatedMaxVolume"), calculated);
     b.run<VolumeForm>(QStringLiteral("MaximumVolumeThreshold"), [&](VolumeForm* form) {
         QVERIFY(form);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Volume"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Max Volume Threshold"));
         auto* slider = form->findChild<QSlider*>(QStringLiteral("sldMaxVolume"));
         QTEST(slider->maximum(), "maximum");
         QTEST(slider->value(), "initial");
@@ -667,7 +667,7 @@ void TestReceiver::rssiCalibrateButtons()
             form->findChild<QTextEdit*>(QStringLiteral("txtInstructions"))->toPlainText();
         QCOMPARE(four, QStringLiteral("4. Set the RF signal power to -116 dBm and select the "
                                       "Calibrate L0 button.\n\nNote: -116 dBm is a standard RSSI "
-                                      "levels; your locality may require a different level."));
+                                      "level; your locality may require a different level."));
         auto* l0 = form->findChild<QPushButton*>(QStringLiteral("CalibrateRSSIL1"));
         b.bench([](BenchControls& c) { c.generatorDbm = -100; });
         l0->click();

@@ -1,6 +1,8 @@
 // The calibration report's lines for each calibration database version and for old
 // binary images.
 
+#include "app/AppServices.h"
+#include "app/Translations.h"
 #include "data/CalibrationReport.h"
 #include "datasupport.h"
 
@@ -37,6 +39,8 @@ private slots:
     void versionDependentLines();
     void oldBinaryImage();
     void layout();
+    void dateInTheReportsLanguage_data();
+    void dateInTheReportsLanguage();
 };
 
 void TestReport::versionDependentLines_data()
@@ -106,6 +110,50 @@ void TestReport::layout()
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));
     QCOMPARE(lines.at(lines.size() - 3),
              QStringLiteral("High Power PA bias                 : 120"));
+}
+
+void TestReport::dateInTheReportsLanguage_data()
+{
+    QTest::addColumn<int>("language"); // UILanguage
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("month"); // December, as the language writes it
+    QTest::newRow("English") << 1 << "Date"
+                             << "December";
+    QTest::newRow("French") << 2 << "Date"
+                            << "décembre";
+    QTest::newRow("Spanish") << 3 << "Fecha"
+                             << "diciembre";
+    QTest::newRow("Chinese") << 4 << "日期"
+                             << "12月";
+}
+
+// A report in French says "décembre", not "December": its date speaks the report's language.
+void TestReport::dateInTheReportsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, label);
+    QFETCH(QString, month);
+    Translations translations(shippedFile("translations"));
+    QVERIFY(translations.install(language));
+    DataFixture f;
+    QVERIFY(f.files.MapDataFromFile(shippedFile("Default.ocs")));
+    BandTables bands;
+    bands.LoadBandData(f.db, nullptr);
+    const QStringList lines =
+        CalibrationReport(f.db, f.radio, f.source, bands)
+            .lines(QDateTime(QDate(2026, 12, 13), QTime(10, 5)),
+                   CalibrationReport::localeOf(QLatin1String(uiLanguage(language).locale)));
+    translations.install(1);
+    // The second line, after the file name.
+    QVERIFY(lines.at(1).startsWith(label));
+    const QString date = lines.at(1).section(QStringLiteral(": "), 1);
+    QVERIFY2(date.contains(month), qPrintable(date));
+    QVERIFY2(date.contains(QLatin1String("2026")) && date.contains(QLatin1String("13")) &&
+                 date.contains(QLatin1String("10")) && date.contains(QLatin1String("05")),
+             qPrintable(date));
+    if (language != 1)
+        QVERIFY2(!date.contains(QLatin1String("Dec")) && !date.contains(QLatin1String("Sun")),
+                 qPrintable(date));
 }
 
 QTEST_GUILESS_MAIN(TestReport)

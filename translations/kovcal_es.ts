@@ -2955,5 +2955,117 @@
         <source>The program starts on the default calibration.</source>
         <translation>El programa se inicia con la calibración predeterminada.</translation>
     </message>
+<message>
+        <source>Reading a radio will erase existing data in this application. Continue?</source>
+        <translation>La lectura de una radio borrará los datos existentes en esta aplicación. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Programming a radio will erase existing data in the radio. Continue?</source>
+        <translation>La programación de una radio borrará los datos existentes en la radio. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Changing the application's language will cause the default data to be loaded. Continue?</source>
+        <translation>Al cambiar el idioma de la aplicación se cargarán los datos predeterminados. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
+        <translation>Nota: %0:s dBm es un nivel RSSI estándar; su localidad puede requerir un nivel diferente.</translation>
+    </message>
+    <message>
+        <source>Stop Calibrate All</source>
+        <translation>Detener la calibración completa</translation>
+    </message>
+    <message>
+        <source>the radio's calibration database version %0:s has no room for it</source>
+        <translation>la versión %0:s de la base de calibración de la radio no lo admite</translation>
+    </message>
+    <message>
+        <source>the radio's band %0:s does not support it</source>
+        <translation>la banda %0:s de la radio no lo admite</translation>
+    </message>
+    <message>
+        <source>Calibrate All: step %0:s of %1:s, %2:s</source>
+        <translation>Calibración completa: paso %0:s de %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio was not read, so nothing was calibrated.</source>
+        <translation>Calibración completa detenida: la radio no se leyó, así que no se calibró nada.</translation>
+    </message>
+    <message>
+        <source>Calibrate All was stopped: %0:s of %1:s procedures calibrated.</source>
+        <translation>Calibración completa detenida: %0:s de %1:s procedimientos calibrados.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio stopped answering. %0:s of %1:s procedures calibrated.</source>
+        <translation>Calibración completa detenida: la radio dejó de responder. %0:s de %1:s procedimientos calibrados.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing: every procedure was cancelled.</source>
+        <translation>La calibración completa no calibró nada: se canceló cada procedimiento.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing.</source>
+        <translation>La calibración completa no calibró nada.</translation>
+    </message>
+    <message>
+        <source>Calibrate All is finished: %0:s of %1:s procedures calibrated.</source>
+        <translation>La calibración completa ha terminado: %0:s de %1:s procedimientos calibrados.</translation>
+    </message>
+    <message>
+        <source>%0:s: calibrated</source>
+        <translation>%0:s: calibrado</translation>
+    </message>
+    <message>
+        <source>%0:s: cancelled</source>
+        <translation>%0:s: cancelado</translation>
+    </message>
+    <message>
+        <source>%0:s: not possible on this radio</source>
+        <translation>%0:s: no es posible en esta radio</translation>
+    </message>
+    <message>
+        <source>%0:s: failed</source>
+        <translation>%0:s: falló</translation>
+    </message>
+    <message>
+        <source>%0:s: skipped, %1:s</source>
+        <translation>%0:s: omitido, %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s: not run</source>
+        <translation>%0:s: no realizado</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Calibrate All: reading the radio</source>
+        <translation>Calibración completa: leyendo la radio</translation>
+    </message>
+    <message>
+        <source>Calibrate All: next, step %0:s of %1:s, %2:s</source>
+        <translation>Calibración completa: a continuación, paso %0:s de %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Serial traces: %0:s</source>
+        <translation>Trazas serie: %0:s</translation>
+    </message>
+    <message>
+        <source>%0:s is not a web address (http or https) and is not opened. Correct it in Preferences.</source>
+        <translation>%0:s no es una dirección web (http o https) y no se abre. Corríjala en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The file %0:s is no longer there. It has been taken off the list of recent files.</source>
+        <translation>El archivo %0:s ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stops when this procedure window closes.</source>
+        <translation>La calibración completa se detendrá al cerrar esta ventana de procedimiento.</translation>
+    </message>
+    <message>
+        <source>Peak - 3</source>
+        <translation>Pico - 3</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,117 @@
         <source>The program starts on the default calibration.</source>
         <translation>Le programme démarre avec l'étalonnage par défaut.</translation>
     </message>
+<message>
+        <source>Reading a radio will erase existing data in this application. Continue?</source>
+        <translation>La lecture d'une radio effacera les données existantes de cette application. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Programming a radio will erase existing data in the radio. Continue?</source>
+        <translation>La programmation d'une radio effacera les données existantes de la radio. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Changing the application's language will cause the default data to be loaded. Continue?</source>
+        <translation>Le changement de langue de l'application entraînera le chargement des données par défaut. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
+        <translation>Remarque : %0:s dBm est un niveau RSSI standard ; votre région peut exiger un niveau différent.</translation>
+    </message>
+    <message>
+        <source>Stop Calibrate All</source>
+        <translation>Arrêter l'étalonnage complet</translation>
+    </message>
+    <message>
+        <source>the radio's calibration database version %0:s has no room for it</source>
+        <translation>la version %0:s de la base d'étalonnage de la radio ne le prévoit pas</translation>
+    </message>
+    <message>
+        <source>the radio's band %0:s does not support it</source>
+        <translation>la bande %0:s de la radio ne le permet pas</translation>
+    </message>
+    <message>
+        <source>Calibrate All: step %0:s of %1:s, %2:s</source>
+        <translation>Étalonnage complet : étape %0:s sur %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio was not read, so nothing was calibrated.</source>
+        <translation>Étalonnage complet arrêté : la radio n'a pas été lue, rien n'a donc été étalonné.</translation>
+    </message>
+    <message>
+        <source>Calibrate All was stopped: %0:s of %1:s procedures calibrated.</source>
+        <translation>Étalonnage complet arrêté : %0:s procédures étalonnées sur %1:s.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio stopped answering. %0:s of %1:s procedures calibrated.</source>
+        <translation>Étalonnage complet arrêté : la radio ne répond plus. %0:s procédures étalonnées sur %1:s.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing: every procedure was cancelled.</source>
+        <translation>L'étalonnage complet n'a rien étalonné : chaque procédure a été annulée.</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing.</source>
+        <translation>L'étalonnage complet n'a rien étalonné.</translation>
+    </message>
+    <message>
+        <source>Calibrate All is finished: %0:s of %1:s procedures calibrated.</source>
+        <translation>L'étalonnage complet est terminé : %0:s procédures étalonnées sur %1:s.</translation>
+    </message>
+    <message>
+        <source>%0:s: calibrated</source>
+        <translation>%0:s : étalonné</translation>
+    </message>
+    <message>
+        <source>%0:s: cancelled</source>
+        <translation>%0:s : annulé</translation>
+    </message>
+    <message>
+        <source>%0:s: not possible on this radio</source>
+        <translation>%0:s : impossible sur cette radio</translation>
+    </message>
+    <message>
+        <source>%0:s: failed</source>
+        <translation>%0:s : échec</translation>
+    </message>
+    <message>
+        <source>%0:s: skipped, %1:s</source>
+        <translation>%0:s : sauté, %1:s</translation>
+    </message>
+    <message>
+        <source>%0:s: not run</source>
+        <translation>%0:s : non effectué</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Calibrate All: reading the radio</source>
+        <translation>Étalonnage complet : lecture de la radio</translation>
+    </message>
+    <message>
+        <source>Calibrate All: next, step %0:s of %1:s, %2:s</source>
+        <translation>Étalonnage complet : ensuite, étape %0:s sur %1:s, %2:s</translation>
+    </message>
+    <message>
+        <source>Serial traces: %0:s</source>
+        <translation>Traces série : %0:s</translation>
+    </message>
+    <message>
+        <source>%0:s is not a web address (http or https) and is not opened. Correct it in Preferences.</source>
+        <translation>%0:s n'est pas une adresse web (http ou https) et n'est pas ouverte. Corrigez-la dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The file %0:s is no longer there. It has been taken off the list of recent files.</source>
+        <translation>Le fichier %0:s n'existe plus. Il a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Calibrate All stops when this procedure window closes.</source>
+        <translation>L'étalonnage complet s'arrêtera à la fermeture de cette fenêtre de procédure.</translation>
+    </message>
+    <message>
+        <source>Peak - 3</source>
+        <translation>Crête - 3</translation>
+    </message>
 </context>
 </TS>

@@ -2955,5 +2955,117 @@
         <source>The program starts on the default calibration.</source>
         <translation>程序将以默认校准启动。</translation>
     </message>
+<message>
+        <source>Reading a radio will erase existing data in this application. Continue?</source>
+        <translation>读取电台将清除本应用程序中的现有数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>Programming a radio will erase existing data in the radio. Continue?</source>
+        <translation>对电台编程将清除电台中的现有数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>Changing the application's language will cause the default data to be loaded. Continue?</source>
+        <translation>更改应用程序语言将加载默认数据。是否继续？</translation>
+    </message>
+    <message>
+        <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
+        <translation>注意：%0:s dBm 是标准 RSSI 电平；您所在地区可能要求不同的电平。</translation>
+    </message>
+    <message>
+        <source>Stop Calibrate All</source>
+        <translation>停止全部校准</translation>
+    </message>
+    <message>
+        <source>the radio's calibration database version %0:s has no room for it</source>
+        <translation>电台的校准数据库版本 %0:s 不支持此项</translation>
+    </message>
+    <message>
+        <source>the radio's band %0:s does not support it</source>
+        <translation>电台的频段 %0:s 不支持此项</translation>
+    </message>
+    <message>
+        <source>Calibrate All: step %0:s of %1:s, %2:s</source>
+        <translation>全部校准：第 %0:s 步，共 %1:s 步，%2:s</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio was not read, so nothing was calibrated.</source>
+        <translation>全部校准已停止：未能读取电台，因此没有进行任何校准。</translation>
+    </message>
+    <message>
+        <source>Calibrate All was stopped: %0:s of %1:s procedures calibrated.</source>
+        <translation>全部校准已被停止：%1:s 项程序中已校准 %0:s 项。</translation>
+    </message>
+    <message>
+        <source>Calibrate All stopped: the radio stopped answering. %0:s of %1:s procedures calibrated.</source>
+        <translation>全部校准已停止：电台不再应答。%1:s 项程序中已校准 %0:s 项。</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing: every procedure was cancelled.</source>
+        <translation>全部校准未校准任何项目：每项程序均已取消。</translation>
+    </message>
+    <message>
+        <source>Calibrate All calibrated nothing.</source>
+        <translation>全部校准未校准任何项目。</translation>
+    </message>
+    <message>
+        <source>Calibrate All is finished: %0:s of %1:s procedures calibrated.</source>
+        <translation>全部校准已完成：%1:s 项程序中已校准 %0:s 项。</translation>
+    </message>
+    <message>
+        <source>%0:s: calibrated</source>
+        <translation>%0:s：已校准</translation>
+    </message>
+    <message>
+        <source>%0:s: cancelled</source>
+        <translation>%0:s：已取消</translation>
+    </message>
+    <message>
+        <source>%0:s: not possible on this radio</source>
+        <translation>%0:s：此电台无法进行</translation>
+    </message>
+    <message>
+        <source>%0:s: failed</source>
+        <translation>%0:s：失败</translation>
+    </message>
+    <message>
+        <source>%0:s: skipped, %1:s</source>
+        <translation>%0:s：已跳过，%1:s</translation>
+    </message>
+    <message>
+        <source>%0:s: not run</source>
+        <translation>%0:s：未进行</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Calibrate All: reading the radio</source>
+        <translation>全部校准：正在读取电台</translation>
+    </message>
+    <message>
+        <source>Calibrate All: next, step %0:s of %1:s, %2:s</source>
+        <translation>全部校准：下一步，第 %0:s 步，共 %1:s 步，%2:s</translation>
+    </message>
+    <message>
+        <source>Serial traces: %0:s</source>
+        <translation>串口记录：%0:s</translation>
+    </message>
+    <message>
+        <source>%0:s is not a web address (http or https) and is not opened. Correct it in Preferences.</source>
+        <translation>%0:s 不是网址（http 或 https），不会打开。请在首选项中更正。</translation>
+    </message>
+    <message>
+        <source>The file %0:s is no longer there. It has been taken off the list of recent files.</source>
+        <translation>文件 %0:s 已不存在，已将其从最近使用的文件列表中移除。</translation>
+    </message>
+    <message>
+        <source>Calibrate All stops when this procedure window closes.</source>
+        <translation>关闭此程序窗口后，全部校准将停止。</translation>
+    </message>
+    <message>
+        <source>Peak - 3</source>
+        <translation>峰值 - 3</translation>
+    </message>
 </context>
 </TS>

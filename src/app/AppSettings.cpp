@@ -142,6 +142,31 @@ void AppSettings::setWorkFolder(const QString& folder)
     AppSaveUserSetting(QStringLiteral("PrintFilePath"), folder);
 }
 
+QStringList AppSettings::recentFiles() const
+{
+    QStringList files =
+        AppGetUserSetting(QStringLiteral("RecentFiles"), QStringList()).toStringList();
+    files.removeAll(QString());
+    files.removeDuplicates();
+    return files.mid(0, RecentFileCount);
+}
+
+void AppSettings::addRecentFile(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(file);
+    files.prepend(file);
+    AppSaveUserSetting(QStringLiteral("RecentFiles"), files.mid(0, RecentFileCount));
+}
+
+void AppSettings::removeRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    AppSaveUserSetting(QStringLiteral("RecentFiles"), files);
+}
+
 QString AppSettings::databaseKey() const
 {
     return AppGetUserSetting(QLatin1String(DatabaseKeySetting), DefaultDatabaseKey).toString();

@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class AppSettings {
@@ -41,6 +42,12 @@ public:
     // Calibration (made when missing).
     QString workFolder() const;
     void setWorkFolder(const QString& folder);
+    // The calibration files opened or saved last, newest first, at most RecentFileCount.
+    QStringList recentFiles() const;
+    // Puts path at the top of the list (once), dropping the oldest beyond the count.
+    void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+    static constexpr int RecentFileCount = 4;
 
     static constexpr int MinimumWidthTwips = 6000;
     static constexpr int MinimumHeightTwips = 5000;

@@ -65,7 +65,7 @@ public:
             s->attachAxis(m_y);
         }
         setRenderHint(QPainter::Antialiasing);
-        setMinimumSize(300, 230);
+        setMinimumSize(250, 230);
     }
 
     QWidget* widget() override { return this; }

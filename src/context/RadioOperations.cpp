@@ -7,7 +7,7 @@
 QCoro::Task<bool> RadioOperations::readRadio(RunWindow runWindow)
 {
     if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Reading a radio will erase existing data in this appplication. Continue?"),
+            KOV::NLSFmt("Reading a radio will erase existing data in this application. Continue?"),
             Msg::YesNo | Msg::Question) != Msg::Yes)
         co_return false;
     co_return co_await readWithoutAsking(std::move(runWindow));
@@ -29,6 +29,8 @@ bool RadioOperations::loadReadData()
         m_ctx.link.calChecksumFailed
             ? QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Error in calibration data"))
             : QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
+    // The data is the radio's now, no longer that of the file opened before.
+    m_ctx.source.currentFile.clear();
     m_ctx.markDataSaved();
     return true;
 }
@@ -49,7 +51,7 @@ QCoro::Task<bool> RadioOperations::programRadio(RunWindow runWindow)
     if (!workingDataComplete())
         co_return false;
     if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Programing a radio will erase existing data in the radio. Continue?"),
+            KOV::NLSFmt("Programming a radio will erase existing data in the radio. Continue?"),
             Msg::YesNo | Msg::Question) != Msg::Yes)
         co_return false;
     m_ctx.link.cancel = false;

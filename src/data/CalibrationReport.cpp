@@ -27,7 +27,14 @@ QString CalibrationReport::rule()
     return QString(73, QLatin1Char('_'));
 }
 
-QStringList CalibrationReport::lines(const QDateTime& when) const
+QLocale CalibrationReport::localeOf(const QString& language)
+{
+    const QLocale wanted = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+    const QLocale own;
+    return own.language() == wanted.language() ? own : wanted;
+}
+
+QStringList CalibrationReport::lines(const QDateTime& when, const QLocale& locale) const
 {
     const QString unknown = KOV::NLSFmt("Unknown");
     auto known = [&unknown](const QString& v) {
@@ -66,7 +73,10 @@ QStringList CalibrationReport::lines(const QDateTime& when) const
     out << item(QT_TRANSLATE_NOOP("KOV", "File Name"),
                 m_source.currentFile.isEmpty() ? unknown
                                                : QFileInfo(m_source.currentFile).fileName())
-        << item(QT_TRANSLATE_NOOP("KOV", "Date"), QLocale().toString(when, QLocale::ShortFormat))
+        << item(QT_TRANSLATE_NOOP("KOV", "Date"),
+                // The month and day by name, as the report's language writes them.
+                locale.toString(when.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                    locale.toString(when.time(), QLocale::ShortFormat))
         << rule() << blank();
     out << header(QStringLiteral("KOV ") + KOV::NLSFmt("Calibration Database")) << blank();
     if (m_source.isOldFormatFile)

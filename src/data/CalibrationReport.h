@@ -3,6 +3,7 @@
 // value as fixed-pitch text lines, as printed, previewed, saved as PDF or as a text file.
 
 #include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 
 class BandTables;
@@ -17,7 +18,14 @@ public:
         : m_db(db), m_radio(radio), m_source(source), m_bands(bands)
     {
     }
-    QStringList lines(const QDateTime& when) const;
+    // The report of now, its date written as the report's language writes dates (locale);
+    // without one, in English, the language of the untranslated texts.
+    QStringList lines(const QDateTime& when, const QLocale& locale) const;
+    QStringList lines(const QDateTime& when) const { return lines(when, localeOf(QString())); }
+    // The locale that writes dates for the report's language (a translation's suffix: "fr",
+    // "es", "zh_CN"; empty for English): the technician's own when it speaks that language
+    // (a French report in Canada keeps Canada's conventions), else the language's own.
+    static QLocale localeOf(const QString& language);
 
     // An item line: the label padded to 35 characters, ": " (unless colon is false), the value.
     static QString SetIndent(const QString& label, const QString& value, bool colon = true);

@@ -271,6 +271,8 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
     bool success = false;
     m_observer.setStatus(KOV::NLSFmt("Initialising communication port..."));
     if (m_link.InitComms()) {
+        m_link.setTracePurpose(operation == Program ? SerialTrace::Purpose::Program
+                                                    : SerialTrace::Purpose::Read);
         state.lastErrorReply.clear();
         const bool entered = co_await m_link.PutIntoProgMode();
         // {X32} (database checksum) still lets the radio be read; {X31} (model

@@ -55,6 +55,9 @@ public:
     void setTimings(const LinkTimings& timings) { m_timings = timings; }
     LinkTimings timings() const { return m_timings; }
     void setTraceDirectory(const QString& dir) { m_trace.setDirectory(dir); }
+    QString traceDirectory() const { return m_trace.directory(); }
+    // Names the session in progress a read or program run, whose trace is kept longer.
+    void setTracePurpose(SerialTrace::Purpose purpose) { m_trace.setPurpose(purpose); }
 
     LinkState& state() { return m_state; }
     // The radio on the port as its test mode or programming mode last reported it.

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "CalibrateAllBar.h"
+#include "CalibrateAllRun.h"
 #include "HelpWindow.h"
 #include "Navigator.h"
 #include "PreferencesDialog.h"
@@ -63,27 +65,27 @@
 
 using namespace std::chrono_literals;
 
-namespace {
-// The procedures Calibrate All runs, in order, with their conditions.
-struct CalibrateAllStep {
-    const char* key;
-    bool factoryOnly;
-    int minimumCalDBVersion;
+// Holds the radio for as long as it lives (see MainWindow::radioBusy).
+class RadioHold {
+public:
+    explicit RadioHold(MainWindow& window) : m_window(window)
+    {
+        if (m_window.m_radioHolds++ == 0)
+            m_window.updateRadioCommands();
+    }
+    ~RadioHold()
+    {
+        if (--m_window.m_radioHolds == 0) {
+            m_window.updateRadioCommands();
+            emit m_window.radioReleased();
+        }
+    }
+    RadioHold(const RadioHold&) = delete;
+    RadioHold& operator=(const RadioHold&) = delete;
+
+private:
+    MainWindow& m_window;
 };
-const CalibrateAllStep CalibrateAllOrder[] = {
-    {"BatteryThresholds", false, 0},
-    {"PABias", true, 0},
-    {"TCXO", false, 0},
-    {"25Offset", false, 101},
-    {"FrontEndTuning", false, 0},
-    {"MaximumVolumeThreshold", false, 0},
-    {"RSSIThreshold", false, 0},
-    {"SquelchThreshold", false, 0},
-    {"ModulationBalance", false, 0},
-    {"MaximumDeviation", false, 0},
-    {"PowerControl", false, 0},
-};
-} // namespace
 
 MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     : QMainWindow(parent), m_ctx(ctx), m_link(link)
@@ -112,12 +114,23 @@ MainWindow::MainWindow(AppContext& ctx, SerialLink& link, QWidget* parent)
     m_work->addWidget(m_welcome);
     // On a small screen, or in a language with taller letters, a view that does not fit
     // scrolls rather than squeezing its rows over each other.
-    auto* scroller = new QScrollArea(this);
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    // Where Calibrate All is, above the working area, shown while it runs.
+    m_calibrateAllBar = new CalibrateAllBar(central);
+    m_calibrateAllBar->hide();
+    connect(m_calibrateAllBar, &CalibrateAllBar::stopRequested, this,
+            &MainWindow::stopCalibrateAll);
+    centralLayout->addWidget(m_calibrateAllBar);
+    auto* scroller = new QScrollArea(central);
     scroller->setObjectName(QStringLiteral("scrWorkArea"));
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(m_work);
-    setCentralWidget(scroller);
+    centralLayout->addWidget(scroller, 1);
+    setCentralWidget(central);
     connect(m_work, &QStackedWidget::currentChanged, this, [this] { fitStackToCurrentPage(); });
 
     applyCaption();
@@ -187,6 +200,7 @@ void MainWindow::createSpecificationView()
     }
     m_spec = new SpecificationView(m_ctx, m_work);
     m_work->addWidget(m_spec);
+    m_spec->setRadioCommandsEnabled(!radioBusy());
     if (m_portLook)
         m_spec->showRadioOnPort(m_portLook->ok, m_portLook->port, m_portLook->problem);
     connect(m_spec, &SpecificationView::readRadioRequested, this,
@@ -222,6 +236,7 @@ void MainWindow::retranslateUi()
         setCaption(object, key);
     applyCaption();
     refreshPortPanel();
+    m_calibrateAllBar->retranslateUi();
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
     if (m_spec) // built again in the new language
         createSpecificationView();
@@ -234,6 +249,8 @@ void MainWindow::retranslateUi()
 
 void MainWindow::mnuPreferences_Click()
 {
+    if (radioBusy())
+        return;
     // Preferences try the port on the spot: the look at the start-up must be over.
     if (m_quietLook) {
         QTimer::singleShot(0, this, [this]() -> void {
@@ -246,6 +263,9 @@ void MainWindow::mnuPreferences_Click()
     }
     PreferencesDialog dialog(m_ctx, m_link, this);
     withHelp(dialog);
+    // A new language starts from the default data: changed data is offered for saving
+    // before the language changes, and Cancel there changes nothing.
+    dialog.setDiscardCheck([this] { return confirmDiscardChanges(); });
     bool languageChanged = false;
     connect(&dialog, &PreferencesDialog::languageChanged, this,
             [&languageChanged] { languageChanged = true; });
@@ -253,13 +273,11 @@ void MainWindow::mnuPreferences_Click()
     refreshPortPanel();
     if (!languageChanged)
         return;
-    // Carried out once the dialog that asked for it has gone: a new language starts from
-    // the default data, and every caption follows.
-    QTimer::singleShot(0, this, [this]() -> void {
-        [](MainWindow* w) -> QCoro::Task<> {
-            co_await w->mnuNew_Click();
-            w->retranslateUi();
-        }(this);
+    // Carried out once the dialog that asked for it has gone: the default data, as the
+    // technician was told, and every caption in the new language.
+    QTimer::singleShot(0, this, [this] {
+        loadDefaultData();
+        retranslateUi();
     });
 }
 
@@ -282,6 +300,7 @@ void MainWindow::buildMenus()
         return m;
     };
     QMenu* file = menu(QT_TRANSLATE_NOOP("KOV", "&File"), "mnuFile");
+    m_file = file;
     add(
         file, QT_TRANSLATE_NOOP("KOV", "&New"), "mnuNew", [this] { mnuNew_Click(); },
         QKeySequence::New);
@@ -291,6 +310,9 @@ void MainWindow::buildMenus()
     add(
         file, QT_TRANSLATE_NOOP("KOV", "&Save"), "mnuSaveWithComments", [this] { mnuSave_Click(); },
         QKeySequence::Save);
+    add(
+        file, QT_TRANSLATE_NOOP("KOV", "Save &As..."), "mnuSaveAs", [this] { mnuSaveAs_Click(); },
+        QKeySequence::SaveAs);
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("KOV", "Printer Settings"), "mnuPrinterSettings", [this] {
         QPrinter printer;
@@ -304,9 +326,19 @@ void MainWindow::buildMenus()
                        [this] { mnuMode_Click(); });
     add(file, QT_TRANSLATE_NOOP("KOV", "P&references"), "mnuPreferences",
         &MainWindow::mnuPreferences_Click);
+    // The files opened or saved last, above Exit.
+    m_recentSeparator = file->addSeparator();
+    for (int i = 0; i < AppSettings::RecentFileCount; ++i) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, a] { openRecentFile(a->data().toString()); });
+        m_recentFiles << a;
+        m_commands << a;
+    }
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("KOV", "E&xit"), "mnuExit", &QWidget::close, QKeySequence::Quit,
         false);
+    rebuildRecentFiles();
 
     QMenu* radio = menu(QT_TRANSLATE_NOOP("KOV", "&Radio"), "mnuRadio");
     add(
@@ -332,18 +364,19 @@ void MainWindow::buildMenus()
     QMenu* internet = menu(QT_TRANSLATE_NOOP("KOV", "&Internet"), "mnuInternet");
     auto web = [this](const char* setting, const char* fallback) {
         return [this, setting, fallback] {
-            QDesktopServices::openUrl(
-                QUrl(m_ctx.settings
-                         .AppGetSharedUserSetting(QLatin1String(setting), QLatin1String(fallback))
-                         .toString()));
+            openWebAddress(
+                m_ctx.settings
+                    .AppGetSharedUserSetting(QLatin1String(setting), QLatin1String(fallback))
+                    .toString());
         };
     };
+    // Addresses that open a web page only: they come from settings anyone can edit.
     add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &World"), "mnuMervanWorld",
-        web("WWWHomePage", StringTable::WWWHomePage));
+        web("WWWHomePage", StringTable::WWWHomePage), QKeySequence(), false);
     add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Update"), "mnuMervanUpdate",
-        web("WWWApplicationUpgrade", StringTable::WWWApplicationUpgrade));
+        web("WWWApplicationUpgrade", StringTable::WWWApplicationUpgrade), QKeySequence(), false);
     add(internet, QT_TRANSLATE_NOOP("KOV", "Mervan &Support"), "mnuMervanSupport",
-        web("WWWSupport", StringTable::WWWSupport));
+        web("WWWSupport", StringTable::WWWSupport), QKeySequence(), false);
 
     QMenu* help = menu(QT_TRANSLATE_NOOP("KOV", "&Help"), "mnuHelp");
     add(
@@ -475,14 +508,14 @@ void MainWindow::setStatusLimits(const QString& min, const QString& max)
 
 void MainWindow::DisableCommands()
 {
-    for (QAction* a : m_commands)
-        a->setEnabled(false);
+    m_commandsEnabled = false;
+    updateRadioCommands();
 }
 
 void MainWindow::EnableCommands()
 {
-    for (QAction* a : m_commands)
-        a->setEnabled(true);
+    m_commandsEnabled = true;
+    updateRadioCommands();
 }
 
 bool MainWindow::openWorkingDatabase()
@@ -651,7 +684,7 @@ ProcedureForm* MainWindow::createProcedure(const QString& key)
 
 QCoro::Task<> MainWindow::openProcedure(QString key)
 {
-    if (key.isEmpty() || !co_await CloseProcedureWindow())
+    if (key.isEmpty() || !co_await freeRadio() || !co_await CloseProcedureWindow())
         co_return;
     if (key == QLatin1String("Specifications")) {
         showSpecification();
@@ -664,17 +697,6 @@ QCoro::Task<> MainWindow::openProcedure(QString key)
         co_return;
     }
     co_await runProcedure(form);
-}
-
-QCoro::Task<> MainWindow::runProcedure(ProcedureForm* form)
-{
-    co_await stopQuietLook();
-    if (const Navigator::Procedure* p = Navigator::procedure(form->info().nodeKey))
-        m_ctx.activeForm = p->number;
-    m_openForm = form;
-    form->start();
-    co_await qCoro(form, &ProcedureForm::ended);
-    form->deleteLater();
 }
 
 RadioOperations::RunWindow MainWindow::readWriteWindow()
@@ -714,30 +736,29 @@ bool MainWindow::confirmDiscardChanges()
 
 QCoro::Task<> MainWindow::mnuReadRadio_Click()
 {
-    co_await stopQuietLook();
-    if (!co_await CloseProcedureWindow())
+    if (!co_await freeRadio() || !co_await CloseProcedureWindow())
         co_return;
+    RadioHold hold(*this);
     // Changed data is offered for saving; otherwise the usual warning.
     const bool asked = m_ctx.isDataModified();
     if (!confirmDiscardChanges())
         co_return;
-    DisableCommands();
     RadioOperations operations(m_ctx);
     const bool loaded = asked ? co_await operations.readWithoutAsking(readWriteWindow())
                               : co_await operations.readRadio(readWriteWindow());
     if (loaded)
         refreshAfterRead();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
-    EnableCommands();
 }
 
 QCoro::Task<> MainWindow::readRadioFromSpecification()
 {
     // The view's own Read Radio asks nothing: the technician is looking at the radio.
-    co_await stopQuietLook();
+    if (!co_await freeRadio())
+        co_return;
+    RadioHold hold(*this);
     if (!confirmDiscardChanges())
         co_return;
-    DisableCommands();
     if (co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
         refreshAfterRead();
     } else if (m_ctx.link.commFailure || m_ctx.link.cancel) {
@@ -748,37 +769,30 @@ QCoro::Task<> MainWindow::readRadioFromSpecification()
     if (m_spec)
         m_spec->FillInTheData();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
-    EnableCommands();
 }
 
 QCoro::Task<> MainWindow::mnuProgramRadio_Click()
 {
-    co_await stopQuietLook();
-    if (!co_await CloseProcedureWindow())
+    if (!co_await freeRadio() || !co_await CloseProcedureWindow())
         co_return;
-    DisableCommands();
+    RadioHold hold(*this);
     SetStatusBar(KOV::NLSFmt("Programming Items..."));
     co_await RadioOperations(m_ctx).programRadio(readWriteWindow());
     SetStatusBar(QString());
     if (m_spec)
         m_spec->FillInTheData();
-    EnableCommands();
 }
 
 QCoro::Task<> MainWindow::mnuNew_Click()
 {
-    if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
+    if (!co_await freeRadio() || !co_await CloseProcedureWindow() || !confirmDiscardChanges())
         co_return;
-    SetStatusBar(KOV::NLSFmt("Opening File"));
-    m_ctx.loadDefaultData();
-    if (m_spec)
-        m_spec->FillInTheData();
-    SetStatusBar(KOV::NLSFmt("File Opened"));
+    loadDefaultData();
 }
 
 QCoro::Task<> MainWindow::mnuOpen_Click()
 {
-    if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
+    if (!co_await freeRadio() || !co_await CloseProcedureWindow() || !confirmDiscardChanges())
         co_return;
     ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Open, this);
     withHelp(dialog);
@@ -786,34 +800,43 @@ QCoro::Task<> MainWindow::mnuOpen_Click()
             [this](const QString& t) { SetStatusBar(t); });
     connect(&dialog, &ReadSaveDialog::fileOpened, this, [this] {
         m_ctx.markDataSaved();
-        m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
-        if (m_spec)
-            m_spec->FillInTheData();
+        afterDataLoaded();
+        rememberFile(m_ctx.source.currentFile);
     });
     dialog.exec();
 }
 
 bool MainWindow::mnuSave_Click()
 {
-    ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Save, this);
-    withHelp(dialog);
-    connect(&dialog, &ReadSaveDialog::statusText, this,
-            [this](const QString& t) { SetStatusBar(t); });
-    if (dialog.exec() != QDialog::Accepted)
+    // Back to the calibration file the data came from, with its comment and the radio
+    // information of today.  A file of the old binary kind is never written over: its
+    // data goes to a new calibration file.
+    const QString file = m_ctx.source.currentFile;
+    if (file.isEmpty() || m_ctx.source.isOldFormatFile ||
+        !file.endsWith(QLatin1String(".ocs"), Qt::CaseInsensitive) ||
+        !QFileInfo(file).absoluteDir().exists())
+        return mnuSaveAs_Click();
+    const QString name = QFileInfo(file).fileName();
+    SetStatusBar(KOV::NLSFmt("Saving Data..."));
+    WriteCommentsToFile(m_ctx.source, m_ctx.source.fileComment,
+                        radioInformationText(m_ctx.radio, QDateTime::currentDateTime()));
+    if (!m_ctx.calibrationFiles().MapDataToFile(file)) {
+        SetStatusBar(QString()); // the reason has been shown
         return false;
+    }
     m_ctx.markDataSaved();
+    rememberFile(file);
+    SetStatusBar(KOV::NLSFmt("Data Saved to ") + name);
     return true;
 }
 
 QCoro::Task<> MainWindow::mnuMode_Click()
 {
-    if (!co_await CloseProcedureWindow())
+    if (!co_await freeRadio() || !co_await CloseProcedureWindow())
         co_return;
-    DisableCommands();
     m_ctx.factoryMode = !m_ctx.factoryMode;
     applyCaption();
     m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
-    EnableCommands();
 }
 
 void MainWindow::setCalibrateAllPause(std::chrono::milliseconds pause)
@@ -823,30 +846,91 @@ void MainWindow::setCalibrateAllPause(std::chrono::milliseconds pause)
 
 QCoro::Task<> MainWindow::calibrateAll()
 {
-    co_await stopQuietLook();
-    if (!co_await CloseProcedureWindow() || !confirmDiscardChanges())
+    if (!co_await freeRadio() || !co_await CloseProcedureWindow())
         co_return;
-    DisableCommands();
+    // From here to the summary the radio is Calibrate All's: nothing else can start.
+    RadioHold hold(*this);
+    if (!confirmDiscardChanges())
+        co_return;
+    using Run = CalibrateAllRun;
+    m_stopCalibrateAll = false;
+    m_calibrateAll = std::make_unique<Run>(m_ctx.factoryMode, m_ctx.radio);
+    m_calibrateAllBar->setStopEnabled(true);
+    showCalibrateAllStep(KOV::NLSFmt("Calibrate All: reading the radio"));
     m_ctx.link.commFailure = false;
-    if (co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow()))
+    Run::Ending ending = Run::Ending::Completed;
+    if (!co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
+        ending = Run::Ending::RadioNotRead;
+    } else {
         refreshAfterRead();
-    for (const CalibrateAllStep& step : CalibrateAllOrder) {
-        if (m_ctx.link.commFailure || m_ctx.closing)
-            break;
-        if ((step.factoryOnly && !m_ctx.factoryMode) ||
-            calDBVersionNumber(m_ctx.radio.calDBVersion) < step.minimumCalDBVersion)
-            continue;
-        ProcedureForm* form = createProcedure(QLatin1String(step.key));
-        if (!form)
-            continue; // procedures that are not built yet are left out
-        co_await runProcedure(form);
-        // The technician's moment to change the bench over for the next procedure.
-        co_await QCoro::sleepFor(m_calibrateAllPause);
+        // What this radio can take is known now that it has been read.
+        *m_calibrateAll = Run(m_ctx.factoryMode, m_ctx.radio);
+        // Why the run ends before its next step, if it does.
+        auto ends = [this, &ending] {
+            if (m_ctx.closing)
+                return true;
+            if (m_ctx.link.commFailure)
+                ending = Run::Ending::LinkFailed;
+            else if (m_stopCalibrateAll)
+                ending = Run::Ending::Stopped;
+            return ending != Run::Ending::Completed;
+        };
+        bool first = true;
+        for (int i = 0; i < m_calibrateAll->steps().size(); ++i) {
+            const Run::Step step = m_calibrateAll->steps().at(i);
+            if (step.result == Run::Result::Skipped)
+                continue;
+            if (!first) {
+                if (ends())
+                    break;
+                // The technician's moment to change the bench over for the next procedure.
+                showCalibrateAllStep(KOV::NLSFmt("Calibrate All: next, step %0:s of %1:s, %2:s",
+                                                 {QString::number(m_calibrateAll->runNumber(i)),
+                                                  QString::number(m_calibrateAll->runCount()),
+                                                  KOV::NLSFmt(step.caption)}));
+                QTimer pause;
+                pause.setSingleShot(true);
+                connect(&pause, &QTimer::timeout, this, &MainWindow::calibrateAllPauseEnded);
+                pause.start(m_calibrateAllPause);
+                co_await qCoro(this, &MainWindow::calibrateAllPauseEnded);
+            }
+            first = false;
+            if (ends())
+                break;
+            ProcedureForm* form = createProcedure(step.key);
+            if (!form) {
+                m_calibrateAll->setResult(i, Run::Result::NotRun);
+                continue;
+            }
+            // The step and Stop in the procedure window too: the main window is blocked
+            // behind it.
+            auto* bar = new CalibrateAllBar(form);
+            connect(bar, &CalibrateAllBar::stopRequested, this, &MainWindow::stopCalibrateAll);
+            if (auto* box = qobject_cast<QBoxLayout*>(form->layout()))
+                box->insertWidget(0, bar);
+            m_formBar = bar;
+            showCalibrateAllStep(m_calibrateAll->stepText(i));
+            const ProcedureForm::Outcome outcome = co_await runProcedure(form);
+            m_formBar = nullptr;
+            using O = ProcedureForm::Outcome;
+            m_calibrateAll->setResult(i, outcome == O::Accepted    ? Run::Result::Calibrated
+                                         : outcome == O::Declined  ? Run::Result::Declined
+                                         : outcome == O::Cancelled ? Run::Result::Cancelled
+                                                                   : Run::Result::Failed);
+        }
     }
-    if (!m_ctx.link.commFailure && !m_ctx.closing)
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Calibrate All is finished."),
-                                 Msg::OKOnly | Msg::Information);
-    EnableCommands();
+    m_calibrateAll->markRestNotRun();
+    m_calibrateAllBar->hide();
+    if (!m_ctx.closing) {
+        SetStatusBar(QString());
+        m_ctx.messages.NLSMsgBox(
+            m_calibrateAll->summary(ending),
+            Msg::OKOnly |
+                (m_calibrateAll->hasFailure(ending) ? Msg::Exclamation : Msg::Information),
+            KOV::NLSFmt("Calibrate All"));
+    }
+    m_calibrateAll.reset();
+    emit calibrateAllEnded();
 }
 
 void MainWindow::mnuAbout_Click()
@@ -857,6 +941,7 @@ void MainWindow::mnuAbout_Click()
     auto* layout = new QVBoxLayout(&about);
     auto* title = new QLabel(KOV::NLSFmt(StringTable::LongTitle), &about);
     title->setObjectName(QStringLiteral("lblTitle"));
+    title->setWordWrap(true);
     QFont f = title->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
     f.setBold(true);
@@ -869,6 +954,29 @@ void MainWindow::mnuAbout_Click()
     layout->addWidget(title);
     layout->addWidget(version);
     layout->addWidget(mode);
+    // Where the record of every exchange with the radio is, for when a run must be looked
+    // into: a link that opens the folder.
+    const QString traces = QDir::toNativeSeparators(m_link.traceDirectory());
+    if (!traces.isEmpty()) {
+        auto* folder = new QLabel(&about);
+        folder->setObjectName(QStringLiteral("lblTraceFolder"));
+        folder->setWordWrap(true);
+        folder->setTextFormat(Qt::RichText);
+        folder->setTextInteractionFlags(Qt::TextBrowserInteraction);
+        folder->setText(KOV::NLSFmt(
+            "Serial traces: %0:s",
+            {QStringLiteral("<a href=\"%1\">%2</a>")
+                 .arg(QUrl::fromLocalFile(m_link.traceDirectory()).toString(QUrl::FullyEncoded),
+                      traces.toHtmlEscaped())}));
+        connect(folder, &QLabel::linkActivated, this, [](const QString& link) {
+            // Only the folder itself, which is made when it is first needed.
+            const QString dir = QUrl(link).toLocalFile();
+            QDir().mkpath(dir);
+            QDesktopServices::openUrl(QUrl::fromLocalFile(dir));
+        });
+        layout->addSpacing(6);
+        layout->addWidget(folder);
+    }
     auto* buttons = new QDialogButtonBox(&about);
     QPushButton* ok = buttons->addButton(KOV::NLSFmt("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdOk"));
@@ -887,6 +995,8 @@ QCoro::Task<bool> MainWindow::identifyRadio(bool quiet)
         // The look at the port at start-up: in the background, with the commands enabled
         // and without a word when no radio answers; any command that needs the radio
         // stops it first (stopQuietLook).
+        if (radioBusy())
+            co_return false;
         m_quietLook = true;
         m_link.setQuiet(true);
         const bool ok = co_await ::identifyRadio(m_link);
@@ -896,17 +1006,15 @@ QCoro::Task<bool> MainWindow::identifyRadio(bool quiet)
         emit quietLookEnded();
         co_return ok;
     }
-    co_await stopQuietLook();
     // The answer shows in the Specifications view; only a procedure window must close.
-    if (m_openForm && !co_await CloseProcedureWindow())
+    if (!co_await freeRadio())
         co_return false;
-    DisableCommands();
+    RadioHold hold(*this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetStatusBar(KOV::NLSFmt("Setting up Calibration Test  - Please wait"));
     const bool ok = co_await ::identifyRadio(m_link);
     QApplication::restoreOverrideCursor();
     SetStatusBar(ok ? QString() : KOV::NLSFmt("Communication error."));
-    EnableCommands();
     showRadioOnPort(ok, true);
     co_return ok;
 }
@@ -950,7 +1058,9 @@ QCoro::Task<> MainWindow::stopQuietLook()
 
 void MainWindow::setNavigatorEnabled(bool enabled)
 {
-    m_navigator->setEnabled(enabled);
+    // What a window asks for; the navigator stays disabled while the radio is taken.
+    m_navigatorWanted = enabled;
+    m_navigator->setEnabled(enabled && !radioBusy());
 }
 
 void MainWindow::setNodeImage(const QString& nodeKey, int image)
@@ -995,7 +1105,13 @@ QWidget* MainWindow::placementAnchor()
 
 QCoro::Task<bool> MainWindow::readRadio()
 {
-    // Asked for by a window that must know the radio: no question, as Calibrate All.
+    // Asked for by a window that must know the radio (the console, when no radio is loaded):
+    // changed data is offered for saving first, and Cancel there cancels the window.
+    if (!confirmDiscardChanges()) {
+        m_ctx.link.cancel = true;
+        co_return false;
+    }
+    RadioHold hold(*this);
     RadioOperations operations(m_ctx);
     const bool loaded = co_await operations.readWithoutAsking(readWriteWindow());
     if (loaded) {
@@ -1048,21 +1164,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (m_exiting)
         return;
-    // Changed calibration is offered for saving; otherwise the usual question.
+    // A radio being read or programmed must not be left half written.
+    if (m_readWriteWindow)
+        return;
+    const bool inProgress = (m_openForm && !m_openForm->isFinished()) || m_calibrateAll;
+    // Only what would be lost is asked about: changed calibration is offered for saving; a
+    // procedure in progress (its adjustments not stored yet) is confirmed.  Saved data and
+    // nothing in progress: the program simply closes.
     if (m_ctx.isDataModified()) {
         if (!confirmDiscardChanges())
             return;
-    } else if (m_ctx.messages.NLSMsgBox(
+    } else if (inProgress &&
+               m_ctx.messages.NLSMsgBox(
                    KOV::NLSFmt("This will close the application. Any unsaved changes will be "
                                "lost. Are you sure you wish to exit?"),
                    Msg::OKCancel | Msg::Information, KOV::NLSFmt("Exit Application")) != Msg::OK) {
         return;
     }
-    // A radio being read or programmed must not be left half written.
     if (m_readWriteWindow)
         return;
     m_ctx.closing = true;
-    if ((m_openForm && !m_openForm->isFinished()) || m_quietLook) {
+    if ((m_openForm && !m_openForm->isFinished()) || m_quietLook || m_calibrateAll) {
         // The radio goes back to receive (a transmitter is never left on), and nothing is
         // left waiting for it, before the program ends.
         exitSequence();
@@ -1108,7 +1230,186 @@ QCoro::Task<> MainWindow::exitSequence()
             co_await qCoro(form.data(), &ProcedureForm::ended);
     }
     co_await stopQuietLook();
+    if (m_calibrateAll) {
+        // In a pause, or between a window and the next: it sees the program closing.
+        QTimer::singleShot(0, this, &MainWindow::calibrateAllPauseEnded);
+        co_await qCoro(this, &MainWindow::calibrateAllEnded);
+    }
     m_exiting = false;
     m_closeApproved = true;
     close();
+}
+
+void MainWindow::rebuildRecentFiles()
+{
+    const QStringList files = m_ctx.settings.recentFiles();
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        QAction* a = m_recentFiles[i];
+        const bool shown = i < files.size();
+        a->setVisible(shown);
+        if (!shown)
+            continue;
+        // "&1 bench.ocs": the number is the key that opens it; the whole path on hover.
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        a->setData(files[i]);
+        a->setToolTip(files[i]);
+        a->setStatusTip(files[i]);
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
+    m_file->setToolTipsVisible(true);
+}
+
+void MainWindow::rememberFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    m_ctx.settings.addRecentFile(path);
+    rebuildRecentFiles();
+}
+
+bool MainWindow::openWebAddress(const QString& address)
+{
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        // An address from settings that is not a web page (a file, a program, a script) is
+        // never handed to the desktop to "open".
+        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("%0:s is not a web address (http or https) and "
+                                             "is not opened. Correct it in Preferences.",
+                                             {address}),
+                                 Msg::OKOnly | Msg::Exclamation);
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void MainWindow::updateRadioCommands()
+{
+    const bool free = !radioBusy();
+    for (QAction* a : m_commands)
+        a->setEnabled(m_commandsEnabled && free);
+    m_navigator->setEnabled(m_navigatorWanted && free);
+    if (m_spec)
+        m_spec->setRadioCommandsEnabled(free);
+}
+
+QCoro::Task<bool> MainWindow::freeRadio()
+{
+    // Calibrate All, a read or program run and a look at the radio are never cut short by
+    // another command; only a procedure window is closed (as its OK) to make way.
+    if (m_calibrateAll || m_readWriteWindow || (radioBusy() && !m_openForm))
+        co_return false;
+    co_await stopQuietLook();
+    if (m_openForm && !m_openForm->isFinished() && !co_await CloseProcedureWindow())
+        co_return false;
+    // Closed: it lets the radio go once nothing of it runs any more.
+    while (m_openForm)
+        co_await qCoro(this, &MainWindow::radioReleased);
+    co_return !radioBusy() && !m_calibrateAll;
+}
+
+QCoro::Task<ProcedureForm::Outcome> MainWindow::runProcedure(ProcedureForm* form)
+{
+    RadioHold hold(*this);
+    co_await stopQuietLook();
+    if (const Navigator::Procedure* p = Navigator::procedure(form->info().nodeKey))
+        m_ctx.activeForm = p->number;
+    m_openForm = form;
+    form->start();
+    co_await qCoro(form, &ProcedureForm::ended);
+    const ProcedureForm::Outcome outcome = form->outcome();
+    m_openForm = nullptr;
+    form->deleteLater();
+    co_return outcome;
+}
+
+void MainWindow::afterDataLoaded()
+{
+    // Ticks belong to the calibration that was on show: other data starts without them.
+    m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
+    m_navigator->RemoveTreeViewTicks();
+    if (m_spec)
+        m_spec->FillInTheData();
+}
+
+void MainWindow::loadDefaultData()
+{
+    SetStatusBar(KOV::NLSFmt("Opening File"));
+    m_ctx.loadDefaultData();
+    afterDataLoaded();
+    SetStatusBar(KOV::NLSFmt("File Opened"));
+}
+
+QCoro::Task<> MainWindow::openRecentFile(QString path)
+{
+    if (path.isEmpty() || !co_await freeRadio() || !co_await CloseProcedureWindow())
+        co_return;
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo(path).isFile()) {
+        m_ctx.settings.removeRecentFile(path);
+        rebuildRecentFiles();
+        m_ctx.messages.NLSMsgBox(
+            KOV::NLSFmt("The file %0:s is no longer there. It has been taken off the list of "
+                        "recent files.",
+                        {QDir::toNativeSeparators(path)}),
+            Msg::OKOnly | Msg::Exclamation);
+        co_return;
+    }
+    if (!confirmDiscardChanges())
+        co_return;
+    SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
+    const QString previousFile = m_ctx.source.currentFile;
+    m_ctx.source.currentFile = path;
+    if (!m_ctx.calibrationFiles().MapDataFromFile(path)) {
+        // The data loaded before stays, and so does its name; the load has said why.
+        m_ctx.source.currentFile = previousFile;
+        SetStatusBar(QString());
+        co_return;
+    }
+    const FileComments comments = ReadCommentsFromFile(path);
+    WriteCommentsToFile(m_ctx.source, comments.comment, comments.radioInfo);
+    m_ctx.markDataSaved();
+    afterDataLoaded();
+    rememberFile(path);
+    SetStatusBar(KOV::NLSFmt("Current File ") + name);
+}
+
+bool MainWindow::mnuSaveAs_Click()
+{
+    ReadSaveDialog dialog(m_ctx, ReadSaveDialog::Save, this);
+    withHelp(dialog);
+    connect(&dialog, &ReadSaveDialog::statusText, this,
+            [this](const QString& t) { SetStatusBar(t); });
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    m_ctx.markDataSaved();
+    rememberFile(m_ctx.source.currentFile);
+    return true;
+}
+
+void MainWindow::showCalibrateAllStep(const QString& text)
+{
+    m_calibrateAllBar->setText(text);
+    m_calibrateAllBar->show();
+    if (m_formBar)
+        m_formBar->setText(text);
+}
+
+void MainWindow::stopCalibrateAll()
+{
+    if (!m_calibrateAll || m_stopCalibrateAll)
+        return;
+    m_stopCalibrateAll = true;
+    for (CalibrateAllBar* bar : {m_calibrateAllBar, m_formBar.data()}) {
+        if (!bar)
+            continue;
+        bar->setStopEnabled(false);
+        if (m_openForm)
+            bar->setText(KOV::NLSFmt("Calibrate All stops when this procedure window closes."));
+    }
+    // A pause ends at once (from the event loop, not inside the button's click).
+    QTimer::singleShot(0, this, &MainWindow::calibrateAllPauseEnded);
 }

@@ -5,18 +5,26 @@
 // to this window only, so the help window stays usable beside them.
 //
 // Every command that talks to the radio is a coroutine: its handler starts it and returns,
-// and the window keeps one conversation with the radio at a time.
+// and the window keeps one conversation with the radio at a time: radioBusy() is the one
+// place that says whether the radio is taken (a procedure window, Calibrate All from its
+// read to its summary, a read or program run, a look at the radio asked for).  While it
+// is, the navigator, the Specifications view's Read Radio and Identify and the commands
+// are disabled, and a request that arrives anyway is refused.
 
 #include "context/RadioOperations.h"
+#include "procedures/framework/ProcedureForm.h"
 #include "procedures/framework/ProcedureHost.h"
 
 #include <QCoro/QCoroTask>
 #include <QMainWindow>
 #include <QPointer>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 struct AppContext;
+class CalibrateAllBar;
+class CalibrateAllRun;
 class HelpWindow;
 class Navigator;
 class ProcedureForm;
@@ -71,14 +79,31 @@ public:
     // Menu and toolbar commands; each returns when it has been carried out.
     QCoro::Task<> mnuNew_Click();
     QCoro::Task<> mnuOpen_Click();
-    // Saves through the save dialog; true when a file was written.
+    // Saves to the file the data came from or was last saved to (with its comment), or,
+    // when there is none, through the save dialog as Save As; true when a file was written.
     bool mnuSave_Click();
+    // Saves through the save dialog, under a name the technician chooses.
+    bool mnuSaveAs_Click();
+    // Opens one of the files of the File menu's recent list, asking about unsaved changes as
+    // Open does; a file that has gone is taken off the list with a message.
+    QCoro::Task<> openRecentFile(QString path);
+    // Opens a web address of the Internet menu with the desktop's browser; only http and
+    // https addresses are opened, anything else is refused with a message naming it.
+    bool openWebAddress(const QString& address);
     QCoro::Task<> mnuReadRadio_Click();
     QCoro::Task<> mnuProgramRadio_Click();
     QCoro::Task<> mnuMode_Click();
     void mnuAbout_Click();
     void mnuPreferences_Click();
+    // Reads the radio and takes it through every procedure it can take, one window after
+    // another with a pause between them, then says what was done.
     QCoro::Task<> calibrateAll();
+    // Ends Calibrate All once the procedure window in progress has closed, or at once in
+    // a pause between two.
+    void stopCalibrateAll();
+    bool isCalibratingAll() const { return m_calibrateAll != nullptr; }
+    // Whether the radio is taken (see above).
+    bool radioBusy() const { return m_radioHolds > 0; }
     // Starts another program of the suite, asking where it is when it cannot be found.
     void LaunchApplication(int appType);
     // Sets every caption again in the language now installed, in place.
@@ -93,6 +118,8 @@ public:
     ProcedureForm* createProcedure(const QString& key);
     // Asks Save / Discard / Cancel when the working data has changed; true to go on.
     bool confirmDiscardChanges();
+    // What a new language starts from: the default data (the technician has been asked).
+    void loadDefaultData();
     // The simulated radio's Test Bench window: Tools > Test Bench shows it again after it
     // has been closed.  Without one (a real radio) the menu has no such entry.
     void setTestBench(QWidget* bench);
@@ -112,6 +139,11 @@ public:
 signals:
     // The start-up look at the port has ended (or been stopped).
     void quietLookEnded();
+    // Nothing holds the radio any more.
+    void radioReleased();
+    // A pause of Calibrate All has ended (its time is up, Stop, or the program closes).
+    void calibrateAllPauseEnded();
+    void calibrateAllEnded();
     // Start-up has enabled the commands.
     void commandsReady();
     // A terminating signal has been dealt with: the program ends with this exit status.
@@ -121,6 +153,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class RadioHold;
+    // The radio's holds come and go: every control that talks to the radio follows.
+    void updateRadioCommands();
+    void rebuildRecentFiles();
+    void rememberFile(const QString& path);
+    // Shows the data just loaded from a file or the default data: no ticks, the view filled.
+    void afterDataLoaded();
+    void showCalibrateAllStep(const QString& text);
     // Opens the working database, offering to start again from the shipped one when it
     // cannot be read; false when the program cannot go on.
     bool openWorkingDatabase();
@@ -137,7 +177,11 @@ private:
     void showSpecification();
     QCoro::Task<> readRadioFromSpecification();
     QCoro::Task<bool> runReadWriteWindow(RadioRun::Operation operation);
-    QCoro::Task<> runProcedure(ProcedureForm* form);
+    // Closes a procedure window in progress (as its OK) and waits until it has let the radio
+    // go; false when the radio stays taken (a window that stayed open, Calibrate All, a run).
+    QCoro::Task<bool> freeRadio();
+    // Runs a procedure window, holding the radio, until it has closed; how it ended.
+    QCoro::Task<ProcedureForm::Outcome> runProcedure(ProcedureForm* form);
     // Ends the start-up look at the port at once, before a command that needs the radio.
     QCoro::Task<> stopQuietLook();
     // Shows what the last look at the port found; asked: the technician asked for it.
@@ -176,6 +220,16 @@ private:
     QPointer<QWidget> m_testBench;
     QAction* m_testBenchAction = nullptr;
     QList<QAction*> m_commands;
+    bool m_commandsEnabled = true;
+    int m_radioHolds = 0;
+    bool m_navigatorWanted = true;
+    QMenu* m_file = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentFiles;
+    CalibrateAllBar* m_calibrateAllBar = nullptr;
+    QPointer<CalibrateAllBar> m_formBar;
+    std::unique_ptr<CalibrateAllRun> m_calibrateAll;
+    bool m_stopCalibrateAll = false;
     QList<QPair<QObject*, const char*>> m_captions;
     QLabel* m_status = nullptr;
     QLabel* m_model = nullptr;

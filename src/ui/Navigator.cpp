@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -138,6 +139,15 @@ void Navigator::UpdateTreeView(bool factoryMode, bool development)
     }
     if (!selected.isEmpty())
         selectKey(selected);
+    // Wide enough for its longest caption in the language in use, so that none is cut short.
+    int widest = 0;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        widest =
+            qMax(widest, m_tree->fontMetrics().horizontalAdvance(m_tree->topLevelItem(i)->text(0)));
+    const int chrome = m_tree->iconSize().width() + m_tree->indentation() +
+                       2 * m_tree->frameWidth() +
+                       m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
+    m_tree->setMinimumWidth(qMin(widest + chrome, MaximumWidth));
 }
 
 void Navigator::RemoveTreeViewTicks()

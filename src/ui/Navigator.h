@@ -23,6 +23,8 @@ public:
     static const Procedure* procedure(const QString& key);
 
     explicit Navigator(QWidget* parent = nullptr);
+    // The most the navigator takes of the window to show its captions whole.
+    static constexpr int MaximumWidth = 320;
     // Rebuilds the tree for the mode (UpdateTreeView); completed ticks are kept.
     void UpdateTreeView(bool factoryMode, bool development);
     // Every node back to "not calibrated" (after a radio has been read).

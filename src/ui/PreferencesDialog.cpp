@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/Nls.h"
 #include "context/AppContext.h"
+#include "data/RadioIdentity.h"
 #include "link/SerialLink.h"
 
 #include <QComboBox>
@@ -128,10 +129,15 @@ PreferencesDialog::PreferencesDialog(AppContext& ctx, SerialLink& link, QWidget*
 
 bool PreferencesDialog::tryPort()
 {
-    // Open and close at once: a missing or busy port is reported now, not mid-calibration.
-    m_link.setPort(PortChoice::from(m_portNumber, m_device));
-    const bool ok = m_link.InitComms();
-    m_link.CloseComms();
+    // Opened and closed at once on a link of its own: a missing or busy port is reported
+    // now, not mid-calibration, and the program's port is left alone until OK.
+    m_portChosen = true;
+    LinkState state;
+    RadioIdentity identity;
+    SerialLink probe(m_ctx.messages, state, identity);
+    probe.setPort(PortChoice::from(m_portNumber, m_device));
+    const bool ok = probe.InitComms();
+    probe.CloseComms();
     return ok;
 }
 
@@ -157,6 +163,10 @@ void PreferencesDialog::cmdOk_Click()
 {
     m_ctx.settings.AppSaveSharedUserSetting(QStringLiteral("CommPortNumber"), m_portNumber);
     m_ctx.settings.AppSaveSharedUserSetting(QStringLiteral("CommPortDevice"), m_device);
+    // The port chosen here is the one the program talks on from now (also in place of the
+    // simulated radio); without a choice the link stays where it is.
+    if (m_portChosen)
+        m_link.setPort(PortChoice::from(m_portNumber, m_device));
     const QList<QPair<const char*, QLineEdit*>> addresses = {
         {"WWWHomePage", m_home}, {"WWWSupport", m_support}, {"WWWApplicationUpgrade", m_upgrade}};
     for (const auto& [setting, edit] : addresses)
@@ -167,21 +177,31 @@ void PreferencesDialog::cmdOk_Click()
 
 bool PreferencesDialog::cmdSelectLanguage_Click()
 {
-    if (m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Changing the applications language will cause the "
-                                             "default data to be loaded. Continue?"),
+    if (m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Changing the application's language will cause "
+                                             "the default data to be loaded. Continue?"),
                                  Msg::YesNo | Msg::Question) != Msg::Yes)
         return false;
     QStringList names;
     for (const UiLanguage& l : uiLanguages())
         names << nativeName(l);
     const int current = qBound(1, m_ctx.settings.uiLanguage(), int(names.size())) - 1;
-    bool ok = false;
-    const QString picked =
-        QInputDialog::getItem(this, KOV::NLSFmt("Select Application Language"),
-                              KOV::NLSFmt("Language"), names, current, false, &ok);
-    if (!ok)
+    QInputDialog picker(this);
+    picker.setObjectName(QStringLiteral("frmSelectLanguage"));
+    picker.setWindowTitle(KOV::NLSFmt("Select Application Language"));
+    picker.setLabelText(KOV::NLSFmt("Language"));
+    picker.setComboBoxItems(names);
+    picker.setComboBoxEditable(false);
+    picker.setTextValue(names.value(current));
+    // Wide enough for its title whole, beside the window manager's buttons.
+    picker.setMinimumWidth(
+        qMax(320, picker.fontMetrics().horizontalAdvance(picker.windowTitle()) * 3 / 2 + 120));
+    const bool ok = picker.exec() == QDialog::Accepted;
+    const int index = int(names.indexOf(picker.textValue())) + 1;
+    // The language in use again changes nothing, and loads nothing.
+    if (!ok || index < 1 || index == current + 1)
         return false;
-    const int index = int(names.indexOf(picked)) + 1;
+    if (m_discardCheck && !m_discardCheck())
+        return false;
     m_ctx.translations.install(index);
     m_ctx.settings.AppSaveSharedUserSetting(QStringLiteral("UILanguage"), index);
     emit languageChanged();

@@ -1,9 +1,10 @@
 #pragma once
 // Preferences (frmPreferences): the serial port, tried on the spot so that a missing or
-// busy port is reported before any radio work; the three web addresses; the interface
-// language.
+// busy port is reported before any radio work, and used from OK on; the three web
+// addresses; the interface language.
 
 #include <QDialog>
+#include <functional>
 
 struct AppContext;
 class SerialLink;
@@ -16,11 +17,16 @@ class PreferencesDialog : public QDialog {
 public:
     PreferencesDialog(AppContext& ctx, SerialLink& link, QWidget* parent = nullptr);
 
-    // Selects and tries a numbered port (1..4) or a device path.
+    // Selects and tries a numbered port (1..4) or a device path; the program's link keeps
+    // its port until OK.
     void optCommPort_Click(int number);
     void chooseDevice(const QString& device);
     void cmdOk_Click();
-    // Asks, then lets the user pick a language; true when the language changed.
+    // A new language loads the default data: asked before it changes; false to change
+    // nothing (the technician kept the changed data).  Without one, nothing is asked.
+    void setDiscardCheck(std::function<bool()> check) { m_discardCheck = std::move(check); }
+    // Asks, lets the user pick a language and asks about changed data; true when the
+    // language changed.  Cancel at any of these changes nothing.
     bool cmdSelectLanguage_Click();
 
 signals:
@@ -31,6 +37,8 @@ private:
     bool tryPort();
     AppContext& m_ctx;
     SerialLink& m_link;
+    std::function<bool()> m_discardCheck;
+    bool m_portChosen = false;
     int m_portNumber = 1;
     QString m_device;
     QList<QRadioButton*> m_ports;

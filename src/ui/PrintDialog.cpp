@@ -83,35 +83,42 @@ PrintDialog::PrintDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), m_
     m_list->setObjectName(QStringLiteral("lstPrintData"));
     m_font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     m_list->setFont(m_font);
+    // In the language of the program's texts, dates included.
     m_list->addItems(CalibrationReport(m_ctx.db, m_ctx.radio, m_ctx.source, m_ctx.bands)
-                         .lines(QDateTime::currentDateTime()));
+                         .lines(QDateTime::currentDateTime(),
+                                CalibrationReport::localeOf(QLatin1String(
+                                    uiLanguage(m_ctx.settings.uiLanguage()).locale))));
     if (hasWideCharacters(reportLines()))
         m_list->setFont(wideCharacterFont());
     m_list->setMinimumSize(
         QFontMetrics(m_font).horizontalAdvance(QString(84, QLatin1Char(QLatin1Char(0x4D)))), 420);
     layout->addWidget(m_list);
 
+    // The ways out of the report on a row of their own, Help and Close below them: side by
+    // side they would not fit an 800-pixel screen in every language.
+    auto* actions = new QDialogButtonBox(this);
     auto* buttons = new QDialogButtonBox(this);
-    auto add = [&](const char* caption, const char* name, QDialogButtonBox::ButtonRole role,
-                   auto slot) {
-        QPushButton* b = buttons->addButton(KOV::NLSFmt(caption), role);
+    auto add = [&](QDialogButtonBox* box, const char* caption, const char* name,
+                   QDialogButtonBox::ButtonRole role, auto slot) {
+        QPushButton* b = box->addButton(KOV::NLSFmt(caption), role);
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, slot);
     };
-    add(QT_TRANSLATE_NOOP("KOV", "&Print..."), "cmdInitiatePrint", QDialogButtonBox::ActionRole,
-        &PrintDialog::cmdInitiatePrint_Click);
-    add(QT_TRANSLATE_NOOP("KOV", "Print Pre&view..."), "cmdPreview", QDialogButtonBox::ActionRole,
-        &PrintDialog::preview);
-    add(QT_TRANSLATE_NOOP("KOV", "Save as P&DF..."), "cmdPdf", QDialogButtonBox::ActionRole,
-        &PrintDialog::saveAsPdf);
-    add(QT_TRANSLATE_NOOP("KOV", "Print to &File..."), "cmdPrintToFile",
+    add(actions, QT_TRANSLATE_NOOP("KOV", "&Print..."), "cmdInitiatePrint",
+        QDialogButtonBox::ActionRole, &PrintDialog::cmdInitiatePrint_Click);
+    add(actions, QT_TRANSLATE_NOOP("KOV", "Print Pre&view..."), "cmdPreview",
+        QDialogButtonBox::ActionRole, &PrintDialog::preview);
+    add(actions, QT_TRANSLATE_NOOP("KOV", "Save as P&DF..."), "cmdPdf",
+        QDialogButtonBox::ActionRole, &PrintDialog::saveAsPdf);
+    add(actions, QT_TRANSLATE_NOOP("KOV", "Print to &File..."), "cmdPrintToFile",
         QDialogButtonBox::ActionRole, &PrintDialog::cmdPrintToFile_Click);
-    add(QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp", QDialogButtonBox::HelpRole,
+    add(buttons, QT_TRANSLATE_NOOP("KOV", "&Help"), "cmdHelp", QDialogButtonBox::HelpRole,
         [this] { emit helpRequested(QStringLiteral("Print")); });
-    add(QT_TRANSLATE_NOOP("KOV", "&Close"), "cmdClose", QDialogButtonBox::RejectRole,
+    add(buttons, QT_TRANSLATE_NOOP("KOV", "&Close"), "cmdClose", QDialogButtonBox::RejectRole,
         &QDialog::reject);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { emit helpRequested(QStringLiteral("Print")); });
+    layout->addWidget(actions);
     layout->addWidget(buttons);
 }
 

@@ -13,7 +13,8 @@ RadioOnPortBox::RadioOnPortBox(QWidget* parent)
     setObjectName(QStringLiteral("fraPortRadio"));
     auto* form = new QFormLayout(this);
     form->setLabelAlignment(Qt::AlignRight);
-    form->setHorizontalSpacing(18);
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(4);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblPortStatus"));

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx)
@@ -24,18 +25,29 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     auto* statusRow = new QFormLayout;
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblCurrentStatus"));
+    m_status->setWordWrap(true);
     QFont bold = m_status->font();
     bold.setBold(true);
     m_status->setFont(bold);
     statusRow->addRow(KOV::NLSFmt("Current Status") + QLatin1Char(':'), m_status);
     layout->addLayout(statusRow);
 
-    auto* frame = new QGroupBox(KOV::NLSFmt("Radio"), this);
+    // The identities scroll when they do not fit (a small screen, a language with taller
+    // letters); the status above and the buttons below them always show.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrSpecification"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* boxes = new QWidget(scroller);
+    auto* boxesLayout = new QVBoxLayout(boxes);
+    boxesLayout->setContentsMargins(0, 0, 0, 0);
+    scroller->setWidget(boxes);
+    auto* frame = new QGroupBox(KOV::NLSFmt("Radio"), boxes);
     frame->setObjectName(QStringLiteral("fraRadio"));
     auto* form = new QFormLayout(frame);
     form->setLabelAlignment(Qt::AlignRight);
-    form->setHorizontalSpacing(18);
-    form->setVerticalSpacing(8);
+    form->setHorizontalSpacing(12);
+    form->setVerticalSpacing(4);
     auto value = [&](const char* caption, const char* name) {
         auto* l = new QLabel(m_unknown, frame);
         l->setObjectName(QLatin1String(name));
@@ -54,11 +66,13 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     m_hwVersion = value(QT_TRANSLATE_NOOP("KOV", "Hardware Version"), "lblHWVersion");
     m_swVersion = value(QT_TRANSLATE_NOOP("KOV", "Firmware Version"), "lblSwVersion");
     m_serial = value(QT_TRANSLATE_NOOP("KOV", "Radio Serial Number"), "lblRadioSerialNumber");
-    layout->addWidget(frame);
+    boxesLayout->addWidget(frame);
 
     // The radio on the bench as its test mode reports it, whatever data is loaded.
-    m_port = new RadioOnPortBox(this);
-    layout->addWidget(m_port);
+    m_port = new RadioOnPortBox(boxes);
+    boxesLayout->addWidget(m_port);
+    boxesLayout->addStretch(1);
+    layout->addWidget(scroller, 1);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* caption, const char* name) {
@@ -76,6 +90,8 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     connect(print, &QPushButton::clicked, this, &SpecificationView::printRequested);
     connect(cancel, &QPushButton::clicked, this, &SpecificationView::cancelled);
     connect(help, &QPushButton::clicked, this, &SpecificationView::helpRequested);
+    m_read = read;
+    m_identify = identify;
     buttons->addWidget(read);
     buttons->addWidget(identify);
     buttons->addStretch(1);
@@ -83,13 +99,18 @@ SpecificationView::SpecificationView(AppContext& ctx, QWidget* parent) : QWidget
     buttons->addWidget(print);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    layout->addStretch(1);
     setFocusProxy(read);
 }
 
 void SpecificationView::showRadioOnPort(bool ok, const QString& portName, const QString& problem)
 {
     m_port->showRadio(ok, portName, problem, m_ctx.portRadio);
+}
+
+void SpecificationView::setRadioCommandsEnabled(bool enabled)
+{
+    m_read->setEnabled(enabled);
+    m_identify->setEnabled(enabled);
 }
 
 void SpecificationView::keyPressEvent(QKeyEvent* event)

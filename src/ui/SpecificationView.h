@@ -17,6 +17,8 @@ public:
     // The identity of the radio on the port as its test mode reports it; ok false when
     // no radio answered, with problem saying why the port could not be used, if it was that.
     void showRadioOnPort(bool ok, const QString& portName, const QString& problem = QString());
+    // Read Radio and Identify, offered only while nothing else has the radio.
+    void setRadioCommandsEnabled(bool enabled);
 
 signals:
     void readRadioRequested();
@@ -43,4 +45,6 @@ private:
     QLabel* m_swVersion = nullptr;
     QLabel* m_serial = nullptr;
     class RadioOnPortBox* m_port = nullptr;
+    QPushButton* m_read = nullptr;
+    QPushButton* m_identify = nullptr;
 };

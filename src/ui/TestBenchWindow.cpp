@@ -14,7 +14,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 // A number as the readouts show it, with the locale's decimal symbol.
@@ -35,6 +41,9 @@ QDoubleSpinBox* spin(const char* name, double low, double high, double step, int
     s->setMinimumWidth(120);
     return s;
 }
+
+// Room for the window manager's title bar and borders beyond the window itself.
+constexpr int FrameAllowance = 32;
 } // namespace
 
 TestBenchWindow::TestBenchWindow(PtyHost& host, QWidget* parent)
@@ -139,7 +148,17 @@ TestBenchWindow::TestBenchWindow(PtyHost& host, QWidget* parent)
     m_note = new QLabel;
     m_note->setWordWrap(true);
 
-    auto* top = new QVBoxLayout(this);
+    // The instruments scroll inside the window where the screen is too small for them.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrTestBench"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    m_content = new QWidget(scroller);
+    scroller->setWidget(m_content);
+    outer->addWidget(scroller);
+    auto* top = new QVBoxLayout(m_content);
     top->addLayout(instruments);
     top->addWidget(m_radioBox);
     top->addWidget(m_generatorBox);
@@ -243,6 +262,61 @@ void TestBenchWindow::retranslateUi()
         "the radio's receive frequency; the audio generator's tone also modulates it."));
     if (m_shown)
         showReadings(m_host.benchReadings());
+}
+
+QRect TestBenchWindow::screenArea() const
+{
+    const QScreen* where = screen();
+    // Less the room for the window manager's title bar and borders.
+    return where ? where->availableGeometry().adjusted(0, 0, -FrameAllowance, -2 * FrameAllowance)
+                 : QRect();
+}
+
+QSize TestBenchWindow::sizeHint() const
+{
+    QSize wanted = m_content->sizeHint();
+    const QRect area = screenArea();
+    if (!area.isValid())
+        return wanted;
+    // A scroll bar in one direction takes room in the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.height() > area.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > area.width())
+        wanted.rheight() += bar;
+    return wanted.boundedTo(area.size());
+}
+
+void TestBenchWindow::keepOnScreen()
+{
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    // The frame, title bar included, wholly on the screen.
+    const QRect area = where->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift;
+    if (frame.right() > area.right())
+        shift.rx() = area.right() - frame.right();
+    if (frame.left() + shift.x() < area.left())
+        shift.rx() = area.left() - frame.left();
+    if (frame.bottom() > area.bottom())
+        shift.ry() = area.bottom() - frame.bottom();
+    if (frame.top() + shift.y() < area.top())
+        shift.ry() = area.top() - frame.top();
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
+void TestBenchWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_fitted, true))
+        return;
+    // Not adjustSize(): it holds a window to two thirds of the screen.
+    resize(sizeHint());
+    // Once the window manager has framed it.
+    QTimer::singleShot(0, this, &TestBenchWindow::keepOnScreen);
 }
 
 void TestBenchWindow::changeEvent(QEvent* event)

@@ -27,10 +27,19 @@ public:
     // Reads the bench now (the host's observer has this done whenever a reading changes).
     void refresh();
 
+    // As large as its instruments, within the screen: on a small screen (800 x 600) they
+    // scroll, and the window never reaches past the screen's edges.
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QRect screenArea() const;
+    void keepOnScreen();
+    QWidget* m_content = nullptr;
+    bool m_fitted = false;
     struct Readout {
         QGroupBox* box = nullptr;
         QLabel* value = nullptr;

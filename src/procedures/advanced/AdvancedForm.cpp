@@ -74,7 +74,7 @@ ProcedureInfo AdvancedForm::procedureInfo()
     info.nodeKey = QStringLiteral("AdvancedSettings");
     info.activeFormNumber = 15;
     info.title = QT_TRANSLATE_NOOP("KOV", "Advanced Settings");
-    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Advanced");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Advanced Settings");
     info.instructions = {
         {QT_TRANSLATE_NOOP("KOV", "1. Enter the required signalling deviations.")},
         {QT_TRANSLATE_NOOP("KOV", "2. Select OK to exit and accept the calibrated information, or "

@@ -32,6 +32,7 @@ ProcedureInfo BandInfoForm::procedureInfo()
     info.nodeKey = QStringLiteral("DispBand");
     info.activeFormNumber = 17;
     info.title = QT_TRANSLATE_NOOP("KOV", "Band Information");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Display Band Info");
     info.helpTopic = QStringLiteral("DispBand");
     info.usesRadio = false;
     info.marksNode = false;

@@ -20,7 +20,7 @@ ProcedureInfo DeviationForm::procedureInfo()
     info.nodeKey = QStringLiteral("MaximumDeviation");
     info.activeFormNumber = 13;
     info.title = QT_TRANSLATE_NOOP("KOV", "Maximum Deviation");
-    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Deviation");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Maximum Deviation");
     info.instructions = {
         {QT_TRANSLATE_NOOP("KOV", "1. Connect the radio's antenna connector to a high power port "
                                   "of a test set up that can measure frequency modulation.")},

@@ -484,6 +484,9 @@ QCoro::Task<> ProcedureForm::setupRoutine()
             closeForm();
             co_return;
         }
+        // What the window keeps of the working data is what it starts from: after a read
+        // the console asked for.
+        rememberFields();
         setStatus(KOV::NLSFmt(m_info.setupStatus));
         if (!co_await enterTestMode(m_link)) {
             m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
@@ -578,8 +581,6 @@ QCoro::Task<ProcedureForm::Ownership> ProcedureForm::ownRadioData()
         closeForm();
         co_return Ownership::Cancel;
     }
-    // What the window keeps from the working data is what was just read.
-    rememberFields();
     co_return Ownership::Retry;
 }
 

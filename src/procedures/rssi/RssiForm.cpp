@@ -22,8 +22,9 @@ ProcedureInfo RssiForm::procedureInfo()
     info.nodeKey = QStringLiteral("RSSIThreshold");
     info.activeFormNumber = 9;
     info.title = QT_TRANSLATE_NOOP("KOV", "RSSI Thresholds");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "RSSI Threshold");
     const char* note = QT_TRANSLATE_NOOP(
-        "KOV", "Note: %0:s dBm is a standard RSSI levels; your locality may require a different "
+        "KOV", "Note: %0:s dBm is a standard RSSI level; your locality may require a different "
                "level.");
     info.instructions = {
         {QT_TRANSLATE_NOOP(

@@ -55,7 +55,7 @@ RssiChart::RssiChart(QWidget* parent) : QWidget(parent)
     if (const CreateRssiPlot create = plotFactory(&why)) {
         m_plot =
             create(this, {KOV::NLSFmt("RSSI against tuning setting"), KOV::NLSFmt("RSSI readings"),
-                          KOV::NLSFmt("Peak"), KOV::NLSFmt("Three below the peak"),
+                          KOV::NLSFmt("Peak"), KOV::NLSFmt("Peak - 3"),
                           KOV::NLSFmt("Tuning setting"), KOV::NLSFmt("RSSI")});
         m_drawn = true;
     } else {

@@ -20,7 +20,7 @@ ProcedureInfo VolumeForm::procedureInfo()
     info.nodeKey = QStringLiteral("MaximumVolumeThreshold");
     info.activeFormNumber = 8;
     info.title = QT_TRANSLATE_NOOP("KOV", "Maximum Volume Threshold");
-    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Volume");
+    info.windowTitle = QT_TRANSLATE_NOOP("KOV", "Max Volume Threshold");
     info.instructions = {
         {QT_TRANSLATE_NOOP("KOV", "1. Connect the oscilloscope across the calibration test "
                                   "unit's SINAD output.")},
