@@ -24,8 +24,8 @@
         <translation>El puerto de comunicaciones seleccionado no existe en el PC; seleccione otro puerto.</translation>
     </message>
     <message>
-        <source>You do not have permission to use communication port %0:s. Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>No tiene permiso para usar el puerto de comunicaciones %0:s. Añada su usuario al grupo 'dialout' (sudo usermod -aG dialout $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
+        <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>No tiene permiso para usar el puerto de comunicaciones %0:s. Añada su usuario al grupo &apos;dialout&apos; (sudo usermod -aG dialout $USER) y, a continuación, cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
@@ -52,8 +52,8 @@
         <translation>La versión de hardware no es válida. Se establecerá en 0000</translation>
     </message>
     <message>
-        <source>Note: To calibrate an 'A 66-88 MHz' band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation>Nota: para calibrar una radio de la banda 'A 66-88 MHz' debe utilizar el cable de calibración KOVA-SV-A07.</translation>
+        <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
+        <translation>Nota: para calibrar una radio de la banda &apos;A 66-88 MHz&apos; debe utilizar el cable de calibración KOVA-SV-A07.</translation>
     </message>
     <message>
         <source>Simulated radio</source>
@@ -720,8 +720,8 @@
         <translation>Póngase en contacto con su distribuidor autorizado de Mervan para obtener una actualización.</translation>
     </message>
     <message>
-        <source>Radio Model is invalid, will be set to '%0:s'.</source>
-        <translation>El modelo de radio no es válido; se establecerá en '%0:s'.</translation>
+        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
+        <translation>El modelo de radio no es válido; se establecerá en &apos;%0:s&apos;.</translation>
     </message>
     <message>
         <source>Conversion From Hex Byte to Integer Failed.[HexStringToInteger]</source>
@@ -788,15 +788,15 @@
         <translation>Registro cero no reconocido</translation>
     </message>
     <message>
-        <source>The band type is invalid, it will be set to 'H'.</source>
-        <translation>El tipo de banda no es válido; se establecerá en 'H'.</translation>
+        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
+        <translation>El tipo de banda no es válido; se establecerá en &apos;H&apos;.</translation>
     </message>
     <message>
         <source>Calibration held by the radio before it was programmed</source>
         <translation>Calibración que contenía la radio antes de programarla</translation>
     </message>
     <message>
-        <source>Saving the radio's calibration...</source>
+        <source>Saving the radio&apos;s calibration...</source>
         <translation>Guardando la calibración de la radio...</translation>
     </message>
     <message>
@@ -820,16 +820,8 @@
         <translation>Radio leída correctamente</translation>
     </message>
     <message>
-        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
-        <translation>La lectura de una radio borrará los datos existentes en esta aplicación. ¿Desea continuar?</translation>
-    </message>
-    <message>
         <source>Error in calibration data</source>
         <translation>Error en los datos de calibración</translation>
-    </message>
-    <message>
-        <source>Programing a radio will erase existing data in the radio. Continue?</source>
-        <translation>La programación de una radio borrará los datos existentes en la radio. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Programming Items...</source>
@@ -920,11 +912,11 @@
         <translation>Sintonía de la etapa de entrada</translation>
     </message>
     <message>
-        <source>1. Ensure the calibration test unit's external PTT is set to Rx.</source>
+        <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
         <translation>1. Asegúrese de que el PTT externo de la unidad de prueba de calibración esté en Rx.</translation>
     </message>
     <message>
-        <source>2. Connect the radio's antenna connector to the RF signal output.</source>
+        <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
         <translation>2. Conecte el conector de antena de la radio a la salida de señal RF.</translation>
     </message>
     <message>
@@ -1636,10 +1628,6 @@
         <translation>Seleccionar el idioma de la aplicación</translation>
     </message>
     <message>
-        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
-        <translation>Al cambiar el idioma de la aplicación se cargarán los datos predeterminados. ¿Desea continuar?</translation>
-    </message>
-    <message>
         <source>Print Options</source>
         <translation>Opciones de impresión</translation>
     </message>
@@ -1872,7 +1860,7 @@
         <translation>V</translation>
     </message>
     <message>
-        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio's receive frequency; the audio generator's tone also modulates it.</source>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
         <translation>Instrumentos simulados alrededor de la radio simulada. El generador de señales está sintonizado en la frecuencia de recepción de la radio; el tono del generador de audio también lo modula.</translation>
     </message>
     <message>
@@ -1908,19 +1896,19 @@
         <translation>La programación no terminó: la radio puede contener parte de la nueva calibración. Vuelva a programarla. La calibración que contenía antes está guardada en %0:s.</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved to %0:s: %1:s</source>
+        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
         <translation>No se pudo guardar la calibración de la radio en %0:s: %1:s</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved before programming; programming goes on without a backup.</source>
+        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
         <translation>No se pudo guardar la calibración de la radio antes de programarla; la programación continúa sin copia de seguridad.</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved before programming. Program the radio without a backup?</source>
+        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
         <translation>No se pudo guardar la calibración de la radio antes de programarla. ¿Programar la radio sin copia de seguridad?</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved, so the radio has not been programmed.</source>
+        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
         <translation>No se pudo guardar la calibración de la radio, por lo que la radio no se ha programado.</translation>
     </message>
     <message>
@@ -1944,7 +1932,7 @@
         <translation>1. Conecte un amperímetro digital en serie con la alimentación de la radio.</translation>
     </message>
     <message>
-        <source>2. Connect the radio's antenna connector to a 50 ohm load/input.</source>
+        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
         <translation>2. Conecte el conector de antena de la radio a una carga o entrada de 50 ohmios.</translation>
     </message>
     <message>
@@ -1972,11 +1960,11 @@
         <translation>Aumento de corriente</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector directly to the RF power measuring  input.</source>
+        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
         <translation>1. Conecte el conector de antena de la radio directamente a la entrada de medida de  potencia RF.</translation>
     </message>
     <message>
-        <source>2. Set the calibration test unit's audio input switch to Off.</source>
+        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
         <translation>2. Coloque el conmutador de entrada de audio de la unidad de prueba de calibración en Off.</translation>
     </message>
     <message>
@@ -2032,7 +2020,7 @@
         <translation>vatios</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
         <translation>1. Conecte el conector de antena de la radio a un puerto de alta potencia de un equipo de prueba que pueda medir frecuencia.</translation>
     </message>
     <message>
@@ -2080,11 +2068,11 @@
         <translation>Ajuste del desplazamiento de frecuencia</translation>
     </message>
     <message>
-        <source>The radio's firmware does not support this test (Incorrect calibration database version).</source>
+        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
         <translation>El firmware de la radio no admite esta prueba (versión de base de datos de calibración incorrecta).</translation>
     </message>
     <message>
-        <source>The radio's hardware does not support this test (Incorrect radio band type).</source>
+        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
         <translation>El hardware de la radio no admite esta prueba (tipo de banda de la radio incorrecto).</translation>
     </message>
     <message>
@@ -2176,11 +2164,11 @@
         <translation>Archivos de texto</translation>
     </message>
     <message>
-        <source>This command stops the radio's processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
         <translation>Este comando detiene el reloj del procesador de la radio: la radio deja de responder y hay que apagarla y volver a encenderla.</translation>
     </message>
     <message>
-        <source>This command erases the last error recorded in the radio's error log; it cannot be read afterwards.</source>
+        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
         <translation>Este comando borra el último error registrado en el registro de errores de la radio; después ya no se podrá leer.</translation>
     </message>
     <message>
@@ -2232,7 +2220,7 @@
         <translation>La radio todavía no ha enviado ninguna lectura de batería. Espere a que la lectura digital de tensión muestre un número y seleccione Aceptar de nuevo.</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. Conecte el conector de antena de la radio a un puerto de alta potencia de un equipo de prueba capaz de medir la modulación de frecuencia.</translation>
     </message>
     <message>
@@ -2240,7 +2228,7 @@
         <translation>2. Ajuste el filtrado de audio a paso alto &lt;50 Hz y paso bajo &gt;=15 kHz. Desactive la de-énfasis y ajuste el filtrado de FI a &gt;50 kHz.</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
         <translation>3. Conecte la salida de señal de audio a la entrada Tx Audio de la unidad de prueba de calibración y ponga el conmutador de entrada de audio en Mic Audio.</translation>
     </message>
     <message>
@@ -2284,7 +2272,7 @@
         <translation>&amp;Detener</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. Conecte el conector de antena de la radio al puerto de alta potencia de un equipo de prueba capaz de medir la modulación de frecuencia.</translation>
     </message>
     <message>
@@ -2292,7 +2280,7 @@
         <translation>2. Ajuste el filtrado de audio a paso alto &lt;20 Hz y paso bajo &gt;15 kHz. Desactive la de-énfasis y ajuste el filtrado de FI a &gt;50 kHz.</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
         <translation>3. Conecte la salida de señal de audio a la entrada Tx Audio de la unidad de prueba de calibración y ponga el conmutador de entrada de audio en Mod Audio.</translation>
     </message>
     <message>
@@ -2334,10 +2322,6 @@
     <message>
         <source>RSSI Thresholds</source>
         <translation>Umbrales RSSI</translation>
-    </message>
-    <message>
-        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
-        <translation>Nota: %0:s dBm es un nivel RSSI estándar; su localidad puede requerir un nivel diferente.</translation>
     </message>
     <message>
         <source>1. Ensure the external PTT on the calibration test unit is set to Rx.</source>
@@ -2384,15 +2368,15 @@
         <translation>Calibrar L2</translation>
     </message>
     <message>
-        <source>2. Connect the SINAD metering input to the calibration test unit's SINAD  output.</source>
+        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
         <translation>2. Conecte la entrada de medida SINAD a la salida SINAD de la unidad de prueba de calibración.</translation>
     </message>
     <message>
-        <source>3. Set the calibration test unit's dummy load switch to Load.</source>
+        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
         <translation>3. Ponga el conmutador de carga ficticia de la unidad de prueba de calibración en Load.</translation>
     </message>
     <message>
-        <source>4. Connect the radio's antenna connector to the RF signal output.</source>
+        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
         <translation>4. Conecte el conector de antena de la radio a la salida de señal de RF.</translation>
     </message>
     <message>
@@ -2408,8 +2392,8 @@
         <translation>7. Para el nivel de apertura, ajuste la potencia de la señal de modo que el SINAD indique 12 dB.</translation>
     </message>
     <message>
-        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate 'AutoAdjust' button; however, you must still adjust the signal power for the appropriate SINAD.</source>
-        <translation>Nota: los pasos 8 y 10 pueden realizarse automáticamente con el botón 'Ajuste automático' correspondiente; no obstante, debe seguir ajustando la potencia de la señal para el SINAD adecuado.</translation>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <translation>Nota: los pasos 8 y 10 pueden realizarse automáticamente con el botón &apos;Ajuste automático&apos; correspondiente; no obstante, debe seguir ajustando la potencia de la señal para el SINAD adecuado.</translation>
     </message>
     <message>
         <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
@@ -2438,10 +2422,6 @@
     <message>
         <source>Test Load</source>
         <translation>Carga de prueba</translation>
-    </message>
-    <message>
-        <source>RF Signal Power</source>
-        <translation>Potencia de la señal de RF</translation>
     </message>
     <message>
         <source>Mute Status</source>
@@ -2492,11 +2472,7 @@
         <translation>Umbral de volumen máximo</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volumen</translation>
-    </message>
-    <message>
-        <source>1. Connect the oscilloscope across the calibration test unit's SINAD output.</source>
+        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
         <translation>1. Conecte el osciloscopio a la salida SINAD de la unidad de prueba de calibración.</translation>
     </message>
     <message>
@@ -2504,7 +2480,7 @@
         <translation>2. En la unidad de prueba de calibración, asegúrese de que el PTT externo está en Rx, el conmutador de salida de audio en carga y el conmutador de carga ficticia en la carga de prueba indicada en el formulario.</translation>
     </message>
     <message>
-        <source>3. Connect the radio's antenna connector to the RF signal output.</source>
+        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
         <translation>3. Conecte el conector de antena de la radio a la salida de señal de RF.</translation>
     </message>
     <message>
@@ -2512,7 +2488,7 @@
         <translation>4. Ajuste la señal de RF a la frecuencia y desviación de prueba indicadas en el formulario con una potencia de -47 dBm, modulada con una señal de 1 kHz.</translation>
     </message>
     <message>
-        <source>5. Ensure that the radio's volume control is set to its maximum position.</source>
+        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
         <translation>5. Asegúrese de que el control de volumen de la radio está en su posición máxima.</translation>
     </message>
     <message>
@@ -2590,10 +2566,6 @@
     <message>
         <source>G-Star</source>
         <translation>G-Star</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>Avanzado</translation>
     </message>
     <message>
         <source>1. Enter the required signalling deviations.</source>
@@ -2744,8 +2716,8 @@
         <translation>El puerto serie %0:s no existe.</translation>
     </message>
     <message>
-        <source>Permission denied on the serial port %0:s: add your user to the 'dialout' group.</source>
-        <translation>Permiso denegado en el puerto serie %0:s: añada su usuario al grupo 'dialout'.</translation>
+        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
+        <translation>Permiso denegado en el puerto serie %0:s: añada su usuario al grupo &apos;dialout&apos;.</translation>
     </message>
     <message>
         <source>The serial port %0:s is in use by another program.</source>
@@ -2764,10 +2736,6 @@
         <translation>Pico</translation>
     </message>
     <message>
-        <source>Three below the peak</source>
-        <translation>Tres por debajo del pico</translation>
-    </message>
-    <message>
         <source>The working database %0:s cannot be opened: %1:s</source>
         <translation>No se puede abrir la base de datos de trabajo %0:s: %1:s</translation>
     </message>
@@ -2784,7 +2752,7 @@
         <translation>No se puede mostrar el gráfico: %0:s</translation>
     </message>
     <message>
-        <source>The calibration item's checksum does not match its contents.</source>
+        <source>The calibration item&apos;s checksum does not match its contents.</source>
         <translation>La suma de comprobación del elemento de calibración no coincide con su contenido.</translation>
     </message>
     <message>
@@ -2860,7 +2828,7 @@
         <translation>Esta calibración es para una radio de la banda %0:s (%1:s); la radio es de la banda %2:s (%3:s). La radio no se ha programado.</translation>
     </message>
     <message>
-        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio's calibration?</source>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
         <translation>Esta calibración se hizo para la radio %0:s; la radio del puerto es la %1:s. ¿Desea programarla con la calibración de la otra radio?</translation>
     </message>
     <message>
@@ -2878,10 +2846,6 @@
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
         <translation>La programación de la radio %0:s (iniciada el %1:s) no terminó: la radio puede contener parte de una calibración. Su calibración anterior está guardada en %2:s. Para restaurarla: kovcal program --port %3:s %2:s</translation>
-    </message>
-<message>
-        <source>The Calibration Item is corrupt. Length </source>
-        <translation>El elemento de calibración está dañado. Longitud </translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -2912,7 +2876,7 @@
         <translation>La base de datos de trabajo %0:s se deja tal como está.</translation>
     </message>
     <message>
-        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program's own key.</source>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program&apos;s own key.</source>
         <translation>La clave de base de datos definida en %0:s (grupo [%1:s] de %2:s) es incorrecta: la base de datos de calibración suministrada con el programa no se abre con ella. Corrija el ajuste o elimínelo para usar la clave propia del programa.</translation>
     </message>
     <message>
@@ -2931,7 +2895,7 @@
         <source>the tables %0:s are missing</source>
         <translation>faltan las tablas %0:s</translation>
     </message>
-<message>
+    <message>
         <source>Decrease RF Signal Power By</source>
         <translation>Reducir la potencia de la señal de RF en</translation>
     </message>
@@ -2939,7 +2903,7 @@
         <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
         <translation>El ajuste automático del silenciador encontró el umbral %0:s, fuera de los límites de %1:s a %2:s para esta desviación de prueba. El umbral se mantiene en %3:s; compruebe la potencia de la señal de RF e inténtelo de nuevo.</translation>
     </message>
-<message>
+    <message>
         <source>The calibration file %0:s does not exist.</source>
         <translation>El archivo de calibración %0:s no existe.</translation>
     </message>
@@ -2955,7 +2919,7 @@
         <source>The program starts on the default calibration.</source>
         <translation>El programa se inicia con la calibración predeterminada.</translation>
     </message>
-<message>
+    <message>
         <source>Reading a radio will erase existing data in this application. Continue?</source>
         <translation>La lectura de una radio borrará los datos existentes en esta aplicación. ¿Desea continuar?</translation>
     </message>
@@ -2964,7 +2928,7 @@
         <translation>La programación de una radio borrará los datos existentes en la radio. ¿Desea continuar?</translation>
     </message>
     <message>
-        <source>Changing the application's language will cause the default data to be loaded. Continue?</source>
+        <source>Changing the application&apos;s language will cause the default data to be loaded. Continue?</source>
         <translation>Al cambiar el idioma de la aplicación se cargarán los datos predeterminados. ¿Desea continuar?</translation>
     </message>
     <message>
@@ -2976,11 +2940,11 @@
         <translation>Detener la calibración completa</translation>
     </message>
     <message>
-        <source>the radio's calibration database version %0:s has no room for it</source>
+        <source>the radio&apos;s calibration database version %0:s has no room for it</source>
         <translation>la versión %0:s de la base de calibración de la radio no lo admite</translation>
     </message>
     <message>
-        <source>the radio's band %0:s does not support it</source>
+        <source>the radio&apos;s band %0:s does not support it</source>
         <translation>la banda %0:s de la radio no lo admite</translation>
     </message>
     <message>
@@ -3066,6 +3030,70 @@
     <message>
         <source>Peak - 3</source>
         <translation>Pico - 3</translation>
+    </message>
+    <message>
+        <source>Enter the parameter of command %0:s.</source>
+        <translation>Introduzca el parámetro del comando %0:s.</translation>
+    </message>
+    <message>
+        <source>The radio refused the test command %0:s: %1:s</source>
+        <translation>La radio rechazó el comando de prueba %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>The values in red lie outside the range this window accepts. Type a value in range before you select OK.</source>
+        <translation>Los valores en rojo están fuera del intervalo que admite esta ventana. Escriba un valor dentro del intervalo antes de seleccionar Aceptar.</translation>
+    </message>
+    <message>
+        <source>%0:s % gives the DSP level %1:s, which does not fit the radio (0 to 65535). Check the conversion table.</source>
+        <translation>%0:s % da el nivel DSP %1:s, que no cabe en la radio (0 a 65535). Compruebe la tabla de conversión.</translation>
+    </message>
+    <message>
+        <source>The calibration loaded is not that of the radio on the port (serial number %0:s, %1:s). Read this radio first, so that the results go into its own calibration?</source>
+        <translation>La calibración cargada no es la de la radio del puerto (número de serie %0:s, %1:s). ¿Leer primero esta radio, para que los resultados vayan a su propia calibración?</translation>
+    </message>
+    <message>
+        <source>The results could not be stored.</source>
+        <translation>No se pudieron guardar los resultados.</translation>
+    </message>
+    <message>
+        <source>The radio may still be transmitting.</source>
+        <translation>Es posible que la radio siga transmitiendo.</translation>
+    </message>
+    <message>
+        <source>%0:s holds no value: the slider starts at %1:s.</source>
+        <translation>%0:s no tiene valor: el control deslizante empieza en %1:s.</translation>
+    </message>
+    <message>
+        <source>The stored %0:s of %1:s lies outside the slider&apos;s range (%2:s to %3:s): %4:s is shown and used.</source>
+        <translation>El valor guardado de %0:s, %1:s, está fuera del intervalo del control deslizante (%2:s a %3:s): se muestra y se usa %4:s.</translation>
+    </message>
+    <message>
+        <source>OK stores the results only when every step is done. Still to do: %0:s.</source>
+        <translation>Aceptar solo guarda los resultados cuando se han hecho todos los pasos. Falta: %0:s.</translation>
+    </message>
+    <message>
+        <source>The deviation measured at %0:s MHz gives a balance of %1:s, which the radio cannot hold (0 to 255). Check the reading.</source>
+        <translation>La desviación medida a %0:s MHz da un equilibrio de %1:s, que la radio no puede contener (0 a 255). Compruebe la lectura.</translation>
+    </message>
+    <message>
+        <source>The PA bias is 0, so the current has not risen. Raise the PA Bias Adjustment slider until the current has risen by %0:s, then select OK.</source>
+        <translation>La polarización del PA es 0, así que la corriente no ha subido. Suba el control de ajuste de polarización del PA hasta que la corriente haya subido %0:s y seleccione Aceptar.</translation>
+    </message>
+    <message>
+        <source>no power (setting 0)</source>
+        <translation>sin potencia (ajuste 0)</translation>
+    </message>
+    <message>
+        <source>%0:s, setting %1:s</source>
+        <translation>%0:s, ajuste %1:s</translation>
+    </message>
+    <message>
+        <source>The Frequency Offset Adjustment of %0:s gives an offset of %1:s, which the radio cannot hold (0 to 255). Pull the carrier up from the TCXO coarse setting %2:s to the target frequency.</source>
+        <translation>El ajuste de desplazamiento de frecuencia %0:s da un desplazamiento de %1:s, que la radio no puede contener (0 a 255). Suba la portadora desde el ajuste grueso del TCXO %2:s hasta la frecuencia objetivo.</translation>
+    </message>
+    <message>
+        <source>The stored volume of %0:s lies outside this radio&apos;s volume pot (0 to %1:s): %2:s is shown and used.</source>
+        <translation>El volumen guardado de %0:s está fuera del potenciómetro de volumen de esta radio (0 a %1:s): se muestra y se usa %2:s.</translation>
     </message>
 </context>
 </TS>

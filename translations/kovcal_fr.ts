@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>A communication port has been selected that does not exist on the PC, please select another port.</source>
-        <translation>Le port de communication sélectionné n'existe pas sur le PC ; veuillez sélectionner un autre port.</translation>
+        <translation>Le port de communication sélectionné n&apos;existe pas sur le PC ; veuillez sélectionner un autre port.</translation>
     </message>
     <message>
-        <source>You do not have permission to use communication port %0:s. Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>Vous n'avez pas l'autorisation d'utiliser le port de communication %0:s. Ajoutez votre utilisateur au groupe 'dialout' (sudo usermod -aG dialout $USER), puis fermez votre session et ouvrez-la de nouveau.</translation>
+        <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;utiliser le port de communication %0:s. Ajoutez votre utilisateur au groupe &apos;dialout&apos; (sudo usermod -aG dialout $USER), puis fermez votre session et ouvrez-la de nouveau.</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>The hardware version is invalid. It will be set to 0000</source>
-        <translation>La version matérielle n'est pas valide. Elle sera définie sur 0000</translation>
+        <translation>La version matérielle n&apos;est pas valide. Elle sera définie sur 0000</translation>
     </message>
     <message>
-        <source>Note: To calibrate an 'A 66-88 MHz' band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation>Remarque : pour étalonner une radio de la bande 'A 66-88 MHz', vous devez utiliser le cordon d'étalonnage KOVA-SV-A07.</translation>
+        <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
+        <translation>Remarque : pour étalonner une radio de la bande &apos;A 66-88 MHz&apos;, vous devez utiliser le cordon d&apos;étalonnage KOVA-SV-A07.</translation>
     </message>
     <message>
         <source>Simulated radio</source>
@@ -101,15 +101,15 @@
     </message>
     <message>
         <source>Setting up Calibration Test  - Please wait</source>
-        <translation>Préparation du test d'étalonnage  - Veuillez patienter</translation>
+        <translation>Préparation du test d&apos;étalonnage  - Veuillez patienter</translation>
     </message>
     <message>
         <source>The Application is already running.</source>
-        <translation>L'application est déjà en cours d'exécution.</translation>
+        <translation>L&apos;application est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Could not open Database, please reinstall Application.</source>
-        <translation>Impossible d'ouvrir la base de données ; veuillez réinstaller l'application.</translation>
+        <translation>Impossible d&apos;ouvrir la base de données ; veuillez réinstaller l&apos;application.</translation>
     </message>
     <message>
         <source>The simulated radio could not be started: %0:s</source>
@@ -213,31 +213,31 @@
     </message>
     <message>
         <source>Read sub-audible signalling decode status</source>
-        <translation>Lire l'état de décodage de la signalisation subaudible</translation>
+        <translation>Lire l&apos;état de décodage de la signalisation subaudible</translation>
     </message>
     <message>
         <source>Force receiver audio muted</source>
-        <translation>Forcer la coupure de l'audio du récepteur</translation>
+        <translation>Forcer la coupure de l&apos;audio du récepteur</translation>
     </message>
     <message>
         <source>Force receiver audio unmuted</source>
-        <translation>Forcer le rétablissement de l'audio du récepteur</translation>
+        <translation>Forcer le rétablissement de l&apos;audio du récepteur</translation>
     </message>
     <message>
         <source>Mute DSP input</source>
-        <translation>Couper l'entrée DSP</translation>
+        <translation>Couper l&apos;entrée DSP</translation>
     </message>
     <message>
         <source>Unmute DSP input</source>
-        <translation>Rétablir l'entrée DSP</translation>
+        <translation>Rétablir l&apos;entrée DSP</translation>
     </message>
     <message>
         <source>Let squelch control receiver audio</source>
-        <translation>Laisser le silencieux (squelch) commander l'audio du récepteur</translation>
+        <translation>Laisser le silencieux (squelch) commander l&apos;audio du récepteur</translation>
     </message>
     <message>
         <source>Read RX_BUSY status</source>
-        <translation>Lire l'état RX_BUSY</translation>
+        <translation>Lire l&apos;état RX_BUSY</translation>
     </message>
     <message>
         <source>Relax Rx mute control</source>
@@ -261,23 +261,23 @@
     </message>
     <message>
         <source>Set transmit to low power</source>
-        <translation>Régler l'émission sur puissance basse</translation>
+        <translation>Régler l&apos;émission sur puissance basse</translation>
     </message>
     <message>
         <source>Set transmit to mid power</source>
-        <translation>Régler l'émission sur puissance moyenne</translation>
+        <translation>Régler l&apos;émission sur puissance moyenne</translation>
     </message>
     <message>
         <source>Set transmit to high power</source>
-        <translation>Régler l'émission sur puissance haute</translation>
+        <translation>Régler l&apos;émission sur puissance haute</translation>
     </message>
     <message>
         <source>Set transmit to max power</source>
-        <translation>Régler l'émission sur puissance maximale</translation>
+        <translation>Régler l&apos;émission sur puissance maximale</translation>
     </message>
     <message>
         <source>Set transmit to no power</source>
-        <translation>Régler l'émission sur puissance nulle</translation>
+        <translation>Régler l&apos;émission sur puissance nulle</translation>
     </message>
     <message>
         <source>Activate economy mode</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>Set display test on</source>
-        <translation>Activer le test de l'afficheur</translation>
+        <translation>Activer le test de l&apos;afficheur</translation>
     </message>
     <message>
         <source>Set display test off</source>
-        <translation>Désactiver le test de l'afficheur</translation>
+        <translation>Désactiver le test de l&apos;afficheur</translation>
     </message>
     <message>
         <source>Read averaged RSSI level</source>
@@ -325,15 +325,15 @@
     </message>
     <message>
         <source>Select normal micro clock</source>
-        <translation>Sélectionner l'horloge normale du microcontrôleur</translation>
+        <translation>Sélectionner l&apos;horloge normale du microcontrôleur</translation>
     </message>
     <message>
         <source>Select birdie micro clock</source>
-        <translation>Sélectionner l'horloge anti-raies parasites du microcontrôleur</translation>
+        <translation>Sélectionner l&apos;horloge anti-raies parasites du microcontrôleur</translation>
     </message>
     <message>
         <source>Read synth lock status</source>
-        <translation>Lire l'état de verrouillage du synthétiseur</translation>
+        <translation>Lire l&apos;état de verrouillage du synthétiseur</translation>
     </message>
     <message>
         <source>Disable internal speaker</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Stop MCU clock (!)</source>
-        <translation>Arrêter l'horloge du MCU (!)</translation>
+        <translation>Arrêter l&apos;horloge du MCU (!)</translation>
     </message>
     <message>
         <source>Select wide band</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Read calibration database version number</source>
-        <translation>Lire le numéro de version de la base de données d'étalonnage</translation>
+        <translation>Lire le numéro de version de la base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Load absolute synth frequency</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Set Tx power level</source>
-        <translation>Régler le niveau de puissance d'émission</translation>
+        <translation>Régler le niveau de puissance d&apos;émission</translation>
     </message>
     <message>
         <source>Set TCXO coarse freq</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Set Rx front tuning</source>
-        <translation>Régler l'accord de l'étage d'entrée du récepteur</translation>
+        <translation>Régler l&apos;accord de l&apos;étage d&apos;entrée du récepteur</translation>
     </message>
     <message>
         <source>Set squelch threshold</source>
@@ -525,15 +525,15 @@
     </message>
     <message>
         <source>Set low level expansion on</source>
-        <translation>Activer l'expansion bas niveau</translation>
+        <translation>Activer l&apos;expansion bas niveau</translation>
     </message>
     <message>
         <source>Set low level expansion off</source>
-        <translation>Désactiver l'expansion bas niveau</translation>
+        <translation>Désactiver l&apos;expansion bas niveau</translation>
     </message>
     <message>
         <source>Set low level expansion threshold</source>
-        <translation>Régler le seuil d'expansion bas niveau</translation>
+        <translation>Régler le seuil d&apos;expansion bas niveau</translation>
     </message>
     <message>
         <source>Read error log</source>
@@ -621,11 +621,11 @@
     </message>
     <message>
         <source>Record size error</source>
-        <translation>Erreur de taille d'enregistrement</translation>
+        <translation>Erreur de taille d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Item size overflow</source>
-        <translation>Dépassement de taille d'élément</translation>
+        <translation>Dépassement de taille d&apos;élément</translation>
     </message>
     <message>
         <source>Read only item error</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>Database write error</source>
-        <translation>Erreur d'écriture dans la base de données</translation>
+        <translation>Erreur d&apos;écriture dans la base de données</translation>
     </message>
     <message>
         <source>Model configuration error</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>Calibration database version</source>
-        <translation>Version de la base de données d'étalonnage</translation>
+        <translation>Version de la base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Firmware version</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>A necessary data file is missing, please reinstall the application</source>
-        <translation>Un fichier de données nécessaire est manquant, veuillez réinstaller l'application</translation>
+        <translation>Un fichier de données nécessaire est manquant, veuillez réinstaller l&apos;application</translation>
     </message>
     <message>
         <source>The file %0:s is missing.</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>Radio Calibration Version</source>
-        <translation>Version d'étalonnage radio</translation>
+        <translation>Version d&apos;étalonnage radio</translation>
     </message>
     <message>
         <source>Radio Hardware Version</source>
@@ -709,23 +709,23 @@
     </message>
     <message>
         <source>Item 0 is corrupt. Continue loading data?</source>
-        <translation>L'élément 0 est corrompu. Continuer le chargement des données ?</translation>
+        <translation>L&apos;élément 0 est corrompu. Continuer le chargement des données ?</translation>
     </message>
     <message>
         <source>This calibration database is newer than your application.</source>
-        <translation>Cette base de données d'étalonnage est plus récente que votre application.</translation>
+        <translation>Cette base de données d&apos;étalonnage est plus récente que votre application.</translation>
     </message>
     <message>
         <source>Contact your authorised Mervan dealer for an update.</source>
         <translation>Contactez votre revendeur Mervan agréé pour obtenir une mise à jour.</translation>
     </message>
     <message>
-        <source>Radio Model is invalid, will be set to '%0:s'.</source>
-        <translation>Le modèle de radio n'est pas valide, il sera défini sur « %0:s ».</translation>
+        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
+        <translation>Le modèle de radio n&apos;est pas valide, il sera défini sur « %0:s ».</translation>
     </message>
     <message>
         <source>Conversion From Hex Byte to Integer Failed.[HexStringToInteger]</source>
-        <translation>Échec de la conversion d'un octet hexadécimal en entier.[HexStringToInteger]</translation>
+        <translation>Échec de la conversion d&apos;un octet hexadécimal en entier.[HexStringToInteger]</translation>
     </message>
     <message>
         <source>Invalid BitPos or Mask bits. [Item.GetByte]</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>An error occurred in the SetByte Sub of clsItem.</source>
-        <translation>Une erreur s'est produite dans la routine SetByte de clsItem.</translation>
+        <translation>Une erreur s&apos;est produite dans la routine SetByte de clsItem.</translation>
     </message>
     <message>
         <source>Data will not fit in bits allocated. [Item.SetByte]</source>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>DOS file successfully read - Calibration data only</source>
-        <translation>Fichier DOS lu avec succès - données d'étalonnage uniquement</translation>
+        <translation>Fichier DOS lu avec succès - données d&apos;étalonnage uniquement</translation>
     </message>
     <message>
         <source>No prompt returned. [GetItem]</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Error - Calibration database checksum corrupt.</source>
-        <translation>Erreur - somme de contrôle de la base de données d'étalonnage corrompue.</translation>
+        <translation>Erreur - somme de contrôle de la base de données d&apos;étalonnage corrompue.</translation>
     </message>
     <message>
         <source>Closing communication port...</source>
@@ -781,23 +781,23 @@
     </message>
     <message>
         <source>Error reading Item 0.</source>
-        <translation>Erreur de lecture de l'élément 0.</translation>
+        <translation>Erreur de lecture de l&apos;élément 0.</translation>
     </message>
     <message>
         <source>Record zero not recognised</source>
         <translation>Enregistrement zéro non reconnu</translation>
     </message>
     <message>
-        <source>The band type is invalid, it will be set to 'H'.</source>
-        <translation>Le type de bande n'est pas valide, il sera défini sur « H ».</translation>
+        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
+        <translation>Le type de bande n&apos;est pas valide, il sera défini sur « H ».</translation>
     </message>
     <message>
         <source>Calibration held by the radio before it was programmed</source>
         <translation>Étalonnage contenu dans la radio avant sa programmation</translation>
     </message>
     <message>
-        <source>Saving the radio's calibration...</source>
-        <translation>Enregistrement de l'étalonnage de la radio...</translation>
+        <source>Saving the radio&apos;s calibration...</source>
+        <translation>Enregistrement de l&apos;étalonnage de la radio...</translation>
     </message>
     <message>
         <source>Data file is corrupt.</source>
@@ -813,23 +813,15 @@
     </message>
     <message>
         <source>The calibration read back from the radio differs from the calibration written. Program the radio again. The calibration it held before is saved in %0:s.</source>
-        <translation>L'étalonnage relu dans la radio diffère de l'étalonnage écrit. Programmez de nouveau la radio. L'étalonnage qu'elle contenait auparavant est enregistré dans %0:s.</translation>
+        <translation>L&apos;étalonnage relu dans la radio diffère de l&apos;étalonnage écrit. Programmez de nouveau la radio. L&apos;étalonnage qu&apos;elle contenait auparavant est enregistré dans %0:s.</translation>
     </message>
     <message>
         <source>Radio successfully read</source>
         <translation>Radio lue avec succès</translation>
     </message>
     <message>
-        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
-        <translation>La lecture d'une radio effacera les données existantes de cette application. Continuer ?</translation>
-    </message>
-    <message>
         <source>Error in calibration data</source>
-        <translation>Erreur dans les données d'étalonnage</translation>
-    </message>
-    <message>
-        <source>Programing a radio will erase existing data in the radio. Continue?</source>
-        <translation>La programmation d'une radio effacera les données existantes de la radio. Continuer ?</translation>
+        <translation>Erreur dans les données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Programming Items...</source>
@@ -885,7 +877,7 @@
     </message>
     <message>
         <source>Loop to Instruction %0:s</source>
-        <translation>Revenir à l'instruction %0:s</translation>
+        <translation>Revenir à l&apos;instruction %0:s</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -901,15 +893,15 @@
     </message>
     <message>
         <source>Shutting Down Calibration Test - Please Wait</source>
-        <translation>Arrêt du test d'étalonnage - Veuillez patienter</translation>
+        <translation>Arrêt du test d&apos;étalonnage - Veuillez patienter</translation>
     </message>
     <message>
         <source>RSSI against tuning setting</source>
-        <translation>RSSI en fonction du réglage d'accord</translation>
+        <translation>RSSI en fonction du réglage d&apos;accord</translation>
     </message>
     <message>
         <source>Tuning setting</source>
-        <translation>Réglage d'accord</translation>
+        <translation>Réglage d&apos;accord</translation>
     </message>
     <message>
         <source>RSSI</source>
@@ -917,19 +909,19 @@
     </message>
     <message>
         <source>Front End Tuning</source>
-        <translation>Accord de l'étage d'entrée</translation>
+        <translation>Accord de l&apos;étage d&apos;entrée</translation>
     </message>
     <message>
-        <source>1. Ensure the calibration test unit's external PTT is set to Rx.</source>
-        <translation>1. Assurez-vous que le PTT externe de l'unité de test d'étalonnage est réglé sur Rx.</translation>
+        <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
+        <translation>1. Assurez-vous que le PTT externe de l&apos;unité de test d&apos;étalonnage est réglé sur Rx.</translation>
     </message>
     <message>
-        <source>2. Connect the radio's antenna connector to the RF signal output.</source>
-        <translation>2. Raccordez le connecteur d'antenne de la radio à la sortie du signal RF.</translation>
+        <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>2. Raccordez le connecteur d&apos;antenne de la radio à la sortie du signal RF.</translation>
     </message>
     <message>
         <source>3. Set the RF signal power to -100 dBm, the Test Deviation indicated on the form and the modulate a 1 kHz signal.</source>
-        <translation>3. Réglez la puissance du signal RF sur -100 dBm et l'excursion sur la valeur « Excursion de test » indiquée dans la fenêtre, puis modulez un signal de 1 kHz.</translation>
+        <translation>3. Réglez la puissance du signal RF sur -100 dBm et l&apos;excursion sur la valeur « Excursion de test » indiquée dans la fenêtre, puis modulez un signal de 1 kHz.</translation>
     </message>
     <message>
         <source>4. For all radios except the Nerra %0:s, ensure that the radio’s volume control is set approximately half way.</source>
@@ -941,11 +933,11 @@
     </message>
     <message>
         <source>6. Adjust the Maximum RSSI Finder slider until the Maximum RSSI indicated on the form is at its highest value. You can also adjust all RSSI levels automatically by selecting the AutoTune button.</source>
-        <translation>6. Déplacez le curseur « Recherche du RSSI maximal » jusqu'à ce que la valeur « RSSI maximal » indiquée dans la fenêtre soit la plus élevée possible. Vous pouvez également régler automatiquement tous les niveaux RSSI en sélectionnant le bouton « Réglage automatique ».</translation>
+        <translation>6. Déplacez le curseur « Recherche du RSSI maximal » jusqu&apos;à ce que la valeur « RSSI maximal » indiquée dans la fenêtre soit la plus élevée possible. Vous pouvez également régler automatiquement tous les niveaux RSSI en sélectionnant le bouton « Réglage automatique ».</translation>
     </message>
     <message>
         <source>7. Adjust the Upper RSSI Finder slider and the Lower RSSI Finder slider until each RSSI value is three settings less than the value of Maximum RSSI. This step is not necessary if you selected the AutoTune button in step 6.</source>
-        <translation>7. Déplacez le curseur « Recherche du RSSI en limite supérieure » et le curseur « Recherche du RSSI en limite inférieure » jusqu'à ce que chaque valeur RSSI soit inférieure de trois crans à la valeur « RSSI maximal ». Cette étape n'est pas nécessaire si vous avez sélectionné le bouton « Réglage automatique » à l'étape 6.</translation>
+        <translation>7. Déplacez le curseur « Recherche du RSSI en limite supérieure » et le curseur « Recherche du RSSI en limite inférieure » jusqu&apos;à ce que chaque valeur RSSI soit inférieure de trois crans à la valeur « RSSI maximal ». Cette étape n&apos;est pas nécessaire si vous avez sélectionné le bouton « Réglage automatique » à l&apos;étape 6.</translation>
     </message>
     <message>
         <source>8. Repeat steps 5 to 7 for each Test Frequency indicated on the form.</source>
@@ -953,7 +945,7 @@
     </message>
     <message>
         <source>9. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>9. Sélectionnez OK pour quitter en acceptant les données d'étalonnage, ou Annuler pour quitter sans enregistrer les données d'étalonnage.</translation>
+        <translation>9. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>Test Frequency</source>
@@ -993,7 +985,7 @@
     </message>
     <message>
         <source>There is no Front End Tuning Test for a %0:s band radio.</source>
-        <translation>Il n'existe pas de test d'accord de l'étage d'entrée pour une radio de la bande %0:s.</translation>
+        <translation>Il n&apos;existe pas de test d&apos;accord de l&apos;étage d&apos;entrée pour une radio de la bande %0:s.</translation>
     </message>
     <message>
         <source>kHz</source>
@@ -1045,7 +1037,7 @@
     </message>
     <message>
         <source>Printer Settings</source>
-        <translation>Paramètres de l'imprimante</translation>
+        <translation>Paramètres de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Change to Customer &amp;Mode</source>
@@ -1101,11 +1093,11 @@
     </message>
     <message>
         <source>&amp;Search For Help On...</source>
-        <translation>&amp;Rechercher de l'aide sur...</translation>
+        <translation>&amp;Rechercher de l&apos;aide sur...</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1153,7 +1145,7 @@
     </message>
     <message>
         <source>This procedure is not available yet.</source>
-        <translation>Cette procédure n'est pas encore disponible.</translation>
+        <translation>Cette procédure n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>Opening File</source>
@@ -1169,7 +1161,7 @@
     </message>
     <message>
         <source>Calibration Data Files</source>
-        <translation>Fichiers de données d'étalonnage</translation>
+        <translation>Fichiers de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Opening </source>
@@ -1193,23 +1185,23 @@
     </message>
     <message>
         <source>Calibrate All is finished.</source>
-        <translation>L'étalonnage complet est terminé.</translation>
+        <translation>L&apos;étalonnage complet est terminé.</translation>
     </message>
     <message>
         <source>Help Version</source>
-        <translation>Version de l'aide</translation>
+        <translation>Version de l&apos;aide</translation>
     </message>
     <message>
         <source>Unable to display help. There is no help associated with this application.</source>
-        <translation>Impossible d'afficher l'aide. Aucune aide n'est associée à cette application.</translation>
+        <translation>Impossible d&apos;afficher l&apos;aide. Aucune aide n&apos;est associée à cette application.</translation>
     </message>
     <message>
         <source>This will close the application. Any unsaved changes will be lost. Are you sure you wish to exit?</source>
-        <translation>L'application va être fermée. Toutes les modifications non enregistrées seront perdues. Voulez-vous vraiment quitter ?</translation>
+        <translation>L&apos;application va être fermée. Toutes les modifications non enregistrées seront perdues. Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Exit Application</source>
-        <translation>Quitter l'application</translation>
+        <translation>Quitter l&apos;application</translation>
     </message>
     <message>
         <source>Specifications</source>
@@ -1277,7 +1269,7 @@
     </message>
     <message>
         <source>Calibration Database Version</source>
-        <translation>Version de la base de données d'étalonnage</translation>
+        <translation>Version de la base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Read Radio</source>
@@ -1285,7 +1277,7 @@
     </message>
     <message>
         <source>Error - Incompatible calibration database.</source>
-        <translation>Erreur - base de données d'étalonnage incompatible.</translation>
+        <translation>Erreur - base de données d&apos;étalonnage incompatible.</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1293,11 +1285,11 @@
     </message>
     <message>
         <source>Calibration Database</source>
-        <translation>Base de données d'étalonnage</translation>
+        <translation>Base de données d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Note: Data is from a DOS file</source>
-        <translation>Remarque : données issues d'un fichier DOS</translation>
+        <translation>Remarque : données issues d&apos;un fichier DOS</translation>
     </message>
     <message>
         <source>It is only valid for the radio it was read out of.</source>
@@ -1337,7 +1329,7 @@
     </message>
     <message>
         <source>Calibration Frequencies</source>
-        <translation>Fréquences d'étalonnage</translation>
+        <translation>Fréquences d&apos;étalonnage</translation>
     </message>
     <message>
         <source>High Power gradients</source>
@@ -1477,7 +1469,7 @@
     </message>
     <message>
         <source>DSP Low Level Expansion Threshold</source>
-        <translation>Seuil d'expansion bas niveau DSP</translation>
+        <translation>Seuil d&apos;expansion bas niveau DSP</translation>
     </message>
     <message>
         <source>Scanning RSSI Threshold</source>
@@ -1621,11 +1613,11 @@
     </message>
     <message>
         <source>Mervan Support Address</source>
-        <translation>Adresse de l'assistance Mervan</translation>
+        <translation>Adresse de l&apos;assistance Mervan</translation>
     </message>
     <message>
         <source>Mervan Application Upgrade Address</source>
-        <translation>Adresse de mise à jour de l'application Mervan</translation>
+        <translation>Adresse de mise à jour de l&apos;application Mervan</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1633,19 +1625,15 @@
     </message>
     <message>
         <source>Select Application Language</source>
-        <translation>Sélectionner la langue de l'application</translation>
-    </message>
-    <message>
-        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
-        <translation>Le changement de langue de l'application entraînera le chargement des données par défaut. Continuer ?</translation>
+        <translation>Sélectionner la langue de l&apos;application</translation>
     </message>
     <message>
         <source>Print Options</source>
-        <translation>Options d'impression</translation>
+        <translation>Options d&apos;impression</translation>
     </message>
     <message>
         <source>Your printer does not have the Courier font installed that is used for printing. Please select a font from the list below. Use a nonproportional font if possible.</source>
-        <translation>La police Courier utilisée pour l'impression n'est pas installée sur votre imprimante. Veuillez sélectionner une police dans la liste ci-dessous. Utilisez si possible une police à chasse fixe.</translation>
+        <translation>La police Courier utilisée pour l&apos;impression n&apos;est pas installée sur votre imprimante. Veuillez sélectionner une police dans la liste ci-dessous. Utilisez si possible une police à chasse fixe.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1697,11 +1685,11 @@
     </message>
     <message>
         <source>KOV Calibration Application</source>
-        <translation>Application d'étalonnage KOV</translation>
+        <translation>Application d&apos;étalonnage KOV</translation>
     </message>
     <message>
         <source>Mervan Nerra Portable Calibration Application</source>
-        <translation>Application d'étalonnage des radios portatives Mervan Nerra</translation>
+        <translation>Application d&apos;étalonnage des radios portatives Mervan Nerra</translation>
     </message>
     <message>
         <source>Radio on the Port</source>
@@ -1713,15 +1701,15 @@
     </message>
     <message>
         <source>No radio answered on port %0:s. Check that the radio is switched on and connected, then press Identify Radio.</source>
-        <translation>Aucune radio n'a répondu sur le port %0:s. Vérifiez que la radio est allumée et connectée, puis appuyez sur Identifier la radio.</translation>
+        <translation>Aucune radio n&apos;a répondu sur le port %0:s. Vérifiez que la radio est allumée et connectée, puis appuyez sur Identifier la radio.</translation>
     </message>
     <message>
         <source>%0:s must be one of %1:s, not %2:s.</source>
-        <translation>%0:s doit valoir l'une des valeurs %1:s, et non %2:s.</translation>
+        <translation>%0:s doit valoir l&apos;une des valeurs %1:s, et non %2:s.</translation>
     </message>
     <message>
         <source>The calibration is incomplete. Fields without a value (%0:s): %1:s</source>
-        <translation>L'étalonnage est incomplet. Champs sans valeur (%0:s) : %1:s</translation>
+        <translation>L&apos;étalonnage est incomplet. Champs sans valeur (%0:s) : %1:s</translation>
     </message>
     <message>
         <source>%0:s must be a number from %1:s to %2:s, not %3:s.</source>
@@ -1733,11 +1721,11 @@
     </message>
     <message>
         <source>%0:s is not a calibration field of calibration database version %1:s.</source>
-        <translation>%0:s n'est pas un champ d'étalonnage de la version %1:s de la base de données d'étalonnage.</translation>
+        <translation>%0:s n&apos;est pas un champ d&apos;étalonnage de la version %1:s de la base de données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>%0:s is worked out when the calibration is written and cannot be set.</source>
-        <translation>%0:s est calculé à l'écriture de l'étalonnage et ne peut pas être défini.</translation>
+        <translation>%0:s est calculé à l&apos;écriture de l&apos;étalonnage et ne peut pas être défini.</translation>
     </message>
     <message>
         <source>%0:s must be 9 characters, the 5th a band letter (A to K, Y or Z) and the 7th and 8th a model code, not %1:s.</source>
@@ -1765,7 +1753,7 @@
     </message>
     <message>
         <source>Supply current</source>
-        <translation>Courant d'alimentation</translation>
+        <translation>Courant d&apos;alimentation</translation>
     </message>
     <message>
         <source>mA</source>
@@ -1872,7 +1860,7 @@
         <translation>V</translation>
     </message>
     <message>
-        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio's receive frequency; the audio generator's tone also modulates it.</source>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
         <translation>Instruments simulés autour de la radio simulée. Le générateur de signaux est accordé sur la fréquence de réception de la radio ; la tonalité du générateur audio le module aussi.</translation>
     </message>
     <message>
@@ -1901,31 +1889,31 @@
     </message>
     <message>
         <source>Programming did not finish: the radio may hold part of the new calibration. Program it again.</source>
-        <translation>La programmation n'est pas allée à son terme : la radio contient peut-être une partie du nouvel étalonnage. Programmez-la de nouveau.</translation>
+        <translation>La programmation n&apos;est pas allée à son terme : la radio contient peut-être une partie du nouvel étalonnage. Programmez-la de nouveau.</translation>
     </message>
     <message>
         <source>Programming did not finish: the radio may hold part of the new calibration. Program it again. The calibration it held before is saved in %0:s.</source>
-        <translation>La programmation n'est pas allée à son terme : la radio contient peut-être une partie du nouvel étalonnage. Programmez-la de nouveau. L'étalonnage qu'elle contenait auparavant est enregistré dans %0:s.</translation>
+        <translation>La programmation n&apos;est pas allée à son terme : la radio contient peut-être une partie du nouvel étalonnage. Programmez-la de nouveau. L&apos;étalonnage qu&apos;elle contenait auparavant est enregistré dans %0:s.</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved to %0:s: %1:s</source>
-        <translation>Impossible d'enregistrer l'étalonnage de la radio dans %0:s : %1:s</translation>
+        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio dans %0:s : %1:s</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved before programming; programming goes on without a backup.</source>
-        <translation>Impossible d'enregistrer l'étalonnage de la radio avant la programmation ; la programmation se poursuit sans sauvegarde.</translation>
+        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio avant la programmation ; la programmation se poursuit sans sauvegarde.</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved before programming. Program the radio without a backup?</source>
-        <translation>Impossible d'enregistrer l'étalonnage de la radio avant la programmation. Programmer la radio sans sauvegarde ?</translation>
+        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio avant la programmation. Programmer la radio sans sauvegarde ?</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved, so the radio has not been programmed.</source>
-        <translation>Impossible d'enregistrer l'étalonnage de la radio ; la radio n'a donc pas été programmée.</translation>
+        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;étalonnage de la radio ; la radio n&apos;a donc pas été programmée.</translation>
     </message>
     <message>
         <source>The band of the calibration is not known, so its calibration frequencies cannot be set. The radio has not been programmed.</source>
-        <translation>La bande de l'étalonnage est inconnue : ses fréquences d'étalonnage ne peuvent pas être définies. La radio n'a pas été programmée.</translation>
+        <translation>La bande de l&apos;étalonnage est inconnue : ses fréquences d&apos;étalonnage ne peuvent pas être définies. La radio n&apos;a pas été programmée.</translation>
     </message>
     <message>
         <source>The serial port %0:s has gone away: %1:s</source>
@@ -1933,19 +1921,19 @@
     </message>
     <message>
         <source>The radio did not answer while it was transmitting and may still be transmitting. Switch the radio off before you disconnect it.</source>
-        <translation>La radio n'a pas répondu pendant qu'elle émettait et émet peut-être encore. Éteignez la radio avant de la débrancher.</translation>
+        <translation>La radio n&apos;a pas répondu pendant qu&apos;elle émettait et émet peut-être encore. Éteignez la radio avant de la débrancher.</translation>
     </message>
     <message>
         <source>The calibration data has changed since it was last loaded or saved. Save it before you go on?</source>
-        <translation>Les données d'étalonnage ont changé depuis leur dernier chargement ou enregistrement. Les enregistrer avant de continuer ?</translation>
+        <translation>Les données d&apos;étalonnage ont changé depuis leur dernier chargement ou enregistrement. Les enregistrer avant de continuer ?</translation>
     </message>
     <message>
         <source>1. Connect a digital current meter in series with the power supply to the radio.</source>
-        <translation>1. Branchez un ampèremètre numérique en série avec l'alimentation de la radio.</translation>
+        <translation>1. Branchez un ampèremètre numérique en série avec l&apos;alimentation de la radio.</translation>
     </message>
     <message>
-        <source>2. Connect the radio's antenna connector to a 50 ohm load/input.</source>
-        <translation>2. Raccordez le connecteur d'antenne de la radio à une charge ou une entrée de 50 ohms.</translation>
+        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
+        <translation>2. Raccordez le connecteur d&apos;antenne de la radio à une charge ou une entrée de 50 ohms.</translation>
     </message>
     <message>
         <source>3. Set the PA Bias Adjustment slider to 0.</source>
@@ -1957,11 +1945,11 @@
     </message>
     <message>
         <source>5. Slowly increase the PA Bias Adjustment slider until the current consumed by the radio increases by the amount indicated on the form.</source>
-        <translation>5. Augmentez lentement le curseur « Réglage de la polarisation du PA » jusqu'à ce que le courant consommé par la radio augmente de la valeur indiquée dans la fenêtre.</translation>
+        <translation>5. Augmentez lentement le curseur « Réglage de la polarisation du PA » jusqu&apos;à ce que le courant consommé par la radio augmente de la valeur indiquée dans la fenêtre.</translation>
     </message>
     <message>
         <source>6. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>6. Sélectionnez OK pour quitter en acceptant les données d'étalonnage, ou Annuler pour quitter sans enregistrer les données d'étalonnage.</translation>
+        <translation>6. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>PA Bias Adjustment</source>
@@ -1972,16 +1960,16 @@
         <translation>Augmentation du courant</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector directly to the RF power measuring  input.</source>
-        <translation>1. Raccordez le connecteur d'antenne de la radio directement à l'entrée de mesure de  puissance RF.</translation>
+        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
+        <translation>1. Raccordez le connecteur d&apos;antenne de la radio directement à l&apos;entrée de mesure de  puissance RF.</translation>
     </message>
     <message>
-        <source>2. Set the calibration test unit's audio input switch to Off.</source>
-        <translation>2. Placez le commutateur d'entrée audio de l'unité de test d'étalonnage sur Off.</translation>
+        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
+        <translation>2. Placez le commutateur d&apos;entrée audio de l&apos;unité de test d&apos;étalonnage sur Off.</translation>
     </message>
     <message>
         <source>3. Make sure the input voltage while transmitting is 7.5 V at the radio terminals.</source>
-        <translation>3. Assurez-vous que la tension d'entrée en émission est de 7,5 V aux bornes de la radio.</translation>
+        <translation>3. Assurez-vous que la tension d&apos;entrée en émission est de 7,5 V aux bornes de la radio.</translation>
     </message>
     <message>
         <source>4. For the selected frequency, adjust the three power level sliders so the  measured power is as close to the target power output indicated on the form (Low Power, Mid Power and High Power) as possible.</source>
@@ -1989,7 +1977,7 @@
     </message>
     <message>
         <source>5. Select the next frequency in the Test Frequency list and repeat step 4.</source>
-        <translation>5. Sélectionnez la fréquence suivante dans la liste « Fréquence de test » et répétez l'étape 4.</translation>
+        <translation>5. Sélectionnez la fréquence suivante dans la liste « Fréquence de test » et répétez l&apos;étape 4.</translation>
     </message>
     <message>
         <source>High Power Adjustment</source>
@@ -2021,7 +2009,7 @@
     </message>
     <message>
         <source>The radio does not have a valid PA Gate Bias Value. Please Calibrate the PA Bias before trying to set the Power Levels.</source>
-        <translation>La radio n'a pas de valeur de polarisation de grille du PA valide. Veuillez étalonner la polarisation du PA avant de régler les niveaux de puissance.</translation>
+        <translation>La radio n&apos;a pas de valeur de polarisation de grille du PA valide. Veuillez étalonner la polarisation du PA avant de régler les niveaux de puissance.</translation>
     </message>
     <message>
         <source>Watt</source>
@@ -2032,8 +2020,8 @@
         <translation>watts</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency.</source>
-        <translation>1. Raccordez le connecteur d'antenne de la radio à un port haute puissance d'un équipement de test capable de mesurer la fréquence.</translation>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <translation>1. Raccordez le connecteur d&apos;antenne de la radio à un port haute puissance d&apos;un équipement de test capable de mesurer la fréquence.</translation>
     </message>
     <message>
         <source>3. If the Fine TCXO Adjustment slider is outside the range 115 to 140, set it to 127.</source>
@@ -2061,7 +2049,7 @@
     </message>
     <message>
         <source>NOTE: Ensure that the TCXO Calibration has been completed before doing this test.</source>
-        <translation>REMARQUE : assurez-vous que l'étalonnage du TCXO a été effectué avant ce test.</translation>
+        <translation>REMARQUE : assurez-vous que l&apos;étalonnage du TCXO a été effectué avant ce test.</translation>
     </message>
     <message>
         <source>3. Note the frequency displayed. It should be close to 162.000000 MHz.</source>
@@ -2073,18 +2061,18 @@
     </message>
     <message>
         <source>5. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>5. Sélectionnez OK pour quitter en acceptant les données d'étalonnage, ou Annuler pour quitter sans enregistrer les données d'étalonnage.</translation>
+        <translation>5. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>Frequency Offset Adjustment</source>
         <translation>Réglage du décalage de fréquence</translation>
     </message>
     <message>
-        <source>The radio's firmware does not support this test (Incorrect calibration database version).</source>
-        <translation>Le micrologiciel de la radio ne prend pas en charge ce test (version de base de données d'étalonnage incorrecte).</translation>
+        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
+        <translation>Le micrologiciel de la radio ne prend pas en charge ce test (version de base de données d&apos;étalonnage incorrecte).</translation>
     </message>
     <message>
-        <source>The radio's hardware does not support this test (Incorrect radio band type).</source>
+        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
         <translation>Le matériel de la radio ne prend pas en charge ce test (type de bande de la radio incorrect).</translation>
     </message>
     <message>
@@ -2097,15 +2085,15 @@
     </message>
     <message>
         <source>2. With a power supply connected to the DC service adaptor, adjust the voltage to give an output between 6 and 9 volts.</source>
-        <translation>2. Avec une alimentation branchée sur l'adaptateur de service CC, réglez la tension entre 6 et 9 volts.</translation>
+        <translation>2. Avec une alimentation branchée sur l&apos;adaptateur de service CC, réglez la tension entre 6 et 9 volts.</translation>
     </message>
     <message>
         <source>3. Use the digital multimeter to accurately measure the voltage across the two points at the base of the DC service adaptor.</source>
-        <translation>3. Mesurez précisément au multimètre numérique la tension entre les deux points à la base de l'adaptateur de service CC.</translation>
+        <translation>3. Mesurez précisément au multimètre numérique la tension entre les deux points à la base de l&apos;adaptateur de service CC.</translation>
     </message>
     <message>
         <source>Note: For the %0:s, measure the voltage on the supply pins on the main board.</source>
-        <translation>Remarque : pour le %0:s, mesurez la tension sur les broches d'alimentation de la carte principale.</translation>
+        <translation>Remarque : pour le %0:s, mesurez la tension sur les broches d&apos;alimentation de la carte principale.</translation>
     </message>
     <message>
         <source>4. Enter the voltage reading in the Measured Voltage box.</source>
@@ -2153,7 +2141,7 @@
     </message>
     <message>
         <source>The Command is invalid.</source>
-        <translation>La commande n'est pas valide.</translation>
+        <translation>La commande n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>Send command %0:s anyway?</source>
@@ -2165,22 +2153,22 @@
     </message>
     <message>
         <source>The history could not be saved to %0:s: %1:s</source>
-        <translation>Impossible d'enregistrer l'historique dans %0:s : %1:s</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;historique dans %0:s : %1:s</translation>
     </message>
     <message>
         <source>Save History</source>
-        <translation>Enregistrer l'historique</translation>
+        <translation>Enregistrer l&apos;historique</translation>
     </message>
     <message>
         <source>Text Files</source>
         <translation>Fichiers texte</translation>
     </message>
     <message>
-        <source>This command stops the radio's processor clock: the radio no longer answers and must be switched off and on again.</source>
-        <translation>Cette commande arrête l'horloge du processeur de la radio : la radio ne répond plus et doit être éteinte puis rallumée.</translation>
+        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <translation>Cette commande arrête l&apos;horloge du processeur de la radio : la radio ne répond plus et doit être éteinte puis rallumée.</translation>
     </message>
     <message>
-        <source>This command erases the last error recorded in the radio's error log; it cannot be read afterwards.</source>
+        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
         <translation>Cette commande efface la dernière erreur enregistrée dans le journal des erreurs de la radio ; elle ne pourra plus être lue ensuite.</translation>
     </message>
     <message>
@@ -2205,11 +2193,11 @@
     </message>
     <message>
         <source>Display test</source>
-        <translation>Test de l'afficheur</translation>
+        <translation>Test de l&apos;afficheur</translation>
     </message>
     <message>
         <source>A valid display test value is between %0:s and %1:s.</source>
-        <translation>Une valeur de test de l'afficheur valide est comprise entre %0:s et %1:s.</translation>
+        <translation>Une valeur de test de l&apos;afficheur valide est comprise entre %0:s et %1:s.</translation>
     </message>
     <message>
         <source>Synth reference divider</source>
@@ -2229,19 +2217,19 @@
     </message>
     <message>
         <source>No battery reading has come from the radio yet. Wait until the Digital Voltage Reading shows a number, then select OK again.</source>
-        <translation>La radio n'a encore transmis aucune lecture de batterie. Attendez que la lecture numérique de la tension affiche un nombre, puis choisissez de nouveau OK.</translation>
+        <translation>La radio n&apos;a encore transmis aucune lecture de batterie. Attendez que la lecture numérique de la tension affiche un nombre, puis choisissez de nouveau OK.</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
-        <translation>1. Connectez le connecteur d'antenne de la radio à un port haute puissance d'un banc de test capable de mesurer la modulation de fréquence.</translation>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. Connectez le connecteur d&apos;antenne de la radio à un port haute puissance d&apos;un banc de test capable de mesurer la modulation de fréquence.</translation>
     </message>
     <message>
         <source>2. Set audio filtering to &lt;50 Hz HPF and &gt;=15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
         <translation>2. Réglez le filtrage audio sur passe-haut &lt;50 Hz et passe-bas &gt;=15 kHz. Désactivez la désaccentuation et réglez le filtrage FI sur &gt;50 kHz.</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mic Audio.</source>
-        <translation>3. Connectez la sortie du signal audio à l'entrée Tx Audio de l'unité de test d'étalonnage et mettez le commutateur d'entrée audio sur Mic Audio.</translation>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <translation>3. Connectez la sortie du signal audio à l&apos;entrée Tx Audio de l&apos;unité de test d&apos;étalonnage et mettez le commutateur d&apos;entrée audio sur Mic Audio.</translation>
     </message>
     <message>
         <source>4. Set the audio generator to give a 1 kHz sinusoidal signal.</source>
@@ -2249,7 +2237,7 @@
     </message>
     <message>
         <source>5. Observe the modulated waveform on an oscilloscope and adjust the amplitude of the audio signal to give a maximum response without clipping.</source>
-        <translation>5. Observez la forme d'onde modulée à l'oscilloscope et ajustez l'amplitude du signal audio pour obtenir une réponse maximale sans écrêtage.</translation>
+        <translation>5. Observez la forme d&apos;onde modulée à l&apos;oscilloscope et ajustez l&apos;amplitude du signal audio pour obtenir une réponse maximale sans écrêtage.</translation>
     </message>
     <message>
         <source>6. Increase the audio level by 20 dB.</source>
@@ -2261,15 +2249,15 @@
     </message>
     <message>
         <source>8. Adjust the Deviation Adjustment slider so that the deviation on the modulation  measuring input equals the Target Deviation indicated on the form.</source>
-        <translation>8. Réglez le curseur Réglage de la déviation de façon que la déviation lue sur l'entrée de mesure de modulation soit égale à la déviation cible indiquée sur le formulaire.</translation>
+        <translation>8. Réglez le curseur Réglage de la déviation de façon que la déviation lue sur l&apos;entrée de mesure de modulation soit égale à la déviation cible indiquée sur le formulaire.</translation>
     </message>
     <message>
         <source>9. Repeat Step 8 for all Test Deviations listed on the form.</source>
-        <translation>9. Répétez l'étape 8 pour toutes les déviations de test indiquées sur le formulaire.</translation>
+        <translation>9. Répétez l&apos;étape 8 pour toutes les déviations de test indiquées sur le formulaire.</translation>
     </message>
     <message>
         <source>10. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
-        <translation>10. Choisissez OK pour quitter et accepter les données d'étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+        <translation>10. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
     </message>
     <message>
         <source>Deviation Adjustment</source>
@@ -2284,20 +2272,20 @@
         <translation>&amp;Arrêter</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector high power port of a test set up that can measure frequency modulation.</source>
-        <translation>1. Connectez le connecteur d'antenne de la radio au port haute puissance d'un banc de test capable de mesurer la modulation de fréquence.</translation>
+        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <translation>1. Connectez le connecteur d&apos;antenne de la radio au port haute puissance d&apos;un banc de test capable de mesurer la modulation de fréquence.</translation>
     </message>
     <message>
         <source>2. Set audio filtering to &lt;20 Hz HPF and &gt;15 kHz LPF. Turn off de-emphasis and set IF filtering to &gt;50 kHz.</source>
         <translation>2. Réglez le filtrage audio sur passe-haut &lt;20 Hz et passe-bas &gt;15 kHz. Désactivez la désaccentuation et réglez le filtrage FI sur &gt;50 kHz.</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mod Audio.</source>
-        <translation>3. Connectez la sortie du signal audio à l'entrée Tx Audio de l'unité de test d'étalonnage et mettez le commutateur d'entrée audio sur Mod Audio.</translation>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <translation>3. Connectez la sortie du signal audio à l&apos;entrée Tx Audio de l&apos;unité de test d&apos;étalonnage et mettez le commutateur d&apos;entrée audio sur Mod Audio.</translation>
     </message>
     <message>
         <source>4. Set the frequency of generated audio signal to 70 Hz and adjust the amplitude to give a deviation as close as possible to the Target Base Deviation indicated on the form.</source>
-        <translation>4. Réglez la fréquence du signal audio généré sur 70 Hz et ajustez l'amplitude pour obtenir une déviation aussi proche que possible de la déviation de base cible indiquée sur le formulaire.</translation>
+        <translation>4. Réglez la fréquence du signal audio généré sur 70 Hz et ajustez l&apos;amplitude pour obtenir une déviation aussi proche que possible de la déviation de base cible indiquée sur le formulaire.</translation>
     </message>
     <message>
         <source>5. Set the signal frequency to 7 kHz and adjust the VCO Modulation Adjustment slider to reset the deviation as close as possible to the Target Base Deviation indicated on the form.</source>
@@ -2305,7 +2293,7 @@
     </message>
     <message>
         <source>6. Recheck the deviation at 70 Hz, and repeat Steps 4 and 5 until the deviation at both 70 Hz and 7 kHz is as close to the Target Base Deviation indicated on the form as possible.</source>
-        <translation>6. Revérifiez la déviation à 70 Hz et répétez les étapes 4 et 5 jusqu'à ce que la déviation à 70 Hz et à 7 kHz soit aussi proche que possible de la déviation de base cible indiquée sur le formulaire.</translation>
+        <translation>6. Revérifiez la déviation à 70 Hz et répétez les étapes 4 et 5 jusqu&apos;à ce que la déviation à 70 Hz et à 7 kHz soit aussi proche que possible de la déviation de base cible indiquée sur le formulaire.</translation>
     </message>
     <message>
         <source>7. Set the audio signal to 7 kHz.</source>
@@ -2313,11 +2301,11 @@
     </message>
     <message>
         <source>8. In each box under Measured Deviations, record the signal deviation by first clicking in the box and then recording the value shown on the modulation measuring input.</source>
-        <translation>8. Dans chaque zone sous Déviations mesurées, notez la déviation du signal en cliquant d'abord dans la zone puis en saisissant la valeur affichée sur l'entrée de mesure de modulation.</translation>
+        <translation>8. Dans chaque zone sous Déviations mesurées, notez la déviation du signal en cliquant d&apos;abord dans la zone puis en saisissant la valeur affichée sur l&apos;entrée de mesure de modulation.</translation>
     </message>
     <message>
         <source>9. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
-        <translation>9. Choisissez OK pour quitter et accepter les données d'étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+        <translation>9. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
     </message>
     <message>
         <source>VCO Modulation Adjustment</source>
@@ -2336,12 +2324,8 @@
         <translation>Seuils RSSI</translation>
     </message>
     <message>
-        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
-        <translation>Remarque : %0:s dBm est un niveau RSSI standard ; votre région peut exiger un niveau différent.</translation>
-    </message>
-    <message>
         <source>1. Ensure the external PTT on the calibration test unit is set to Rx.</source>
-        <translation>1. Vérifiez que le PTT externe de l'unité de test d'étalonnage est sur Rx.</translation>
+        <translation>1. Vérifiez que le PTT externe de l&apos;unité de test d&apos;étalonnage est sur Rx.</translation>
     </message>
     <message>
         <source>3. Set the RF signal to the Test Frequency and Test Deviation indicated on the form, modulate a 1 kHz signal.</source>
@@ -2357,7 +2341,7 @@
     </message>
     <message>
         <source>RF Power In for L0</source>
-        <translation>Puissance RF d'entrée pour L0</translation>
+        <translation>Puissance RF d&apos;entrée pour L0</translation>
     </message>
     <message>
         <source>%0:s dBm</source>
@@ -2373,7 +2357,7 @@
     </message>
     <message>
         <source>RF Power In for L2</source>
-        <translation>Puissance RF d'entrée pour L2</translation>
+        <translation>Puissance RF d&apos;entrée pour L2</translation>
     </message>
     <message>
         <source>L2 RSSI</source>
@@ -2384,16 +2368,16 @@
         <translation>Étalonner L2</translation>
     </message>
     <message>
-        <source>2. Connect the SINAD metering input to the calibration test unit's SINAD  output.</source>
-        <translation>2. Connectez l'entrée de mesure SINAD à la sortie SINAD de l'unité de test d'étalonnage.</translation>
+        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
+        <translation>2. Connectez l&apos;entrée de mesure SINAD à la sortie SINAD de l&apos;unité de test d&apos;étalonnage.</translation>
     </message>
     <message>
-        <source>3. Set the calibration test unit's dummy load switch to Load.</source>
-        <translation>3. Mettez le commutateur de charge fictive de l'unité de test d'étalonnage sur Load.</translation>
+        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
+        <translation>3. Mettez le commutateur de charge fictive de l&apos;unité de test d&apos;étalonnage sur Load.</translation>
     </message>
     <message>
-        <source>4. Connect the radio's antenna connector to the RF signal output.</source>
-        <translation>4. Connectez le connecteur d'antenne de la radio à la sortie du signal RF.</translation>
+        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>4. Connectez le connecteur d&apos;antenne de la radio à la sortie du signal RF.</translation>
     </message>
     <message>
         <source>5. Set the RF signal to the Test Frequency indicated on the form.</source>
@@ -2405,15 +2389,15 @@
     </message>
     <message>
         <source>7. For the opening level, adjust the signal power so that the SINAD reads 12 dB.</source>
-        <translation>7. Pour le niveau d'ouverture, réglez la puissance du signal de façon que le SINAD indique 12 dB.</translation>
+        <translation>7. Pour le niveau d&apos;ouverture, réglez la puissance du signal de façon que le SINAD indique 12 dB.</translation>
     </message>
     <message>
-        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate 'AutoAdjust' button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
         <translation>Remarque : les étapes 8 et 10 peuvent être effectuées automatiquement avec le bouton « Réglage auto » correspondant ; vous devez cependant toujours régler la puissance du signal pour obtenir le SINAD voulu.</translation>
     </message>
     <message>
         <source>8. Adjust the Mute Open Adjustment slider until a single increment causes Mute Status to change from Closed to Open. If this changes over an  increment greater than one, adjust the Mute Open Adjustment slider until Mute Status reads Closed and repeat this step.</source>
-        <translation>8. Réglez le curseur Réglage d'ouverture du silencieux jusqu'à ce qu'un seul pas fasse passer l'état du silencieux de Fermé à Ouvert. Si le changement demande plus d'un pas, réglez le curseur Réglage d'ouverture du silencieux jusqu'à ce que l'état du silencieux indique Fermé et répétez cette étape.</translation>
+        <translation>8. Réglez le curseur Réglage d&apos;ouverture du silencieux jusqu&apos;à ce qu&apos;un seul pas fasse passer l&apos;état du silencieux de Fermé à Ouvert. Si le changement demande plus d&apos;un pas, réglez le curseur Réglage d&apos;ouverture du silencieux jusqu&apos;à ce que l&apos;état du silencieux indique Fermé et répétez cette étape.</translation>
     </message>
     <message>
         <source>9. For the closing level, decrease the RF signal power by the value indicated on the form.</source>
@@ -2421,7 +2405,7 @@
     </message>
     <message>
         <source>10. Adjust the Mute Close Adjustment slider until a single increment causes Mute  Status to change from Open to Closed. If this changes over an  increment greater than one, adjust the Mute Closed Adjustment slider until Mute  Status reads Open and repeat this step.</source>
-        <translation>10. Réglez le curseur Réglage de fermeture du silencieux jusqu'à ce qu'un seul pas fasse passer l'état du silencieux d'Ouvert à Fermé. Si le changement demande plus d'un pas, réglez le curseur Réglage de fermeture du silencieux jusqu'à ce que l'état du silencieux indique Ouvert et répétez cette étape.</translation>
+        <translation>10. Réglez le curseur Réglage de fermeture du silencieux jusqu&apos;à ce qu&apos;un seul pas fasse passer l&apos;état du silencieux d&apos;Ouvert à Fermé. Si le changement demande plus d&apos;un pas, réglez le curseur Réglage de fermeture du silencieux jusqu&apos;à ce que l&apos;état du silencieux indique Ouvert et répétez cette étape.</translation>
     </message>
     <message>
         <source>11. Repeat steps 5 to 10 for all Test Deviations indicated on the form.</source>
@@ -2429,7 +2413,7 @@
     </message>
     <message>
         <source>12. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
-        <translation>12. Choisissez OK pour quitter et accepter les données d'étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+        <translation>12. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
     </message>
     <message>
         <source>16 ohms</source>
@@ -2440,16 +2424,12 @@
         <translation>Charge de test</translation>
     </message>
     <message>
-        <source>RF Signal Power</source>
-        <translation>Puissance du signal RF</translation>
-    </message>
-    <message>
         <source>Mute Status</source>
         <translation>État du silencieux</translation>
     </message>
     <message>
         <source>Mute Open Adjustment</source>
-        <translation>Réglage d'ouverture du silencieux</translation>
+        <translation>Réglage d&apos;ouverture du silencieux</translation>
     </message>
     <message>
         <source>Mute Close Adjustment</source>
@@ -2469,7 +2449,7 @@
     </message>
     <message>
         <source>The Closing level is set excessively below the Opening level, Please re-adjust.</source>
-        <translation>Le niveau de fermeture est réglé beaucoup trop bas par rapport au niveau d'ouverture, veuillez le réajuster.</translation>
+        <translation>Le niveau de fermeture est réglé beaucoup trop bas par rapport au niveau d&apos;ouverture, veuillez le réajuster.</translation>
     </message>
     <message>
         <source>Attempting the Autoset squelch. Please wait.....</source>
@@ -2492,36 +2472,32 @@
         <translation>Seuil de volume maximal</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>1. Connect the oscilloscope across the calibration test unit's SINAD output.</source>
-        <translation>1. Connectez l'oscilloscope aux bornes de la sortie SINAD de l'unité de test d'étalonnage.</translation>
+        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
+        <translation>1. Connectez l&apos;oscilloscope aux bornes de la sortie SINAD de l&apos;unité de test d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>2. On the calibration test unit, ensure the external PTT is set to Rx, the audio output switch is set to load. and the dummy load switch is set to  the Test Load specified on the form.</source>
-        <translation>2. Sur l'unité de test d'étalonnage, vérifiez que le PTT externe est sur Rx, que le commutateur de sortie audio est sur charge et que le commutateur de charge fictive est sur la charge de test indiquée sur le formulaire.</translation>
+        <translation>2. Sur l&apos;unité de test d&apos;étalonnage, vérifiez que le PTT externe est sur Rx, que le commutateur de sortie audio est sur charge et que le commutateur de charge fictive est sur la charge de test indiquée sur le formulaire.</translation>
     </message>
     <message>
-        <source>3. Connect the radio's antenna connector to the RF signal output.</source>
-        <translation>3. Connectez le connecteur d'antenne de la radio à la sortie du signal RF.</translation>
+        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
+        <translation>3. Connectez le connecteur d&apos;antenne de la radio à la sortie du signal RF.</translation>
     </message>
     <message>
         <source>4. Set the RF signal to the Test Frequency and Test Deviation indicated on the form at a power of -47 dBm, and modulate a 1 kHz signal.</source>
         <translation>4. Réglez le signal RF sur la fréquence et la déviation de test indiquées sur le formulaire, à une puissance de -47 dBm, modulé par un signal de 1 kHz.</translation>
     </message>
     <message>
-        <source>5. Ensure that the radio's volume control is set to its maximum position.</source>
+        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
         <translation>5. Vérifiez que la commande de volume de la radio est au maximum.</translation>
     </message>
     <message>
         <source>6. Change the Volume Adjustment slider to the Target Amplitude indicated on the form.</source>
-        <translation>6. Réglez le curseur Réglage du volume jusqu'à l'amplitude cible indiquée sur le formulaire.</translation>
+        <translation>6. Réglez le curseur Réglage du volume jusqu&apos;à l&apos;amplitude cible indiquée sur le formulaire.</translation>
     </message>
     <message>
         <source>7. Select OK to exit and accept the calibrated information, or Cancel to exit without saving the calibrated information.</source>
-        <translation>7. Choisissez OK pour quitter et accepter les données d'étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
+        <translation>7. Choisissez OK pour quitter et accepter les données d&apos;étalonnage, ou Annuler pour quitter sans les enregistrer.</translation>
     </message>
     <message>
         <source>Volume Adjustment</source>
@@ -2537,7 +2513,7 @@
     </message>
     <message>
         <source>Setting up Calibration Test  - Please wait.</source>
-        <translation>Préparation du test d'étalonnage  - Veuillez patienter.</translation>
+        <translation>Préparation du test d&apos;étalonnage  - Veuillez patienter.</translation>
     </message>
     <message>
         <source>In Test Mode</source>
@@ -2592,16 +2568,12 @@
         <translation>G-Star</translation>
     </message>
     <message>
-        <source>Advanced</source>
-        <translation>Avancé</translation>
-    </message>
-    <message>
         <source>1. Enter the required signalling deviations.</source>
         <translation>1. Saisissez les excursions de signalisation requises.</translation>
     </message>
     <message>
         <source>2. Select OK to exit and accept the calibrated information, or Cancel to  exit without saving the calibrated information.</source>
-        <translation>2. Sélectionnez OK pour quitter en acceptant les données d'étalonnage, ou Annuler pour quitter sans enregistrer les données d'étalonnage.</translation>
+        <translation>2. Sélectionnez OK pour quitter en acceptant les données d&apos;étalonnage, ou Annuler pour quitter sans enregistrer les données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>Note: This window contains advanced settings. These should only be altered under special circumstances.</source>
@@ -2729,7 +2701,7 @@
     </message>
     <message>
         <source>Reset to Original Settings</source>
-        <translation>Rétablir les réglages d'origine</translation>
+        <translation>Rétablir les réglages d&apos;origine</translation>
     </message>
     <message>
         <source>This action will cause all changes to be lost. Continue?</source>
@@ -2737,14 +2709,14 @@
     </message>
     <message>
         <source>The file %0:s could not be renamed.</source>
-        <translation>Le fichier %0:s n'a pas pu être renommé.</translation>
+        <translation>Le fichier %0:s n&apos;a pas pu être renommé.</translation>
     </message>
     <message>
         <source>The serial port %0:s does not exist.</source>
-        <translation>Le port série %0:s n'existe pas.</translation>
+        <translation>Le port série %0:s n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>Permission denied on the serial port %0:s: add your user to the 'dialout' group.</source>
+        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
         <translation>Accès refusé au port série %0:s : ajoutez votre utilisateur au groupe « dialout ».</translation>
     </message>
     <message>
@@ -2764,28 +2736,24 @@
         <translation>Crête</translation>
     </message>
     <message>
-        <source>Three below the peak</source>
-        <translation>Trois sous la crête</translation>
-    </message>
-    <message>
         <source>The working database %0:s cannot be opened: %1:s</source>
         <translation>La base de données de travail %0:s ne peut pas être ouverte : %1:s</translation>
     </message>
     <message>
         <source>Start again from the database shipped with the program? The calibration fields of the working database are not kept, but its file is.</source>
-        <translation>Repartir de la base de données fournie avec le programme ? Les champs d'étalonnage de la base de travail ne sont pas conservés, mais son fichier l'est.</translation>
+        <translation>Repartir de la base de données fournie avec le programme ? Les champs d&apos;étalonnage de la base de travail ne sont pas conservés, mais son fichier l&apos;est.</translation>
     </message>
     <message>
         <source>The database that could not be opened is kept as %0:s.</source>
-        <translation>La base de données qui n'a pas pu être ouverte est conservée sous %0:s.</translation>
+        <translation>La base de données qui n&apos;a pas pu être ouverte est conservée sous %0:s.</translation>
     </message>
     <message>
         <source>The chart cannot be shown: %0:s</source>
         <translation>Le graphique ne peut pas être affiché : %0:s</translation>
     </message>
     <message>
-        <source>The calibration item's checksum does not match its contents.</source>
-        <translation>La somme de contrôle de l'élément d'étalonnage ne correspond pas à son contenu.</translation>
+        <source>The calibration item&apos;s checksum does not match its contents.</source>
+        <translation>La somme de contrôle de l&apos;élément d&apos;étalonnage ne correspond pas à son contenu.</translation>
     </message>
     <message>
         <source>Load it anyway?</source>
@@ -2797,11 +2765,11 @@
     </message>
     <message>
         <source>%0:s is not a calibration file.</source>
-        <translation>%0:s n'est pas un fichier d'étalonnage.</translation>
+        <translation>%0:s n&apos;est pas un fichier d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>Line %0:s is not a record line.</source>
-        <translation>La ligne %0:s n'est pas une ligne d'enregistrement.</translation>
+        <translation>La ligne %0:s n&apos;est pas une ligne d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Line %0:s announces %1:s bytes; a line holds at most %2:s.</source>
@@ -2809,7 +2777,7 @@
     </message>
     <message>
         <source>Line %0:s does not hold the %1:s bytes it announces.</source>
-        <translation>La ligne %0:s ne contient pas les %1:s octets qu'elle annonce.</translation>
+        <translation>La ligne %0:s ne contient pas les %1:s octets qu&apos;elle annonce.</translation>
     </message>
     <message>
         <source>Line %0:s fails its check byte.</source>
@@ -2821,67 +2789,63 @@
     </message>
     <message>
         <source>Item 0 appears more than once (line %0:s).</source>
-        <translation>L'élément 0 apparaît plus d'une fois (ligne %0:s).</translation>
+        <translation>L&apos;élément 0 apparaît plus d&apos;une fois (ligne %0:s).</translation>
     </message>
     <message>
         <source>The calibration item appears more than once (line %0:s).</source>
-        <translation>L'élément d'étalonnage apparaît plus d'une fois (ligne %0:s).</translation>
+        <translation>L&apos;élément d&apos;étalonnage apparaît plus d&apos;une fois (ligne %0:s).</translation>
     </message>
     <message>
         <source>The calibration item does not follow item 0.</source>
-        <translation>L'élément d'étalonnage ne suit pas l'élément 0.</translation>
+        <translation>L&apos;élément d&apos;étalonnage ne suit pas l&apos;élément 0.</translation>
     </message>
     <message>
         <source>Item 0 is missing.</source>
-        <translation>L'élément 0 est absent.</translation>
+        <translation>L&apos;élément 0 est absent.</translation>
     </message>
     <message>
         <source>The calibration item is missing.</source>
-        <translation>L'élément d'étalonnage est absent.</translation>
+        <translation>L&apos;élément d&apos;étalonnage est absent.</translation>
     </message>
     <message>
         <source>Item 0 holds %0:s bytes instead of 28 or 32.</source>
-        <translation>L'élément 0 contient %0:s octets au lieu de 28 ou 32.</translation>
+        <translation>L&apos;élément 0 contient %0:s octets au lieu de 28 ou 32.</translation>
     </message>
     <message>
         <source>Item 0 names calibration database version %0:s, which has no calibration item.</source>
-        <translation>L'élément 0 indique la version %0:s de la base de données d'étalonnage, qui n'a pas d'élément d'étalonnage.</translation>
+        <translation>L&apos;élément 0 indique la version %0:s de la base de données d&apos;étalonnage, qui n&apos;a pas d&apos;élément d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>The calibration item holds %0:s bytes instead of the %1:s of calibration database version %2:s.</source>
-        <translation>L'élément d'étalonnage contient %0:s octets au lieu des %1:s de la version %2:s de la base de données d'étalonnage.</translation>
+        <translation>L&apos;élément d&apos;étalonnage contient %0:s octets au lieu des %1:s de la version %2:s de la base de données d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>This calibration is for calibration database version %0:s; the radio has version %1:s. The radio has not been programmed.</source>
-        <translation>Cet étalonnage est destiné à la version %0:s de la base de données d'étalonnage ; la radio a la version %1:s. La radio n'a pas été programmée.</translation>
+        <translation>Cet étalonnage est destiné à la version %0:s de la base de données d&apos;étalonnage ; la radio a la version %1:s. La radio n&apos;a pas été programmée.</translation>
     </message>
     <message>
         <source>This calibration is for a band %0:s radio (%1:s); the radio is band %2:s (%3:s). The radio has not been programmed.</source>
-        <translation>Cet étalonnage est destiné à une radio de la bande %0:s (%1:s) ; la radio est de la bande %2:s (%3:s). La radio n'a pas été programmée.</translation>
+        <translation>Cet étalonnage est destiné à une radio de la bande %0:s (%1:s) ; la radio est de la bande %2:s (%3:s). La radio n&apos;a pas été programmée.</translation>
     </message>
     <message>
-        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio's calibration?</source>
-        <translation>Cet étalonnage a été fait pour la radio %0:s ; la radio sur le port est la %1:s. La programmer avec l'étalonnage de l'autre radio ?</translation>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
+        <translation>Cet étalonnage a été fait pour la radio %0:s ; la radio sur le port est la %1:s. La programmer avec l&apos;étalonnage de l&apos;autre radio ?</translation>
     </message>
     <message>
         <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. The radio has not been programmed.</source>
-        <translation>Cet étalonnage a été fait pour la radio %0:s ; la radio sur le port est la %1:s. La radio n'a pas été programmée.</translation>
+        <translation>Cet étalonnage a été fait pour la radio %0:s ; la radio sur le port est la %1:s. La radio n&apos;a pas été programmée.</translation>
     </message>
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before was not saved. Program it again with its own calibration.</source>
-        <translation>La programmation de la radio %0:s (commencée le %1:s) n'est pas allée à son terme : la radio contient peut-être une partie d'un étalonnage. Son étalonnage précédent n'a pas été enregistré. Programmez-la de nouveau avec son propre étalonnage.</translation>
+        <translation>La programmation de la radio %0:s (commencée le %1:s) n&apos;est pas allée à son terme : la radio contient peut-être une partie d&apos;un étalonnage. Son étalonnage précédent n&apos;a pas été enregistré. Programmez-la de nouveau avec son propre étalonnage.</translation>
     </message>
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back, open that file, then Radio &gt; Program.</source>
-        <translation>La programmation de la radio %0:s (commencée le %1:s) n'est pas allée à son terme : la radio contient peut-être une partie d'un étalonnage. Son étalonnage précédent est enregistré dans %2:s. Pour le rétablir, ouvrez ce fichier, puis Radio &gt; Programmer.</translation>
+        <translation>La programmation de la radio %0:s (commencée le %1:s) n&apos;est pas allée à son terme : la radio contient peut-être une partie d&apos;un étalonnage. Son étalonnage précédent est enregistré dans %2:s. Pour le rétablir, ouvrez ce fichier, puis Radio &gt; Programmer.</translation>
     </message>
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
-        <translation>La programmation de la radio %0:s (commencée le %1:s) n'est pas allée à son terme : la radio contient peut-être une partie d'un étalonnage. Son étalonnage précédent est enregistré dans %2:s. Pour le rétablir : kovcal program --port %3:s %2:s</translation>
-    </message>
-<message>
-        <source>The Calibration Item is corrupt. Length </source>
-        <translation>L'élément d'étalonnage est corrompu. Longueur </translation>
+        <translation>La programmation de la radio %0:s (commencée le %1:s) n&apos;est pas allée à son terme : la radio contient peut-être une partie d&apos;un étalonnage. Son étalonnage précédent est enregistré dans %2:s. Pour le rétablir : kovcal program --port %3:s %2:s</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -2912,7 +2876,7 @@
         <translation>La base de données de travail %0:s est laissée telle quelle.</translation>
     </message>
     <message>
-        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program's own key.</source>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program&apos;s own key.</source>
         <translation>La clé de base de données définie par %0:s (groupe [%1:s] de %2:s) est erronée : la base de données d’étalonnage fournie avec le programme ne s’ouvre pas avec elle. Corrigez ce réglage, ou supprimez-le pour utiliser la clé propre au programme.</translation>
     </message>
     <message>
@@ -2931,7 +2895,7 @@
         <source>the tables %0:s are missing</source>
         <translation>les tables %0:s manquent</translation>
     </message>
-<message>
+    <message>
         <source>Decrease RF Signal Power By</source>
         <translation>Baisser la puissance du signal RF de</translation>
     </message>
@@ -2939,33 +2903,33 @@
         <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
         <translation>Le réglage automatique du silencieux a trouvé le seuil %0:s, hors des limites de %1:s à %2:s pour cette excursion de test. Le seuil reste à %3:s ; vérifiez la puissance du signal RF et réessayez.</translation>
     </message>
-<message>
+    <message>
         <source>The calibration file %0:s does not exist.</source>
-        <translation>Le fichier d'étalonnage %0:s n'existe pas.</translation>
+        <translation>Le fichier d&apos;étalonnage %0:s n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%0:s is a folder, not a calibration file.</source>
-        <translation>%0:s est un dossier, pas un fichier d'étalonnage.</translation>
+        <translation>%0:s est un dossier, pas un fichier d&apos;étalonnage.</translation>
     </message>
     <message>
         <source>The calibration file %0:s cannot be read: %1:s</source>
-        <translation>Le fichier d'étalonnage %0:s ne peut pas être lu : %1:s</translation>
+        <translation>Le fichier d&apos;étalonnage %0:s ne peut pas être lu : %1:s</translation>
     </message>
     <message>
         <source>The program starts on the default calibration.</source>
-        <translation>Le programme démarre avec l'étalonnage par défaut.</translation>
+        <translation>Le programme démarre avec l&apos;étalonnage par défaut.</translation>
     </message>
-<message>
+    <message>
         <source>Reading a radio will erase existing data in this application. Continue?</source>
-        <translation>La lecture d'une radio effacera les données existantes de cette application. Continuer ?</translation>
+        <translation>La lecture d&apos;une radio effacera les données existantes de cette application. Continuer ?</translation>
     </message>
     <message>
         <source>Programming a radio will erase existing data in the radio. Continue?</source>
-        <translation>La programmation d'une radio effacera les données existantes de la radio. Continuer ?</translation>
+        <translation>La programmation d&apos;une radio effacera les données existantes de la radio. Continuer ?</translation>
     </message>
     <message>
-        <source>Changing the application's language will cause the default data to be loaded. Continue?</source>
-        <translation>Le changement de langue de l'application entraînera le chargement des données par défaut. Continuer ?</translation>
+        <source>Changing the application&apos;s language will cause the default data to be loaded. Continue?</source>
+        <translation>Le changement de langue de l&apos;application entraînera le chargement des données par défaut. Continuer ?</translation>
     </message>
     <message>
         <source>Note: %0:s dBm is a standard RSSI level; your locality may require a different level.</source>
@@ -2973,14 +2937,14 @@
     </message>
     <message>
         <source>Stop Calibrate All</source>
-        <translation>Arrêter l'étalonnage complet</translation>
+        <translation>Arrêter l&apos;étalonnage complet</translation>
     </message>
     <message>
-        <source>the radio's calibration database version %0:s has no room for it</source>
-        <translation>la version %0:s de la base d'étalonnage de la radio ne le prévoit pas</translation>
+        <source>the radio&apos;s calibration database version %0:s has no room for it</source>
+        <translation>la version %0:s de la base d&apos;étalonnage de la radio ne le prévoit pas</translation>
     </message>
     <message>
-        <source>the radio's band %0:s does not support it</source>
+        <source>the radio&apos;s band %0:s does not support it</source>
         <translation>la bande %0:s de la radio ne le permet pas</translation>
     </message>
     <message>
@@ -2989,7 +2953,7 @@
     </message>
     <message>
         <source>Calibrate All stopped: the radio was not read, so nothing was calibrated.</source>
-        <translation>Étalonnage complet arrêté : la radio n'a pas été lue, rien n'a donc été étalonné.</translation>
+        <translation>Étalonnage complet arrêté : la radio n&apos;a pas été lue, rien n&apos;a donc été étalonné.</translation>
     </message>
     <message>
         <source>Calibrate All was stopped: %0:s of %1:s procedures calibrated.</source>
@@ -3001,15 +2965,15 @@
     </message>
     <message>
         <source>Calibrate All calibrated nothing: every procedure was cancelled.</source>
-        <translation>L'étalonnage complet n'a rien étalonné : chaque procédure a été annulée.</translation>
+        <translation>L&apos;étalonnage complet n&apos;a rien étalonné : chaque procédure a été annulée.</translation>
     </message>
     <message>
         <source>Calibrate All calibrated nothing.</source>
-        <translation>L'étalonnage complet n'a rien étalonné.</translation>
+        <translation>L&apos;étalonnage complet n&apos;a rien étalonné.</translation>
     </message>
     <message>
         <source>Calibrate All is finished: %0:s of %1:s procedures calibrated.</source>
-        <translation>L'étalonnage complet est terminé : %0:s procédures étalonnées sur %1:s.</translation>
+        <translation>L&apos;étalonnage complet est terminé : %0:s procédures étalonnées sur %1:s.</translation>
     </message>
     <message>
         <source>%0:s: calibrated</source>
@@ -3053,19 +3017,83 @@
     </message>
     <message>
         <source>%0:s is not a web address (http or https) and is not opened. Correct it in Preferences.</source>
-        <translation>%0:s n'est pas une adresse web (http ou https) et n'est pas ouverte. Corrigez-la dans les Préférences.</translation>
+        <translation>%0:s n&apos;est pas une adresse web (http ou https) et n&apos;est pas ouverte. Corrigez-la dans les Préférences.</translation>
     </message>
     <message>
         <source>The file %0:s is no longer there. It has been taken off the list of recent files.</source>
-        <translation>Le fichier %0:s n'existe plus. Il a été retiré de la liste des fichiers récents.</translation>
+        <translation>Le fichier %0:s n&apos;existe plus. Il a été retiré de la liste des fichiers récents.</translation>
     </message>
     <message>
         <source>Calibrate All stops when this procedure window closes.</source>
-        <translation>L'étalonnage complet s'arrêtera à la fermeture de cette fenêtre de procédure.</translation>
+        <translation>L&apos;étalonnage complet s&apos;arrêtera à la fermeture de cette fenêtre de procédure.</translation>
     </message>
     <message>
         <source>Peak - 3</source>
         <translation>Crête - 3</translation>
+    </message>
+    <message>
+        <source>Enter the parameter of command %0:s.</source>
+        <translation>Saisissez le paramètre de la commande %0:s.</translation>
+    </message>
+    <message>
+        <source>The radio refused the test command %0:s: %1:s</source>
+        <translation>La radio a refusé la commande de test %0:s : %1:s</translation>
+    </message>
+    <message>
+        <source>The values in red lie outside the range this window accepts. Type a value in range before you select OK.</source>
+        <translation>Les valeurs en rouge sont hors de la plage acceptée par cette fenêtre. Saisissez une valeur dans la plage avant de sélectionner OK.</translation>
+    </message>
+    <message>
+        <source>%0:s % gives the DSP level %1:s, which does not fit the radio (0 to 65535). Check the conversion table.</source>
+        <translation>%0:s % donne le niveau DSP %1:s, que la radio ne peut pas contenir (0 à 65535). Vérifiez la table de conversion.</translation>
+    </message>
+    <message>
+        <source>The calibration loaded is not that of the radio on the port (serial number %0:s, %1:s). Read this radio first, so that the results go into its own calibration?</source>
+        <translation>La calibration chargée n’est pas celle de la radio sur le port (numéro de série %0:s, %1:s). Lire d’abord cette radio, pour que les résultats aillent dans sa propre calibration ?</translation>
+    </message>
+    <message>
+        <source>The results could not be stored.</source>
+        <translation>Les résultats n’ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The radio may still be transmitting.</source>
+        <translation>La radio est peut-être encore en émission.</translation>
+    </message>
+    <message>
+        <source>%0:s holds no value: the slider starts at %1:s.</source>
+        <translation>%0:s n’a pas de valeur : le curseur commence à %1:s.</translation>
+    </message>
+    <message>
+        <source>The stored %0:s of %1:s lies outside the slider&apos;s range (%2:s to %3:s): %4:s is shown and used.</source>
+        <translation>La valeur enregistrée de %0:s, %1:s, est hors de la plage du curseur (%2:s à %3:s) : %4:s est affiché et utilisé.</translation>
+    </message>
+    <message>
+        <source>OK stores the results only when every step is done. Still to do: %0:s.</source>
+        <translation>OK n’enregistre les résultats que lorsque toutes les étapes sont faites. Reste à faire : %0:s.</translation>
+    </message>
+    <message>
+        <source>The deviation measured at %0:s MHz gives a balance of %1:s, which the radio cannot hold (0 to 255). Check the reading.</source>
+        <translation>La déviation mesurée à %0:s MHz donne un équilibrage de %1:s, que la radio ne peut pas contenir (0 à 255). Vérifiez la mesure.</translation>
+    </message>
+    <message>
+        <source>The PA bias is 0, so the current has not risen. Raise the PA Bias Adjustment slider until the current has risen by %0:s, then select OK.</source>
+        <translation>La polarisation du PA est à 0 : le courant n’a pas augmenté. Montez le curseur de réglage de la polarisation du PA jusqu’à ce que le courant ait augmenté de %0:s, puis sélectionnez OK.</translation>
+    </message>
+    <message>
+        <source>no power (setting 0)</source>
+        <translation>aucune puissance (réglage 0)</translation>
+    </message>
+    <message>
+        <source>%0:s, setting %1:s</source>
+        <translation>%0:s, réglage %1:s</translation>
+    </message>
+    <message>
+        <source>The Frequency Offset Adjustment of %0:s gives an offset of %1:s, which the radio cannot hold (0 to 255). Pull the carrier up from the TCXO coarse setting %2:s to the target frequency.</source>
+        <translation>Le réglage de décalage de fréquence %0:s donne un décalage de %1:s, que la radio ne peut pas contenir (0 à 255). Montez la porteuse depuis le réglage grossier du TCXO %2:s jusqu’à la fréquence cible.</translation>
+    </message>
+    <message>
+        <source>The stored volume of %0:s lies outside this radio&apos;s volume pot (0 to %1:s): %2:s is shown and used.</source>
+        <translation>Le volume enregistré de %0:s est hors de la plage du potentiomètre de volume de cette radio (0 à %1:s) : %2:s est affiché et utilisé.</translation>
     </message>
 </context>
 </TS>

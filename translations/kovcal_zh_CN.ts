@@ -24,8 +24,8 @@
         <translation>所选通信端口在此电脑上不存在，请选择其他端口。</translation>
     </message>
     <message>
-        <source>You do not have permission to use communication port %0:s. Add your user to the 'dialout' group (sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation>您无权使用通信端口 %0:s。请将您的用户添加到 'dialout' 组 (sudo usermod -aG dialout $USER)，然后注销并重新登录。</translation>
+        <source>You do not have permission to use communication port %0:s. Add your user to the &apos;dialout&apos; group (sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>您无权使用通信端口 %0:s。请将您的用户添加到 &apos;dialout&apos; 组 (sudo usermod -aG dialout $USER)，然后注销并重新登录。</translation>
     </message>
     <message>
         <source>Communication port : %0:s is not responding.</source>
@@ -52,8 +52,8 @@
         <translation>硬件版本无效。将被设置为 0000</translation>
     </message>
     <message>
-        <source>Note: To calibrate an 'A 66-88 MHz' band radio you must use the KOVA-SV-A07 calibration lead.</source>
-        <translation>注意：校准 'A 66-88 MHz' 频段的电台时，必须使用 KOVA-SV-A07 校准线缆。</translation>
+        <source>Note: To calibrate an &apos;A 66-88 MHz&apos; band radio you must use the KOVA-SV-A07 calibration lead.</source>
+        <translation>注意：校准 &apos;A 66-88 MHz&apos; 频段的电台时，必须使用 KOVA-SV-A07 校准线缆。</translation>
     </message>
     <message>
         <source>Simulated radio</source>
@@ -720,7 +720,7 @@
         <translation>请联系您的 Mervan 授权经销商获取更新。</translation>
     </message>
     <message>
-        <source>Radio Model is invalid, will be set to '%0:s'.</source>
+        <source>Radio Model is invalid, will be set to &apos;%0:s&apos;.</source>
         <translation>电台型号无效，将设置为“%0:s”。</translation>
     </message>
     <message>
@@ -788,7 +788,7 @@
         <translation>无法识别零号记录</translation>
     </message>
     <message>
-        <source>The band type is invalid, it will be set to 'H'.</source>
+        <source>The band type is invalid, it will be set to &apos;H&apos;.</source>
         <translation>频段类型无效，将设置为“H”。</translation>
     </message>
     <message>
@@ -796,7 +796,7 @@
         <translation>电台编程前保存的校准数据</translation>
     </message>
     <message>
-        <source>Saving the radio's calibration...</source>
+        <source>Saving the radio&apos;s calibration...</source>
         <translation>正在保存电台的校准数据...</translation>
     </message>
     <message>
@@ -820,16 +820,8 @@
         <translation>已成功读取电台</translation>
     </message>
     <message>
-        <source>Reading a radio will erase existing data in this appplication. Continue?</source>
-        <translation>读取电台将清除本应用程序中的现有数据。是否继续？</translation>
-    </message>
-    <message>
         <source>Error in calibration data</source>
         <translation>校准数据有误</translation>
-    </message>
-    <message>
-        <source>Programing a radio will erase existing data in the radio. Continue?</source>
-        <translation>对电台编程将清除电台中的现有数据。是否继续？</translation>
     </message>
     <message>
         <source>Programming Items...</source>
@@ -920,11 +912,11 @@
         <translation>前端调谐</translation>
     </message>
     <message>
-        <source>1. Ensure the calibration test unit's external PTT is set to Rx.</source>
+        <source>1. Ensure the calibration test unit&apos;s external PTT is set to Rx.</source>
         <translation>1. 确保校准测试单元的外部 PTT 设置为 Rx。</translation>
     </message>
     <message>
-        <source>2. Connect the radio's antenna connector to the RF signal output.</source>
+        <source>2. Connect the radio&apos;s antenna connector to the RF signal output.</source>
         <translation>2. 将电台的天线接口连接到 RF 信号输出端。</translation>
     </message>
     <message>
@@ -1636,10 +1628,6 @@
         <translation>选择应用程序语言</translation>
     </message>
     <message>
-        <source>Changing the applications language will cause the default data to be loaded. Continue?</source>
-        <translation>更改应用程序语言将加载默认数据。是否继续？</translation>
-    </message>
-    <message>
         <source>Print Options</source>
         <translation>打印选项</translation>
     </message>
@@ -1872,7 +1860,7 @@
         <translation>V</translation>
     </message>
     <message>
-        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio's receive frequency; the audio generator's tone also modulates it.</source>
+        <source>Simulated instruments around the simulated radio. The signal generator is tuned to the radio&apos;s receive frequency; the audio generator&apos;s tone also modulates it.</source>
         <translation>模拟电台周围的模拟仪器。信号发生器调谐到电台的接收频率；音频发生器的音调也对其进行调制。</translation>
     </message>
     <message>
@@ -1908,19 +1896,19 @@
         <translation>编程未完成：电台中可能只有部分新校准数据。请重新编程。电台原有的校准数据已保存在 %0:s。</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved to %0:s: %1:s</source>
+        <source>The radio&apos;s calibration could not be saved to %0:s: %1:s</source>
         <translation>无法将电台的校准数据保存到 %0:s：%1:s</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved before programming; programming goes on without a backup.</source>
+        <source>The radio&apos;s calibration could not be saved before programming; programming goes on without a backup.</source>
         <translation>编程前无法保存电台的校准数据；将在没有备份的情况下继续编程。</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved before programming. Program the radio without a backup?</source>
+        <source>The radio&apos;s calibration could not be saved before programming. Program the radio without a backup?</source>
         <translation>编程前无法保存电台的校准数据。是否在没有备份的情况下对电台编程？</translation>
     </message>
     <message>
-        <source>The radio's calibration could not be saved, so the radio has not been programmed.</source>
+        <source>The radio&apos;s calibration could not be saved, so the radio has not been programmed.</source>
         <translation>无法保存电台的校准数据，因此未对电台编程。</translation>
     </message>
     <message>
@@ -1944,7 +1932,7 @@
         <translation>1. 将数字电流表串联在电台的电源回路中。</translation>
     </message>
     <message>
-        <source>2. Connect the radio's antenna connector to a 50 ohm load/input.</source>
+        <source>2. Connect the radio&apos;s antenna connector to a 50 ohm load/input.</source>
         <translation>2. 将电台的天线接口连接到 50 欧姆负载/输入端。</translation>
     </message>
     <message>
@@ -1972,11 +1960,11 @@
         <translation>电流增量</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector directly to the RF power measuring  input.</source>
+        <source>1. Connect the radio&apos;s antenna connector directly to the RF power measuring  input.</source>
         <translation>1. 将电台的天线接口直接连接到射频功率测量  输入端。</translation>
     </message>
     <message>
-        <source>2. Set the calibration test unit's audio input switch to Off.</source>
+        <source>2. Set the calibration test unit&apos;s audio input switch to Off.</source>
         <translation>2. 将校准测试单元的音频输入开关设为 Off。</translation>
     </message>
     <message>
@@ -2032,7 +2020,7 @@
         <translation>瓦</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency.</source>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency.</source>
         <translation>1. 将电台的天线接口连接到能测量频率的测试设备的大功率端口。</translation>
     </message>
     <message>
@@ -2080,11 +2068,11 @@
         <translation>频率偏移调整</translation>
     </message>
     <message>
-        <source>The radio's firmware does not support this test (Incorrect calibration database version).</source>
+        <source>The radio&apos;s firmware does not support this test (Incorrect calibration database version).</source>
         <translation>电台固件不支持此测试（校准数据库版本不正确）。</translation>
     </message>
     <message>
-        <source>The radio's hardware does not support this test (Incorrect radio band type).</source>
+        <source>The radio&apos;s hardware does not support this test (Incorrect radio band type).</source>
         <translation>电台硬件不支持此测试（电台频段类型不正确）。</translation>
     </message>
     <message>
@@ -2176,11 +2164,11 @@
         <translation>文本文件</translation>
     </message>
     <message>
-        <source>This command stops the radio's processor clock: the radio no longer answers and must be switched off and on again.</source>
+        <source>This command stops the radio&apos;s processor clock: the radio no longer answers and must be switched off and on again.</source>
         <translation>此命令会停止电台的处理器时钟：电台将不再应答，必须关机后重新开机。</translation>
     </message>
     <message>
-        <source>This command erases the last error recorded in the radio's error log; it cannot be read afterwards.</source>
+        <source>This command erases the last error recorded in the radio&apos;s error log; it cannot be read afterwards.</source>
         <translation>此命令会清除电台错误日志中记录的最后一个错误；之后将无法再读取。</translation>
     </message>
     <message>
@@ -2232,7 +2220,7 @@
         <translation>尚未收到电台的电池读数。请等待“数字电压读数”显示数值后再选择“确定”。</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio&apos;s antenna connector to a high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. 将电台的天线接口连接到可测量调频的测试装置的一个大功率端口。</translation>
     </message>
     <message>
@@ -2240,7 +2228,7 @@
         <translation>2. 将音频滤波设置为高通 &lt;50 Hz、低通 &gt;=15 kHz。关闭去加重，并将中频滤波设置为 &gt;50 kHz。</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mic Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mic Audio.</source>
         <translation>3. 将音频信号输出连接到校准测试单元的 Tx Audio 输入端，并将音频输入开关设置为 Mic Audio。</translation>
     </message>
     <message>
@@ -2284,7 +2272,7 @@
         <translation>停止(&amp;S)</translation>
     </message>
     <message>
-        <source>1. Connect the radio's antenna connector high power port of a test set up that can measure frequency modulation.</source>
+        <source>1. Connect the radio&apos;s antenna connector high power port of a test set up that can measure frequency modulation.</source>
         <translation>1. 将电台的天线接口连接到可测量调频的测试装置的大功率端口。</translation>
     </message>
     <message>
@@ -2292,7 +2280,7 @@
         <translation>2. 将音频滤波设置为高通 &lt;20 Hz、低通 &gt;15 kHz。关闭去加重，并将中频滤波设置为 &gt;50 kHz。</translation>
     </message>
     <message>
-        <source>3. Connect the audio signal output to the calibration test unit's Tx Audio  input and set the audio input switch to Mod Audio.</source>
+        <source>3. Connect the audio signal output to the calibration test unit&apos;s Tx Audio  input and set the audio input switch to Mod Audio.</source>
         <translation>3. 将音频信号输出连接到校准测试单元的 Tx Audio 输入端，并将音频输入开关设置为 Mod Audio。</translation>
     </message>
     <message>
@@ -2334,10 +2322,6 @@
     <message>
         <source>RSSI Thresholds</source>
         <translation>RSSI 阈值</translation>
-    </message>
-    <message>
-        <source>Note: %0:s dBm is a standard RSSI levels; your locality may require a different level.</source>
-        <translation>注意：%0:s dBm 是标准 RSSI 电平；您所在地区可能要求不同的电平。</translation>
     </message>
     <message>
         <source>1. Ensure the external PTT on the calibration test unit is set to Rx.</source>
@@ -2384,15 +2368,15 @@
         <translation>校准 L2</translation>
     </message>
     <message>
-        <source>2. Connect the SINAD metering input to the calibration test unit's SINAD  output.</source>
+        <source>2. Connect the SINAD metering input to the calibration test unit&apos;s SINAD  output.</source>
         <translation>2. 将 SINAD 测量输入端连接到校准测试单元的 SINAD 输出端。</translation>
     </message>
     <message>
-        <source>3. Set the calibration test unit's dummy load switch to Load.</source>
+        <source>3. Set the calibration test unit&apos;s dummy load switch to Load.</source>
         <translation>3. 将校准测试单元的假负载开关设置为 Load。</translation>
     </message>
     <message>
-        <source>4. Connect the radio's antenna connector to the RF signal output.</source>
+        <source>4. Connect the radio&apos;s antenna connector to the RF signal output.</source>
         <translation>4. 将电台的天线接口连接到射频信号输出端。</translation>
     </message>
     <message>
@@ -2408,7 +2392,7 @@
         <translation>7. 对于打开电平，调节信号功率使 SINAD 读数为 12 dB。</translation>
     </message>
     <message>
-        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate 'AutoAdjust' button; however, you must still adjust the signal power for the appropriate SINAD.</source>
+        <source>Note: Steps 8 and 10 can automatically be carried out by pressing the appropriate &apos;AutoAdjust&apos; button; however, you must still adjust the signal power for the appropriate SINAD.</source>
         <translation>注意：按相应的“自动调节”按钮可自动完成步骤 8 和 10；但仍须调节信号功率以得到相应的 SINAD。</translation>
     </message>
     <message>
@@ -2438,10 +2422,6 @@
     <message>
         <source>Test Load</source>
         <translation>测试负载</translation>
-    </message>
-    <message>
-        <source>RF Signal Power</source>
-        <translation>射频信号功率</translation>
     </message>
     <message>
         <source>Mute Status</source>
@@ -2492,11 +2472,7 @@
         <translation>最大音量阈值</translation>
     </message>
     <message>
-        <source>Volume</source>
-        <translation>音量</translation>
-    </message>
-    <message>
-        <source>1. Connect the oscilloscope across the calibration test unit's SINAD output.</source>
+        <source>1. Connect the oscilloscope across the calibration test unit&apos;s SINAD output.</source>
         <translation>1. 将示波器连接到校准测试单元的 SINAD 输出端。</translation>
     </message>
     <message>
@@ -2504,7 +2480,7 @@
         <translation>2. 在校准测试单元上，确认外部 PTT 设置为 Rx，音频输出开关设置为负载，假负载开关设置为窗体上指定的测试负载。</translation>
     </message>
     <message>
-        <source>3. Connect the radio's antenna connector to the RF signal output.</source>
+        <source>3. Connect the radio&apos;s antenna connector to the RF signal output.</source>
         <translation>3. 将电台的天线接口连接到射频信号输出端。</translation>
     </message>
     <message>
@@ -2512,7 +2488,7 @@
         <translation>4. 将射频信号设置为窗体上指示的测试频率和测试频偏，功率为 -47 dBm，并以 1 kHz 信号调制。</translation>
     </message>
     <message>
-        <source>5. Ensure that the radio's volume control is set to its maximum position.</source>
+        <source>5. Ensure that the radio&apos;s volume control is set to its maximum position.</source>
         <translation>5. 确认电台的音量旋钮处于最大位置。</translation>
     </message>
     <message>
@@ -2590,10 +2566,6 @@
     <message>
         <source>G-Star</source>
         <translation>G-Star</translation>
-    </message>
-    <message>
-        <source>Advanced</source>
-        <translation>高级</translation>
     </message>
     <message>
         <source>1. Enter the required signalling deviations.</source>
@@ -2744,8 +2716,8 @@
         <translation>串口 %0:s 不存在。</translation>
     </message>
     <message>
-        <source>Permission denied on the serial port %0:s: add your user to the 'dialout' group.</source>
-        <translation>无权访问串口 %0:s：请将您的用户加入 'dialout' 组。</translation>
+        <source>Permission denied on the serial port %0:s: add your user to the &apos;dialout&apos; group.</source>
+        <translation>无权访问串口 %0:s：请将您的用户加入 &apos;dialout&apos; 组。</translation>
     </message>
     <message>
         <source>The serial port %0:s is in use by another program.</source>
@@ -2764,10 +2736,6 @@
         <translation>峰值</translation>
     </message>
     <message>
-        <source>Three below the peak</source>
-        <translation>峰值以下三步</translation>
-    </message>
-    <message>
         <source>The working database %0:s cannot be opened: %1:s</source>
         <translation>无法打开工作数据库 %0:s：%1:s</translation>
     </message>
@@ -2784,7 +2752,7 @@
         <translation>无法显示图表：%0:s</translation>
     </message>
     <message>
-        <source>The calibration item's checksum does not match its contents.</source>
+        <source>The calibration item&apos;s checksum does not match its contents.</source>
         <translation>校准数据项的校验和与其内容不符。</translation>
     </message>
     <message>
@@ -2860,7 +2828,7 @@
         <translation>此校准数据适用于 %0:s 频段的电台（%1:s）；该电台为 %2:s 频段（%3:s）。未对电台编程。</translation>
     </message>
     <message>
-        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio's calibration?</source>
+        <source>This calibration was made for the radio %0:s; the radio on the port is %1:s. Program it with the other radio&apos;s calibration?</source>
         <translation>此校准数据是为电台 %0:s 制作的；端口上的电台是 %1:s。是否用另一台电台的校准数据对其编程？</translation>
     </message>
     <message>
@@ -2878,10 +2846,6 @@
     <message>
         <source>Programming the radio %0:s (started %1:s) did not finish: the radio may hold part of a calibration. Its calibration from before is saved in %2:s. To put it back: kovcal program --port %3:s %2:s</source>
         <translation>电台 %0:s 的编程（开始于 %1:s）未完成：电台中可能只有部分校准数据。其原先的校准数据保存在 %2:s 中。要恢复：kovcal program --port %3:s %2:s</translation>
-    </message>
-<message>
-        <source>The Calibration Item is corrupt. Length </source>
-        <translation>校准数据项已损坏。长度 </translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -2912,7 +2876,7 @@
         <translation>工作数据库 %0:s 保持原样，未作改动。</translation>
     </message>
     <message>
-        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program's own key.</source>
+        <source>The database key set as %0:s (group [%1:s] of %2:s) is wrong: the calibration database shipped with the program does not open with it. Correct the setting, or remove it to use the program&apos;s own key.</source>
         <translation>%0:s 设置的数据库密钥（%2:s 中的 [%1:s] 组）有误：程序自带的校准数据库无法用它打开。请更正该设置，或将其删除以使用程序自身的密钥。</translation>
     </message>
     <message>
@@ -2931,7 +2895,7 @@
         <source>the tables %0:s are missing</source>
         <translation>缺少表 %0:s</translation>
     </message>
-<message>
+    <message>
         <source>Decrease RF Signal Power By</source>
         <translation>射频信号功率降低</translation>
     </message>
@@ -2939,7 +2903,7 @@
         <source>Autoset squelch found the threshold %0:s, outside the limits of %1:s to %2:s for this test deviation. The threshold stays at %3:s; check the RF signal power and try again.</source>
         <translation>自动设置静噪找到的门限为 %0:s，超出此测试频偏的限值 %1:s 至 %2:s。门限保持为 %3:s；请检查射频信号功率后重试。</translation>
     </message>
-<message>
+    <message>
         <source>The calibration file %0:s does not exist.</source>
         <translation>校准文件 %0:s 不存在。</translation>
     </message>
@@ -2955,7 +2919,7 @@
         <source>The program starts on the default calibration.</source>
         <translation>程序将以默认校准启动。</translation>
     </message>
-<message>
+    <message>
         <source>Reading a radio will erase existing data in this application. Continue?</source>
         <translation>读取电台将清除本应用程序中的现有数据。是否继续？</translation>
     </message>
@@ -2964,7 +2928,7 @@
         <translation>对电台编程将清除电台中的现有数据。是否继续？</translation>
     </message>
     <message>
-        <source>Changing the application's language will cause the default data to be loaded. Continue?</source>
+        <source>Changing the application&apos;s language will cause the default data to be loaded. Continue?</source>
         <translation>更改应用程序语言将加载默认数据。是否继续？</translation>
     </message>
     <message>
@@ -2976,11 +2940,11 @@
         <translation>停止全部校准</translation>
     </message>
     <message>
-        <source>the radio's calibration database version %0:s has no room for it</source>
+        <source>the radio&apos;s calibration database version %0:s has no room for it</source>
         <translation>电台的校准数据库版本 %0:s 不支持此项</translation>
     </message>
     <message>
-        <source>the radio's band %0:s does not support it</source>
+        <source>the radio&apos;s band %0:s does not support it</source>
         <translation>电台的频段 %0:s 不支持此项</translation>
     </message>
     <message>
@@ -3066,6 +3030,70 @@
     <message>
         <source>Peak - 3</source>
         <translation>峰值 - 3</translation>
+    </message>
+    <message>
+        <source>Enter the parameter of command %0:s.</source>
+        <translation>请输入命令 %0:s 的参数。</translation>
+    </message>
+    <message>
+        <source>The radio refused the test command %0:s: %1:s</source>
+        <translation>电台拒绝了测试命令 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>The values in red lie outside the range this window accepts. Type a value in range before you select OK.</source>
+        <translation>红色的值超出了本窗口接受的范围。请先输入范围内的值，再选择“确定”。</translation>
+    </message>
+    <message>
+        <source>%0:s % gives the DSP level %1:s, which does not fit the radio (0 to 65535). Check the conversion table.</source>
+        <translation>%0:s % 得到的 DSP 电平为 %1:s，超出电台可容纳的范围（0 至 65535）。请检查换算表。</translation>
+    </message>
+    <message>
+        <source>The calibration loaded is not that of the radio on the port (serial number %0:s, %1:s). Read this radio first, so that the results go into its own calibration?</source>
+        <translation>已载入的校准数据不属于端口上的电台（序列号 %0:s，%1:s）。是否先读取该电台，使结果存入它自己的校准数据？</translation>
+    </message>
+    <message>
+        <source>The results could not be stored.</source>
+        <translation>无法保存结果。</translation>
+    </message>
+    <message>
+        <source>The radio may still be transmitting.</source>
+        <translation>电台可能仍在发射。</translation>
+    </message>
+    <message>
+        <source>%0:s holds no value: the slider starts at %1:s.</source>
+        <translation>%0:s 没有值：滑块从 %1:s 开始。</translation>
+    </message>
+    <message>
+        <source>The stored %0:s of %1:s lies outside the slider&apos;s range (%2:s to %3:s): %4:s is shown and used.</source>
+        <translation>已存储的 %0:s 值 %1:s 超出滑块范围（%2:s 至 %3:s）：显示并使用 %4:s。</translation>
+    </message>
+    <message>
+        <source>OK stores the results only when every step is done. Still to do: %0:s.</source>
+        <translation>只有完成所有步骤后，“确定”才会保存结果。尚未完成：%0:s。</translation>
+    </message>
+    <message>
+        <source>The deviation measured at %0:s MHz gives a balance of %1:s, which the radio cannot hold (0 to 255). Check the reading.</source>
+        <translation>在 %0:s MHz 测得的频偏得到的平衡值为 %1:s，超出电台可容纳的范围（0 至 255）。请检查读数。</translation>
+    </message>
+    <message>
+        <source>The PA bias is 0, so the current has not risen. Raise the PA Bias Adjustment slider until the current has risen by %0:s, then select OK.</source>
+        <translation>PA 偏置为 0，电流没有上升。请调高 PA 偏置调整滑块，直到电流上升 %0:s，然后选择“确定”。</translation>
+    </message>
+    <message>
+        <source>no power (setting 0)</source>
+        <translation>无功率（设定值 0）</translation>
+    </message>
+    <message>
+        <source>%0:s, setting %1:s</source>
+        <translation>%0:s，设定值 %1:s</translation>
+    </message>
+    <message>
+        <source>The Frequency Offset Adjustment of %0:s gives an offset of %1:s, which the radio cannot hold (0 to 255). Pull the carrier up from the TCXO coarse setting %2:s to the target frequency.</source>
+        <translation>频率偏移调整值 %0:s 得到的偏移为 %1:s，超出电台可容纳的范围（0 至 255）。请从 TCXO 粗调设定值 %2:s 起将载波向上调到目标频率。</translation>
+    </message>
+    <message>
+        <source>The stored volume of %0:s lies outside this radio&apos;s volume pot (0 to %1:s): %2:s is shown and used.</source>
+        <translation>已存储的音量 %0:s 超出本电台音量电位器的范围（0 至 %1:s）：显示并使用 %2:s。</translation>
     </message>
 </context>
 </TS>
