@@ -21,6 +21,8 @@ struct FormBench {
           link(ctx.messages, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
+        // Numbers as the user's locale writes them, as the desktop program shows them.
+        SetDecimalSymbol();
         host.setRealtime(realtime);
         if (!host.start() || !ctx.openDatabase())
             qFatal("bench");

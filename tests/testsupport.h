@@ -4,6 +4,7 @@
 
 #include "app/Messages.h"
 #include "link/SerialLink.h"
+#include "numbersupport.h"
 #include "sim/PtyHost.h"
 
 #include <QCoro/QCoroTask>

@@ -189,8 +189,8 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
         QCOMPARE(form->currentDeviation(), 1);
         QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation0"))->isChecked());
         QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation1"))->text(),
-                 QStringLiteral("2.4 kHz"));
-        QCOMPARE(labelText(form, "lblTestFrequency"), QStringLiteral("400.1 MHz"));
+                 native(QStringLiteral("2.4 kHz")));
+        QCOMPARE(labelText(form, "lblTestFrequency"), native(QStringLiteral("400.1 MHz")));
         // The closing level is the opening one lowered by this much: said so, in dB.
         QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2 dB"));
         bool captioned = false;
@@ -224,7 +224,7 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
                  QStringLiteral("120"));
         QCOMPARE(open->value(), 125); // the stored medium thresholds
         QCOMPARE(close->value(), 110);
-        QCOMPARE(labelText(form, "lblSINADReduction"), QStringLiteral("2.5 dB"));
+        QCOMPARE(labelText(form, "lblSINADReduction"), native(QStringLiteral("2.5 dB")));
         QCOMPARE(open->maximum(), 190);
         // A pair that can be saved is kept when the deviation changes.
         FormBench::move(form, "sldMuteOpenAdjust", 150);
@@ -450,8 +450,8 @@ void TestReceiver::squelchAutosetErrorReply()
         QCoro::waitFor(form->autosetOpen());
         QVERIFY(!form->isInTest());
     });
-    QCOMPARE(b.texts(),
-             QStringList{QStringLiteral("The radio refused the test command 25: {X37} Battery low")});
+    QCOMPARE(b.texts(), QStringList{QStringLiteral(
+                            "The radio refused the test command 25: {X37} Battery low")});
     QCOMPARE(b.sent(0).count(QLatin1String("\r25\r")), 1);
     QVERIFY(b.window->navigator()->isEnabled());
 }
@@ -471,13 +471,13 @@ void TestReceiver::modulationTypedReadings()
     b.run<ModulationForm>(QStringLiteral("ModulationBalance"), [&](ModulationForm* form) {
         QVERIFY(form);
         QVERIFY(b.sent(0).contains(QLatin1String("\r114 50\r113 120\r22\r33\r31\r")));
-        QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("2.5 kHz"));
+        QCOMPARE(labelText(form, "lblTargetDeviation"), native(QStringLiteral("2.5 kHz")));
         QCOMPARE(labelText(form, "lblTestFreq1"), QStringLiteral("at 435 MHz"));
         auto* slider = form->findChild<QSlider*>(QStringLiteral("sldVCOModAdjust"));
         QCOMPARE(slider->minimum(), 1);
         QCOMPARE(slider->value(), 120);
         // 2.5 / (126 / 120 - 17.45 / 400.1) = 2.4864...
-        QCOMPARE(box(form, "txtMeasuredDeviation1"), QStringLiteral("2.48"));
+        QCOMPARE(box(form, "txtMeasuredDeviation1"), native(QStringLiteral("2.48")));
         QCOMPARE(box(form, "txtMeasuredDeviation4").size(), 4);
 
         form->activateWindow();
@@ -502,10 +502,9 @@ void TestReceiver::modulationTypedReadings()
             box2->setFocus();
             box2->setText(QLatin1String(t.text));
             QCOMPARE(box2->commit(), t.accepted);
-            QCOMPARE(b.texts(),
-                     t.accepted
-                         ? QStringList()
-                         : QStringList{QStringLiteral("Please enter a value between 1 and 9.99")});
+            QCOMPARE(b.texts(), t.accepted ? QStringList()
+                                           : QStringList{native(QStringLiteral(
+                                                 "Please enter a value between 1 and 9.99"))});
             QCOMPARE(box2->text(), QLatin1String(t.text));
             QCOMPARE(box2->property("outOfRange").toBool(), !t.accepted);
         }
@@ -562,12 +561,12 @@ void TestReceiver::deviationTestDeviations()
         auto* slider = form->findChild<QSlider*>(QStringLiteral("sldDeviationAjustment"));
         auto* narrowOption = form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation0"));
         auto* wideOption = form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation1"));
-        QCOMPARE(wideOption->text(), QStringLiteral("3.0 kHz"));
+        QCOMPARE(wideOption->text(), native(QStringLiteral("3.0 kHz")));
         QCOMPARE(narrowOption->isVisible(), narrow);
         QCOMPARE(narrowOption->isChecked(), narrow);
         QCOMPARE(slider->maximum(), narrow ? 127 : 255);
         QCOMPARE(labelText(form, "lblTargetDeviation"),
-                 narrow ? QStringLiteral("2.375 kHz") : QStringLiteral("4.75 kHz"));
+                 native(narrow ? QStringLiteral("2.375 kHz") : QStringLiteral("4.75 kHz")));
         QCOMPARE(slider->value(), narrow ? 100 : 200);
         QCOMPARE(labelText(form, "lblDeviationAdjustment"), QString::number(slider->value()));
         if (narrow) {
@@ -579,10 +578,10 @@ void TestReceiver::deviationTestDeviations()
             QCOMPARE(b.sent(before), QStringLiteral("84\r112 200\r"));
             QCOMPARE(slider->maximum(), 255);
             QCOMPARE(slider->value(), 200);
-            QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("4.750 kHz"));
+            QCOMPARE(labelText(form, "lblTargetDeviation"), native(QStringLiteral("4.750 kHz")));
             QCoro::waitFor(form->selectTestDeviation(0));
             QCOMPARE(slider->value(), 110);
-            QCOMPARE(labelText(form, "lblTargetDeviation"), QStringLiteral("2.375 kHz"));
+            QCOMPARE(labelText(form, "lblTargetDeviation"), native(QStringLiteral("2.375 kHz")));
             QCoro::waitFor(form->selectTestDeviation(1));
         }
         FormBench::move(form, "sldDeviationAjustment", 200);
@@ -637,7 +636,7 @@ void TestReceiver::volumeScaleAndStore()
         QTEST(slider->maximum(), "maximum");
         QTEST(slider->value(), "initial");
         QCOMPARE(labelText(form, "lblMaxVolume"), label);
-        QCOMPARE(labelText(form, "lblTestDeviation"), QStringLiteral("3.0 kHz"));
+        QCOMPARE(labelText(form, "lblTestDeviation"), native(QStringLiteral("3.0 kHz")));
         QCOMPARE(labelText(form, "lblTargetAmplitude"), QStringLiteral("8 Vpp"));
         QCOMPARE(labelText(form, "lblTestLoad"), QStringLiteral("16 ohms"));
         if (moveTo >= 0)
@@ -712,7 +711,7 @@ void TestReceiver::batteryPollStopsOnEveryWayOut()
     b.run<BatteryForm>(QStringLiteral("BatteryThresholds"), [&](BatteryForm* form) {
         QVERIFY(form);
         QCOMPARE(b.ctx.activeForm, 3);
-        QCOMPARE(box(form, "txtMeasuredVoltage"), QStringLiteral("7.5"));
+        QCOMPARE(box(form, "txtMeasuredVoltage"), native(QStringLiteral("7.5")));
         // The reading follows the supply, twice a second.
         QTRY_COMPARE(labelText(form, "txtDigitalVoltageReading"), QStringLiteral("243"));
         b.bench([](BenchControls& c) { c.supplyVolts = 6.5; });
@@ -781,8 +780,8 @@ void TestReceiver::batteryRefusals()
             b.recorder.clear();
             measured->setText(QLatin1String(text));
             QVERIFY(!measured->commit());
-            QCOMPARE(b.texts(),
-                     QStringList{QStringLiteral("A valid value is between 6.00 and 9.00.")});
+            QCOMPARE(b.texts(), QStringList{native(
+                                    QStringLiteral("A valid value is between 6.00 and 9.00."))});
         }
         for (const char* text : {"6", "9", "7.25"}) {
             measured->setText(QLatin1String(text));

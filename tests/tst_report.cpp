@@ -5,6 +5,7 @@
 #include "app/Translations.h"
 #include "data/CalibrationReport.h"
 #include "datasupport.h"
+#include "numbersupport.h"
 
 namespace {
 QStringList reportOf(DataFixture& f)
@@ -35,6 +36,7 @@ QString valueOf(const QStringList& lines, const QString& label)
 class TestReport : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SetDecimalSymbol(); }
     void versionDependentLines_data();
     void versionDependentLines();
     void oldBinaryImage();
@@ -103,8 +105,8 @@ void TestReport::layout()
     QCOMPARE(lines.at(3), QStringLiteral(" "));
     QCOMPARE(lines.at(4), QStringLiteral("*** KOV Calibration Database ***"));
     QCOMPARE(lines.at(6), QStringLiteral("*** Radio Information ***"));
-    QVERIFY(lines.contains(QStringLiteral(
-        "Test Frequencies (in MHz)             400.1   417.55   435   452.45   469.9")));
+    QVERIFY(lines.contains(native(QStringLiteral(
+        "Test Frequencies (in MHz)             400.1   417.55   435   452.45   469.9"))));
     QCOMPARE(valueOf(lines, QStringLiteral("Calibration Frequencies")),
              QStringLiteral("320080   334040   348000   361960"));
     QCOMPARE(lines.mid(lines.size() - 2), (QStringList{QStringLiteral(" "), QStringLiteral(" ")}));

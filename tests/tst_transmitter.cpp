@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <cmath>
+#include <csignal>
 #include <functional>
 
 Q_DECLARE_METATYPE(SimConfig)
@@ -336,7 +338,7 @@ void TestTransmitter::tcxo()
         QCOMPARE(form->objectName(), QStringLiteral("frmTCXO"));
         QCOMPARE(b.ctx.activeForm, 5);
         QCOMPARE(b.lines(), setup);
-        QCOMPARE(text(form, "lblTargetFreq"), QStringLiteral("400.1"));
+        QCOMPARE(text(form, "lblTargetFreq"), native(QStringLiteral("400.1")));
         QVERIFY(form->findChild<QWidget*>(QStringLiteral("fraTCXOCourse")));
         QVERIFY(b.transmitting());
         if (coarseTo >= 0) {
@@ -384,9 +386,9 @@ void TestTransmitter::powerControl()
         QCOMPARE(b.lines(), setup);
         QCOMPARE((QStringList{text(form, "lblHighPower"), text(form, "lblMidPower"),
                               text(form, "lblLowPower")}),
-                 targets);
+                 (QStringList{native(targets[0]), native(targets[1]), native(targets[2])}));
         QCOMPARE(form->findChild<QAbstractButton*>(QStringLiteral("optTestFreq2"))->text(),
-                 QString::number(data.txFreq[2]) + QStringLiteral(" MHz"));
+                 native(QString::number(data.txFreq[2]) + QStringLiteral(" MHz")));
         QCOMPARE(text(form, "lblHighPowerAdjust"), QStringLiteral("200"));
         QCOMPARE(text(form, "lblMidPowerAdjust"), QStringLiteral("160"));
         QCOMPARE(text(form, "lblLowPowerAdjust"), QStringLiteral("90"));
@@ -416,14 +418,14 @@ void TestTransmitter::powerControl()
         b.recorder.clear();
         QVERIFY(!QCoro::waitFor(form->pressOk()));
         QCOMPARE(b.texts(),
-                 QStringList{
+                 QStringList{native(
                      QStringLiteral("OK stores the results only when every step is done. Still to "
                                     "do: %1 MHz, %2 MHz, %3 MHz, %4 MHz, %5 MHz.")
                          .arg(data.txFreq[0])
                          .arg(data.txFreq[1])
                          .arg(data.txFreq[2])
                          .arg(data.txFreq[3])
-                         .arg(data.txFreq[4])});
+                         .arg(data.txFreq[4]))});
         touchEveryLevel(form);
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });
@@ -564,7 +566,7 @@ void TestTransmitter::twoFiveOffsetRefusals()
 void TestTransmitter::transmitterEndsOff_data()
 {
     QTest::addColumn<QString>("how");
-    for (const char* how : {"OK", "Cancel", "window closed", "program closed"})
+    for (const char* how : {"OK", "Cancel", "window closed", "program closed", "terminated"})
         QTest::newRow(how) << QString::fromLatin1(how);
 }
 
@@ -585,8 +587,17 @@ void TestTransmitter::transmitterEndsOff()
             QCoro::waitFor(form->pressCancel());
         else if (how == QLatin1String("window closed"))
             form->close();
-        else
+        else if (how == QLatin1String("program closed"))
             b.window->close(); // the exit question is answered OK
+        else {
+            // SIGTERM, SIGINT or SIGHUP: the program ends without a question, never with the
+            // transmitter keyed.
+            QSignalSpy ending(b.window.get(), &MainWindow::terminated);
+            b.window->terminate(SIGTERM);
+            QTRY_COMPARE(ending.count(), 1);
+            QCOMPARE(ending.first().first().toInt(), 128 + SIGTERM);
+            QVERIFY(b.texts().isEmpty());
+        }
         QTRY_VERIFY(!guard || guard->isFinished());
     });
     QVERIFY(!b.transmitting());

@@ -1200,9 +1200,10 @@ QCoro::Task<> MainWindow::terminate(int signal)
     if (std::exchange(m_terminating, true))
         co_return;
     m_ctx.closing = true;
-    // Every wait for the radio ends now; the window in test then takes its way out (its
-    // Cancel puts the radio back to receive), briefly waited for.
-    m_link.requestCancel();
+    // A wait for the radio in progress ends now; the window in test then takes its way out
+    // (its Cancel puts the radio back to receive), briefly waited for.
+    if (m_link.isWaiting())
+        m_link.requestCancel();
     if (QPointer<ProcedureForm> form = m_openForm; form && !form->isFinished()) {
         form->pressCancel();
         if (form && !form->isFinished())

@@ -187,6 +187,7 @@ QCoro::Task<ProcedureForm::Setup> AdvancedForm::setupProcedure()
             shown = gStarShown;
         for (QWidget* w : std::initializer_list<QWidget*>{row.label, row.box, row.units})
             w->setVisible(shown);
+        row.shown = shown;
 
         if (row.layout->kind == Kind::GStar && !storesGStar())
             continue;
@@ -203,10 +204,10 @@ QCoro::Task<ProcedureForm::Setup> AdvancedForm::setupProcedure()
     m_rssiFrame->setVisible(m_ctx.factoryMode);
     const QString rssi = field(RssiField);
     m_rssi->setText(rssi == QLatin1String("X") ? QString() : ConvertDecimalNumberToNative(rssi));
-    bool outOfRange = m_rssi->isVisibleTo(this) && !m_rssi->acceptable();
+    bool outOfRange = m_ctx.factoryMode && !m_rssi->text().isEmpty() && !m_rssi->acceptable();
     for (const Row& row : m_rows)
-        outOfRange = outOfRange || (row.box->isVisibleTo(this) && !row.box->text().isEmpty() &&
-                                    !row.box->acceptable());
+        outOfRange = outOfRange ||
+                     (row.shown && !row.box->text().isEmpty() && !row.box->acceptable());
     m_outOfRange->setVisible(outOfRange);
     co_return Setup::Ready;
 }
@@ -215,7 +216,7 @@ bool AdvancedForm::validateAdjustments()
 {
     // The level each percentage gives must fit the radio's 16-bit field: said per box.
     for (const Row& row : m_rows) {
-        if (!row.box->isVisibleTo(this) || (row.layout->kind == Kind::GStar && !storesGStar()))
+        if (!row.shown || (row.layout->kind == Kind::GStar && !storesGStar()))
             continue;
         const long percent = Calibration::roundHalfEven(*parseUserNumber(row.box->text()));
         const std::pair<int, double> levels[] = {{row.layout->kind, double(percent)},

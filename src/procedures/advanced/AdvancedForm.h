@@ -32,6 +32,7 @@ private:
         ReadingBox* box = nullptr;
         QLabel* units = nullptr;
         const RowLayout* layout = nullptr;
+        bool shown = true; // in this mode and for this radio
     };
     // The conversion set of the loaded radio: 1 from hardware major version 1 on.
     int conversionSet() const;

@@ -10,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoro/QCoroSignal>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -363,10 +363,35 @@ void ProcedureForm::begin(Sequence kind)
     m_ctx.messages.hold();
 }
 
+namespace {
+// Suspends a coroutine until the window's sequence has ended (ProcedureForm::wakeWaiting).
+struct SequenceWait {
+    std::vector<std::coroutine_handle<>>& waiting;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { waiting.push_back(h); }
+    void await_resume() const noexcept {}
+};
+} // namespace
+
+void ProcedureForm::wakeWaiting()
+{
+    // Each waiter once, from the event loop, in the order they came: the first takes the
+    // window if it is free, the others wait again.  (Not a queued signal: a second end of
+    // sequence before the first was delivered would resume a waiter twice.)
+    if (m_waiting.empty() || m_wakeScheduled)
+        return;
+    m_wakeScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_wakeScheduled = false;
+        for (std::coroutine_handle<> h : std::exchange(m_waiting, {}))
+            h.resume();
+    });
+}
+
 QCoro::Task<bool> ProcedureForm::acquire(Sequence kind)
 {
     while (m_sequence != Sequence::None && !m_finished)
-        co_await qCoro(this, &ProcedureForm::sequenceEnded);
+        co_await SequenceWait{m_waiting};
     if (m_finished)
         co_return false;
     begin(kind);
@@ -379,6 +404,7 @@ void ProcedureForm::release()
     m_ctx.messages.release();
     if (m_finished) {
         m_poll.stop();
+        wakeWaiting();
         emit sequenceEnded();
         // Told once nothing of the window is on the stack any more.
         QTimer::singleShot(0, this, &ProcedureForm::ended);
@@ -396,6 +422,7 @@ void ProcedureForm::release()
             }
         }
     }
+    wakeWaiting();
     emit sequenceEnded();
 }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -182,6 +183,8 @@ public:
     bool isFinished() const { return m_finished; }
     // True while a sequence (setup, an exchange, a search, OK or Cancel) runs.
     bool isBusy() const { return m_sequence != Sequence::None; }
+    // True while an automatic search runs (OK does nothing then; Escape stops it).
+    bool isSearching() const { return m_sequence == Sequence::Search; }
     // How the window ended: its results stored (Accepted), left by Cancel, declined because
     // the radio cannot take the procedure, or ended by a failure (the radio, the link, the
     // working data).  None while it is open.
@@ -366,6 +369,7 @@ private:
     void restoreFields();
     QCoro::Task<bool> acquire(Sequence kind);
     void release();
+    void wakeWaiting();
     QCoro::Task<> setupRoutine();
     // Sizes and places the window to lie wholly on the screen beside the navigator.
     void placeOnScreen();
@@ -408,5 +412,7 @@ private:
     QList<QPair<QString, QString>> m_fieldsBefore;
     bool m_paBiasBefore = false;
     Sequence m_sequence = Sequence::None;
+    std::vector<std::coroutine_handle<>> m_waiting; // coroutines waiting for the sequence
+    bool m_wakeScheduled = false;
     Outcome m_outcome = Outcome::None;
 };
