@@ -14,6 +14,13 @@
 #include <QSlider>
 #include <functional>
 
+// The way a procedure window ended, kept as it ends: the main window deletes it right after.
+inline void keepOutcome(ProcedureForm* form, ProcedureForm::Outcome& outcome)
+{
+    QObject::connect(form, &ProcedureForm::ended, form,
+                     [form, &outcome] { outcome = form->outcome(); });
+}
+
 struct FormBench {
     // realtime: the simulated radio paced like a real one at 9600 baud.
     explicit FormBench(SimConfig c = {}, bool realtime = false)

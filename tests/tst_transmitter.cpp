@@ -414,13 +414,15 @@ void TestTransmitter::powerControl()
         QVERIFY(form->findChild<QAbstractButton*>(QStringLiteral("cmdLoop"))->isEnabled());
         QCOMPARE(form->findChild<QAbstractButton*>(QStringLiteral("cmdLoop"))->text(),
                  QStringLiteral("Loop to Instruction 4"));
-        // OK keeps only what was on the power meter: every level at every frequency.
+        // OK keeps only what was on the power meter: every level at every frequency; the
+        // first frequency had its mid power only.
         b.recorder.clear();
         QVERIFY(!QCoro::waitFor(form->pressOk()));
         QCOMPARE(b.texts(),
                  QStringList{native(
                      QStringLiteral("OK stores the results only when every step is done. Still to "
-                                    "do: %1 MHz, %2 MHz, %3 MHz, %4 MHz, %5 MHz.")
+                                    "do: %1 MHz (High Power, Low Power), %2 MHz, %3 MHz, %4 MHz, "
+                                    "%5 MHz.")
                          .arg(data.txFreq[0])
                          .arg(data.txFreq[1])
                          .arg(data.txFreq[2])
@@ -735,6 +737,8 @@ void TestTransmitter::failureWhileTransmitting()
         QVERIFY(form);
         QVERIFY(b.transmitting());
         const QPointer<ProcedureForm> guard(form);
+        ProcedureForm::Outcome outcome = ProcedureForm::Outcome::None;
+        keepOutcome(form, outcome);
         if (point == QLatin1String("slider")) {
             AdjustSlider* s = form->findSlider(control);
             QVERIFY(s);
@@ -755,7 +759,7 @@ void TestTransmitter::failureWhileTransmitting()
             QVERIFY(QCoro::waitFor(form->pressOk()));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!guard || guard->isFinished(), 10000);
-        QCOMPARE(form->outcome(), ProcedureForm::Outcome::Failed);
+        QTRY_COMPARE(outcome, ProcedureForm::Outcome::Failed);
     });
 
     // One message, shown only once the radio was put back to receive (when it hears).

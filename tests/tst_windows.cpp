@@ -125,12 +125,12 @@ void TestWindows::leavingIsAlwaysPossible()
         QTest::qWait(20);
         QCOMPARE(b.texts(), QStringList());
         const QPointer<ProcedureForm> guard(form);
+        keepOutcome(form, outcome);
         if (how == QLatin1String("Cancel"))
             form->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         else
             form->close();
         QTRY_VERIFY(!guard || guard->isFinished());
-        outcome = form->outcome();
     });
     QCOMPARE(outcome, ProcedureForm::Outcome::Cancelled);
     QCOMPARE(b.texts(), QStringList());
@@ -156,6 +156,10 @@ void TestWindows::okStoresOnlyWhatWasDone_data()
                                           << "The PA bias is 0, so the current has not risen. "
                                              "Raise the PA Bias Adjustment slider until the "
                                              "current has risen by 150 mA, then select OK.";
+    QTest::newRow("power control, high power only at the first frequency")
+        << "PowerControl" << SimConfig{} << Fields() << "slider sldHighPowerAdjust 184"
+        << native("OK stores the results only when every step is done. Still to do: 400.1 MHz "
+                  "(Mid Power, Low Power), 417.55 MHz, 435 MHz, 452.45 MHz, 469.9 MHz.");
     SimConfig narrow;
     narrow.hardwareBandwidth = 2;
     QTest::newRow("maximum deviation, the wide deviation not set")

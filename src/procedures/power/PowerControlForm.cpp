@@ -18,6 +18,11 @@
 namespace {
 const char* const LevelNames[] = {"High", "Mid", "Low"};
 
+// The levels as the window names them.
+const char* const levelNames[] = {QT_TRANSLATE_NOOP("KOV", "High Power"),
+                                  QT_TRANSLATE_NOOP("KOV", "Mid Power"),
+                                  QT_TRANSLATE_NOOP("KOV", "Low Power")};
+
 QString levelField(const char* kind, int level, int i)
 {
     return QLatin1String(kind) + QLatin1String(LevelNames[level]) + QStringLiteral("Power") +
@@ -193,15 +198,12 @@ QCoro::Task<bool> PowerControlForm::sliderExchange(AdjustSlider& slider, int val
 
 void PowerControlForm::showTransmitting(int level)
 {
-    static const char* const names[] = {QT_TRANSLATE_NOOP("KOV", "High Power"),
-                                        QT_TRANSLATE_NOOP("KOV", "Mid Power"),
-                                        QT_TRANSLATE_NOOP("KOV", "Low Power")};
     if (level < 0) {
         m_transmitting->setText(KOV::NLSFmt("no power (setting 0)"));
         return;
     }
     m_transmitting->setText(
-        KOV::NLSFmt("%0:s, setting %1:s", {KOV::NLSFmt(names[level]),
+        KOV::NLSFmt("%0:s, setting %1:s", {KOV::NLSFmt(levelNames[level]),
                                            QString::number(m_levels[level]->slider->value())}));
 }
 
@@ -211,10 +213,20 @@ bool PowerControlForm::validateAdjustments()
     // never transmitted was never seen to give its power.
     const BandData& band = m_ctx.bands.band(radio().band);
     QStringList missing;
-    for (int k = 0; k < 5; ++k)
-        if (!std::all_of(m_adjusted[k].cbegin(), m_adjusted[k].cend(), [](bool d) { return d; }))
-            missing << ConvertDecimalNumberToNative(QString::number(band.txFreq[k], 'g', 12)) +
-                           QStringLiteral(" MHz");
+    for (int k = 0; k < 5; ++k) {
+        QStringList levels;
+        for (int level = 0; level < 3; ++level)
+            if (!m_adjusted[k][level])
+                levels << KOV::NLSFmt(levelNames[level]);
+        if (levels.isEmpty())
+            continue;
+        QString step = ConvertDecimalNumberToNative(QString::number(band.txFreq[k], 'g', 12)) +
+                       QStringLiteral(" MHz");
+        // A frequency half done names the levels still to transmit.
+        if (levels.size() < 3)
+            step += QStringLiteral(" (") + levels.join(QStringLiteral(", ")) + QLatin1Char(')');
+        missing << step;
+    }
     return refuseUnfinished(missing);
 }
 
