@@ -6,6 +6,7 @@
 #include "context/AppContext.h"
 #include "data/RecordLines.h"
 #include "datasupport.h"
+#include "identitytext.h"
 #include "link/UnfinishedProgramRun.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
@@ -198,24 +199,6 @@ struct WorkingState {
 WorkingState stateOf(DataFixture& f)
 {
     return {f.db.allFields(), f.radio, f.source};
-}
-
-QString identityText(const RadioIdentity& r)
-{
-    return QStringList{r.band,
-                       r.bandVariant,
-                       QString::number(r.tier),
-                       QString::number(r.model),
-                       QString::number(r.hardwareBandwidth),
-                       r.hardwareVersion,
-                       QString::number(r.hwMajor),
-                       QString::number(r.hwMinor),
-                       r.serialNumber,
-                       r.calDBVersion,
-                       r.firmwareVersion,
-                       r.identCode,
-                       r.dbVersion}
-        .join(QLatin1Char('|'));
 }
 
 QString sourceText(const DataSource& s)

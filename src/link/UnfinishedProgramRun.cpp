@@ -109,13 +109,21 @@ void UnfinishedProgramRun::forget(const Details& run)
         QFile::remove(run.noteFile);
 }
 
+namespace {
+// With no backup there is nothing to put back: the radio needs its own calibration again.
+QString withoutBackupText(const UnfinishedProgramRun::Details& run)
+{
+    return KOV::NLSFmt("Programming the radio %0:s (started %1:s) did not finish: the radio "
+                       "may hold part of a calibration. Its calibration from before was not "
+                       "saved. Program it again with its own calibration.",
+                       {run.serialNumber, shownTime(run.started)});
+}
+} // namespace
+
 QString UnfinishedProgramRun::desktopText(const Details& run)
 {
     if (run.backupFile.isEmpty())
-        return KOV::NLSFmt("Programming the radio %0:s (started %1:s) did not finish: the radio "
-                           "may hold part of a calibration. Its calibration from before was not "
-                           "saved. Program it again with its own calibration.",
-                           {run.serialNumber, shownTime(run.started)});
+        return withoutBackupText(run);
     return KOV::NLSFmt(
         "Programming the radio %0:s (started %1:s) did not finish: the radio may "
         "hold part of a calibration. Its calibration from before is saved in "
@@ -126,10 +134,7 @@ QString UnfinishedProgramRun::desktopText(const Details& run)
 QString UnfinishedProgramRun::commandLineText(const Details& run)
 {
     if (run.backupFile.isEmpty())
-        return KOV::NLSFmt("Programming the radio %0:s (started %1:s) did not finish: the radio "
-                           "may hold part of a calibration. Its calibration from before was not "
-                           "saved. Program it again with its own calibration.",
-                           {run.serialNumber, shownTime(run.started)});
+        return withoutBackupText(run);
     return KOV::NLSFmt("Programming the radio %0:s (started %1:s) did not finish: the radio may "
                        "hold part of a calibration. Its calibration from before is saved in "
                        "%2:s. To put it back: kovcal program --port %3:s %2:s",

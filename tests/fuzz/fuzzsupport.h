@@ -4,6 +4,7 @@
 // working data of a program (a private copy of the shipped database, opened once per
 // process: its key derivation costs far more than one input).
 
+#include "../identitytext.h"
 #include "app/MessageSink.h"
 #include "context/AppContext.h"
 #include "data/FieldMap.h"
@@ -102,6 +103,8 @@ inline Fields calibrationFields(WorkingDatabase& db, const RadioIdentity& radio)
     return out;
 }
 
+using ::identityText;
+
 inline bool sameIdentity(const RadioIdentity& a, const RadioIdentity& b)
 {
     return a.band == b.band && a.bandVariant == b.bandVariant && a.tier == b.tier &&
@@ -110,25 +113,6 @@ inline bool sameIdentity(const RadioIdentity& a, const RadioIdentity& b)
            a.hwMinor == b.hwMinor && a.serialNumber == b.serialNumber &&
            a.calDBVersion == b.calDBVersion && a.firmwareVersion == b.firmwareVersion &&
            a.identCode == b.identCode && a.dbVersion == b.dbVersion;
-}
-
-// The identity as text, for the message of a failed check.
-inline QString identityText(const RadioIdentity& r)
-{
-    return QStringList{r.band,
-                       r.bandVariant,
-                       QString::number(r.tier),
-                       QString::number(r.model),
-                       QString::number(r.hardwareBandwidth),
-                       r.hardwareVersion,
-                       QString::number(r.hwMajor),
-                       QString::number(r.hwMinor),
-                       r.serialNumber,
-                       r.calDBVersion,
-                       r.firmwareVersion,
-                       r.identCode,
-                       r.dbVersion}
-        .join(QLatin1Char('|'));
 }
 
 inline bool sameSource(const DataSource& a, const DataSource& b)
