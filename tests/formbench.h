@@ -57,7 +57,7 @@ struct FormBench {
     {
         auto opened = window->openProcedure(key);
         QPointer<Form> form;
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 form = window->findChild<Form*>();
                 return opened.isReady() || (form && form->isInTest());
@@ -72,7 +72,7 @@ struct FormBench {
     // Waits until the window has nothing outstanding with the radio.
     static bool idle(ProcedureForm* form)
     {
-        return QTest::qWaitFor([form] { return !form->isBusy(); }, 10000);
+        return waitUntil([form] { return !form->isBusy(); });
     }
     // Moves a slider as a technician does and waits for the radio to have it.
     static void move(ProcedureForm* form, const char* slider, int value)

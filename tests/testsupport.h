@@ -8,9 +8,12 @@
 #include "sim/PtyHost.h"
 
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 inline LinkTimings fastTimings()
@@ -30,6 +33,24 @@ inline LinkTimings fastTimings()
 }
 
 // The user's and the machine's settings of the program, kept in dir for the whole test.
+// Runs the event loop until done() holds or the time is up; whether it holds.  Unlike
+// QTest::qWaitFor, which sleeps 10 ms between looks, it goes on as soon as an event (a
+// reply from the simulated radio, a timer) has been handled, so a conversation of many
+// commands takes the time of its round trips only.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QTimer tick; // a look now and then at what changes without an event of this thread
+    tick.start(5);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 inline void keepSettingsIn(const QTemporaryDir& dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());

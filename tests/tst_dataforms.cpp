@@ -42,7 +42,7 @@ struct Bench {
     {
         auto opened = window->openProcedure(QLatin1String(key));
         QPointer<Form> form;
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 form = window->findChild<Form*>();
                 return opened.isReady() || (form && form->isInTest());

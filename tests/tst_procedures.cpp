@@ -388,7 +388,7 @@ void TestProcedures::faultDuringSetup()
     const auto before = b.ctx.db.allFields();
     pullTheLeadAfter(b.host, pullLeadAfter, b.window.get());
     auto opened = b.window->openProcedure(key);
-    QVERIFY2(QTest::qWaitFor([&] { return opened.isReady(); }, 30000),
+    QVERIFY2(waitUntil([&] { return opened.isReady(); }, 30000),
              qPrintable(b.texts().join(QLatin1Char('|')) + QString::fromLatin1(b.host.received())));
     QVERIFY2(sameMessages(b.texts(), messages, b.host.devicePath()),
              qPrintable(b.texts().join(QLatin1Char('|'))));

@@ -793,27 +793,20 @@ void TestReceiver::batteryRefusals()
 
 namespace {
 // The setting in low..high of a slider whose bench reading comes closest to the target,
-// found as a technician turns a knob: fast in steps of 8 over the whole range, then one
-// step at a time around the best of those.
+// found by moving the slider through every step as a technician would sweep it.
 int sweep(ProcedureForm* form, FormBench& b, const char* slider, int low, int high, double target,
           const std::function<double(const BenchReadings&)>& reading)
 {
     int best = low;
     double bestError = 1e300;
-    auto look = [&](int v) {
+    for (int v = low; v <= high; ++v) {
         FormBench::move(form, slider, v);
         const double error = std::abs(reading(b.host.benchReadings()) - target);
         if (error < bestError) {
             bestError = error;
             best = v;
         }
-    };
-    for (int v = low; v < high; v += 8)
-        look(v);
-    look(high);
-    const int coarse = best;
-    for (int v = std::max(low, coarse - 7); v <= std::min(high, coarse + 7); ++v)
-        look(v);
+    }
     FormBench::move(form, slider, best);
     return best;
 }

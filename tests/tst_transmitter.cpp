@@ -47,7 +47,7 @@ struct Bench : FormBench {
     {
         auto opened = window->openProcedure(key);
         QPointer<ProcedureForm> form;
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 form = window->openForm();
                 return opened.isReady() || (form && form->isInTest());
@@ -663,7 +663,7 @@ void TestTransmitter::failureWhileTransmitting_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<SimConfig>("config");
-    QTest::addColumn<QString>("point");   // setup, slider, frequency change, Cancel, OK
+    QTest::addColumn<QString>("point");   // setup, slider, frequency change, Cancel, OK, idle
     QTest::addColumn<QString>("fault");   // error reply, silence, lost port
     QTest::addColumn<QString>("control"); // what the technician uses at that point
     QTest::addColumn<int>("offset");      // the faulty line after the point's first one
@@ -685,7 +685,10 @@ void TestTransmitter::failureWhileTransmitting_data()
                                                                          : 0);
             row("Cancel", fault, "", 0);
         }
+        // The lead pulled while the radio works on a slider's line, and while the window
+        // waits for the technician.
         row("slider", "lost port", t.slider, 0);
+        row("idle", "lost port", "", 0);
     }
     // The results of an OK are stored before the radio is taken out of its test set-up:
     // they stay when the shut-down meets the fault (line 2 after in test: "111", then "32").
@@ -719,13 +722,13 @@ void TestTransmitter::failureWhileTransmitting()
     SimConfig c = config;
     if (fault == QLatin1String("error reply"))
         c = faulty(QStringLiteral("errorat:%1:{X37}").arg(line), config);
-    else if (fault == QLatin1String("silence"))
-        c = faulty(QStringLiteral("lose:%1").arg(line), config);
+    else if (fault == QLatin1String("silence") || point == QLatin1String("slider"))
+        c = faulty(QStringLiteral("lose:%1").arg(line), config); // a lost port: unanswered
     Bench b(c);
     WatchingSink watch(b.recorder, b.host);
     b.ctx.messages.setSink(&watch);
-    if (fault == QLatin1String("lost port"))
-        pullTheLeadAfter(b.host, inTest, b.window.get());
+    if (fault == QLatin1String("lost port") && point != QLatin1String("idle"))
+        pullTheLeadAfter(b.host, line, b.window.get());
     const auto before = b.ctx.db.allFields();
     QPointer<ProcedureForm> ended;
     b.run(key, [&](ProcedureForm* form) {
@@ -755,6 +758,8 @@ void TestTransmitter::failureWhileTransmitting()
             }
         } else if (point == QLatin1String("Cancel")) {
             form->pressCancel();
+        } else if (point == QLatin1String("idle")) {
+            b.host.stop(); // the lead pulled: the window notices by itself
         } else {
             QVERIFY(QCoro::waitFor(form->pressOk()));
         }

@@ -262,6 +262,7 @@ void SerialLink::onPortError(QSerialPort::SerialPortError error)
         m_serial->clearError();
         m_portLost = true;
         CloseComms();
+        emit portGone();
     }
 }
 

@@ -138,6 +138,8 @@ public:
     void requestCancel();
     // True once the port has gone away under a wait (lead pulled, adapter unplugged).
     bool portLost() const { return m_portLost; }
+    // Says, once, that the port has gone away (when it has) and marks the link failed.
+    void reportPortLost();
 
     // The message for an error reply code, empty for codes that show none.
     static QString radioErrorMessage(const QString& code);
@@ -147,6 +149,9 @@ public:
 
 signals:
     void waitingChanged(bool waiting);
+    // The port went away (lead pulled, adapter unplugged), whether or not anyone was
+    // waiting for the radio.
+    void portGone();
 
 private:
     enum class Wake { Data, TimedOut, Stopped };
@@ -158,7 +163,6 @@ private:
     void ingest();
     void commErrorTimeout();
     void onPortError(QSerialPort::SerialPortError error);
-    void reportPortLost();
     friend class WaitScope;
     void beginWait();
     void endWait();

@@ -269,6 +269,15 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
 
     m_poll.setSingleShot(true);
     connect(&m_poll, &QTimer::timeout, this, &ProcedureForm::pollTick);
+    // The lead pulled while the window waits for the technician: nothing else would notice
+    // before the next command, and the radio may be transmitting meanwhile.  (A wait in
+    // progress sees it itself.)
+    connect(&m_link, &SerialLink::portGone, this, [this] {
+        if (m_inTest && !m_finished && m_sequence == Sequence::None) {
+            begin(Sequence::Exchange);
+            portGoneWhileIdle();
+        }
+    });
 }
 
 ProcedureForm::~ProcedureForm() = default;
@@ -1038,6 +1047,13 @@ void ProcedureForm::userMovedSlider(AdjustSlider* s)
     }
     begin(Sequence::Exchange);
     sliderSequence(s);
+}
+
+QCoro::Task<> ProcedureForm::portGoneWhileIdle()
+{
+    SequenceHold hold(*this);
+    m_link.reportPortLost();
+    co_await failed();
 }
 
 QCoro::Task<> ProcedureForm::sliderSequence(AdjustSlider* s)

@@ -381,6 +381,7 @@ private:
     QCoro::Task<> cancelSequence();
     QCoro::Task<bool> shutDown();
     QCoro::Task<> sliderSequence(AdjustSlider* s);
+    QCoro::Task<> portGoneWhileIdle();
     void userMovedSlider(AdjustSlider* s);
     void requestCancel();
     void rebuildInstructions();
