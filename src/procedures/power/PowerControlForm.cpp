@@ -18,10 +18,10 @@
 namespace {
 const char* const LevelNames[] = {"High", "Mid", "Low"};
 
-// The levels as the window names them.
-const char* const levelNames[] = {QT_TRANSLATE_NOOP("KOV", "High Power"),
-                                  QT_TRANSLATE_NOOP("KOV", "Mid Power"),
-                                  QT_TRANSLATE_NOOP("KOV", "Low Power")};
+// The levels as the window names them to the technician (LevelNames are for fields and widgets).
+const char* const ShownLevelNames[] = {QT_TRANSLATE_NOOP("KOV", "High Power"),
+                                       QT_TRANSLATE_NOOP("KOV", "Mid Power"),
+                                       QT_TRANSLATE_NOOP("KOV", "Low Power")};
 
 QString levelField(const char* kind, int level, int i)
 {
@@ -203,7 +203,7 @@ void PowerControlForm::showTransmitting(int level)
         return;
     }
     m_transmitting->setText(
-        KOV::NLSFmt("%0:s, setting %1:s", {KOV::NLSFmt(levelNames[level]),
+        KOV::NLSFmt("%0:s, setting %1:s", {KOV::NLSFmt(ShownLevelNames[level]),
                                            QString::number(m_levels[level]->slider->value())}));
 }
 
@@ -217,7 +217,7 @@ bool PowerControlForm::validateAdjustments()
         QStringList levels;
         for (int level = 0; level < 3; ++level)
             if (!m_adjusted[k][level])
-                levels << KOV::NLSFmt(levelNames[level]);
+                levels << KOV::NLSFmt(ShownLevelNames[level]);
         if (levels.isEmpty())
             continue;
         QString step = ConvertDecimalNumberToNative(QString::number(band.txFreq[k], 'g', 12)) +
