@@ -513,11 +513,8 @@ QCoro::Task<> ProcedureForm::setupRoutine()
         if (m_finished)
             co_return;
         if (!prepared || m_ctx.link.cancel) {
-            m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
+            endBeforeTest(m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed);
             m_ctx.link.cancel = false;
-            setStatus(QString());
-            m_host.setNavigatorEnabled(true);
-            closeForm();
             co_return;
         }
         // What the window keeps of the working data is what it starts from: after a read
@@ -525,13 +522,9 @@ QCoro::Task<> ProcedureForm::setupRoutine()
         rememberFields();
         setStatus(KOV::NLSFmt(m_info.setupStatus));
         if (!co_await enterTestMode(m_link)) {
-            m_outcome = m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed;
-            setStatus(QString());
-            m_host.setNavigatorEnabled(true);
-            closeForm();
+            endBeforeTest(m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed);
             co_return;
         }
-        m_testModeReached = true;
         result = Setup::Close;
         const bool setupCommands = co_await m_link.SendSetupCommands();
         if ((setupCommands || !m_info.setupMustSucceed) && !m_ctx.link.cancel &&
@@ -610,14 +603,20 @@ QCoro::Task<ProcedureForm::Ownership> ProcedureForm::ownRadioData()
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
     const bool shutDown = co_await m_link.SendShutDownCommands();
     if (!shutDown || !co_await m_host.readRadio()) {
-        m_outcome = Outcome::Failed;
         m_link.CloseComms();
-        setStatus(QString());
-        m_host.setNavigatorEnabled(true);
-        closeForm();
+        endBeforeTest(Outcome::Failed);
         co_return Ownership::Cancel;
     }
     co_return Ownership::Retry;
+}
+
+void ProcedureForm::endBeforeTest(Outcome outcome)
+{
+    // Nothing was adjusted and the link has said what went wrong, if anything did.
+    m_outcome = outcome;
+    setStatus(QString());
+    m_host.setNavigatorEnabled(true);
+    closeForm();
 }
 
 void ProcedureForm::rememberFields()

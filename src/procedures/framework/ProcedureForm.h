@@ -364,6 +364,8 @@ private:
     // Retry: the radio has been read, set up again; Cancel: the technician declined.
     enum class Ownership { Ready, Retry, Cancel };
     QCoro::Task<Ownership> ownRadioData();
+    // Closes the window before the radio was in test: nothing to shut down or put back.
+    void endBeforeTest(Outcome outcome);
     // The working data as the window found it, put back by Cancel and failures.
     void rememberFields();
     void restoreFields();
@@ -405,7 +407,6 @@ private:
     std::function<QCoro::Task<bool>()> m_pollAction;
     int m_instruction = 1;
     bool m_inTest = false;
-    bool m_testModeReached = false;
     bool m_finished = false;
     bool m_stopRequested = false;
     bool m_resultsStored = false;

@@ -78,17 +78,14 @@ PowerControlForm::PowerControlForm(AppContext& ctx, SerialLink& link, ProcedureH
     // What the power meter should read for each level.
     auto* targets = new QGroupBox(KOV::NLSFmt("Target Power"), inside());
     auto* tl = new QFormLayout(targets);
-    const char* const targetCaptions[] = {QT_TRANSLATE_NOOP("KOV", "High Power"),
-                                          QT_TRANSLATE_NOOP("KOV", "Mid Power"),
-                                          QT_TRANSLATE_NOOP("KOV", "Low Power")};
+    QFont bold = targets->font();
+    bold.setBold(true);
     for (int level = 0; level < 3; ++level) {
         m_targets[level] = new QLabel(targets);
         m_targets[level]->setObjectName(QStringLiteral("lbl") + QLatin1String(LevelNames[level]) +
                                         QStringLiteral("Power"));
-        QFont bold = m_targets[level]->font();
-        bold.setBold(true);
         m_targets[level]->setFont(bold);
-        tl->addRow(KOV::NLSFmt(targetCaptions[level]) + QLatin1Char(':'), m_targets[level]);
+        tl->addRow(KOV::NLSFmt(ShownLevelNames[level]) + QLatin1Char(':'), m_targets[level]);
     }
     top->addWidget(targets);
     layout->addLayout(top);
@@ -99,9 +96,7 @@ PowerControlForm::PowerControlForm(AppContext& ctx, SerialLink& link, ProcedureH
     now->addWidget(new QLabel(KOV::NLSFmt("Transmitting") + QLatin1Char(':'), inside()));
     m_transmitting = new QLabel(inside());
     m_transmitting->setObjectName(QStringLiteral("lblTransmitting"));
-    QFont boldNow = m_transmitting->font();
-    boldNow.setBold(true);
-    m_transmitting->setFont(boldNow);
+    m_transmitting->setFont(bold);
     now->addWidget(m_transmitting, 1);
     layout->addLayout(now);
 
