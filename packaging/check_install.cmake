@@ -8,7 +8,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(f bin/kovcala bin/kovcal bin/kovsim lib/kovcal/libkovcal-charts.so share/kovcal/KOVCALA.kdb share/kovcal/KOVCALA.version
+foreach(f bin/kovcala bin/kovcal bin/kovsim share/kovcal/KOVCALA.kdb share/kovcal/KOVCALA.version
           share/kovcal/Default.ocs share/kovcal/translations/kovcal_fr.qm share/kovcal/help/QRCAL_EN.html
           share/applications/${APP_ID}.desktop share/icons/hicolor/scalable/apps/${APP_ID}.svg
           share/metainfo/${APP_ID}.metainfo.xml share/mime/packages/kovcal.xml

@@ -3,11 +3,11 @@
 // radio on a real pseudo-terminal, a procedure opened from the navigator as a technician
 // opens it, and a script run once the window is in test.
 
-#include "context/AppContext.h"
-#include "procedures/framework/ProcedureForm.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/procedures/framework/ProcedureForm.h"
 
 #include <QLabel>
 #include <QPointer>

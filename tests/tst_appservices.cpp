@@ -6,7 +6,7 @@
 #include "app/LeftoverFiles.h"
 #include "app/SafeFile.h"
 #include "app/SingleInstance.h"
-#include "context/AppContext.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 
 #include <QSettings>

@@ -2,7 +2,7 @@
 // program started as a technician starts it.
 
 #include "data/RecordLines.h"
-#include "diagnostics/TestCommandCatalogue.h"
+#include "link/TestCommandCatalogue.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

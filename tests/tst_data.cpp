@@ -2,18 +2,16 @@
 // level expansion model, the band tables and calibration files.
 
 #include "app/CommonFunc.h"
-#include "context/AppContext.h"
 #include "data/LowLevelExpansion.h"
 #include "data/RecordLines.h"
-#include "data/SqlCipherLibrary.h"
 #include "datasupport.h"
+#include "radio/AppContext.h"
 
 class TestData : public QObject {
     Q_OBJECT
 private slots:
     void databaseIsEncrypted();
-    void databaseLibraryThatWillNotDo_data();
-    void databaseLibraryThatWillNotDo();
+    void linkedLibraryEncrypts();
     void fieldOperations();
     void gradientAndByteForms_data();
     void gradientAndByteForms();
@@ -72,32 +70,14 @@ void TestData::databaseIsEncrypted()
     QVERIFY(f.db.open(f.path, QStringLiteral("mavlix")));
 }
 
-void TestData::databaseLibraryThatWillNotDo_data()
+// The program refuses to run on a database library that does not encrypt: the one it is
+// linked with must answer as SQLCipher, and a database written under a key must not open
+// without it (databaseIsEncrypted).
+void TestData::linkedLibraryEncrypts()
 {
-    QTest::addColumn<QString>("library");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "libkov-no-such-library.so.0"
-                             << "libkov-no-such-library.so.0: cannot open shared object file";
-    QTest::newRow("not a database") << "libc.so.6"
-                                    << "libc.so.6 has no function sqlite3_open_v2";
-    // SQLite without encryption would write the radio's calibration in the clear.
-    QTest::newRow("plain SQLite") << "libsqlite3.so.0"
-                                  << "libsqlite3.so.0 has no function sqlite3_key";
-}
-
-// The database library is loaded when a database is first opened: one that is missing, or is
-// not SQLCipher, is refused with the reason, and nothing is opened.
-void TestData::databaseLibraryThatWillNotDo()
-{
-    QFETCH(QString, library);
-    QFETCH(QString, reason);
     QString why;
-    const bool loaded = SqlCipherLibrary::load(library.toLocal8Bit(), &why).has_value();
-    if (library == QLatin1String("libsqlite3.so.0") && why.contains(QLatin1String("cannot open")))
-        QSKIP("no plain SQLite library on this machine");
-    QVERIFY(!loaded);
-    QVERIFY2(why.startsWith(reason), qPrintable(why));
-    QVERIFY(SqlCipherLibrary::api()); // the one the program was built with
+    QVERIFY2(databaseLibraryEncrypts(&why), qPrintable(why));
+    QVERIFY(why.isEmpty());
 }
 
 void TestData::fieldOperations()

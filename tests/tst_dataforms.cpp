@@ -2,14 +2,14 @@
 // (percentages to DSP levels), the squelch limit editor and the band information; and the
 // working database they all stand on, when it cannot be used.
 
-#include "context/AppContext.h"
-#include "procedures/advanced/AdvancedForm.h"
 #include "procedures/advanced/AdvancedMath.h"
-#include "procedures/bandinfo/BandInfoForm.h"
-#include "procedures/editsquelch/EditSquelchForm.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/procedures/advanced/AdvancedForm.h"
+#include "ui/procedures/bandinfo/BandInfoForm.h"
+#include "ui/procedures/editsquelch/EditSquelchForm.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,13 +2,13 @@
 // a technician drives the console: choosing commands, parameters, replies, the history,
 // the commands that ask first, and the console's opening and closing.
 
-#include "context/AppContext.h"
-#include "diagnostics/DiagnosticsForm.h"
-#include "diagnostics/TestCommandCatalogue.h"
 #include "formbench.h"
+#include "link/TestCommandCatalogue.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/diagnostics/DiagnosticsForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -237,7 +237,6 @@ void TestDiagnostics::freshConsoleAndChoosingCommands()
     Console c;
     c.run([&](DiagnosticsForm* form) {
         QVERIFY(form);
-        QCOMPARE(c.ctx.activeForm, 16);
         // A fresh console: channel select, ready for channel 5.
         QCOMPARE(text(form, "txtCommandNumber"), QStringLiteral("*"));
         QCOMPARE(descriptions(form)->currentText(), QStringLiteral("Channel select"));
@@ -503,7 +502,6 @@ void TestDiagnostics::okAndCancelLeaveTestMode()
     c.run([&](DiagnosticsForm* form) {
         QVERIFY(form);
         QCOMPARE(c.host.received(), QByteArray("\r^%32\r74\r20\r51\r53\r130\r133\r131\r161\r96\r"));
-        c.ctx.procedureClosed = false; // the console leaves the flag alone
         if (ok)
             QVERIFY(QCoro::waitFor(form->pressOk()));
         else
@@ -511,8 +509,6 @@ void TestDiagnostics::okAndCancelLeaveTestMode()
     });
     QVERIFY(c.host.received().endsWith("96\r32\r20\r23\r"));
     QTEST(c.window->navigator()->nodeImage(QStringLiteral("Diagnostics")), "image");
-    QVERIFY(!c.ctx.procedureClosed);
-    QCOMPARE(c.ctx.activeForm, 1);
     QVERIFY(c.window->navigator()->isEnabled());
     QVERIFY(!c.link.isOpen());
 }

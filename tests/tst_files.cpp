@@ -3,11 +3,11 @@
 // fills up; and the open and save dialog on a new account.
 
 #include "app/SafeFile.h"
-#include "context/AppContext.h"
 #include "data/RecordLines.h"
 #include "datasupport.h"
 #include "identitytext.h"
-#include "link/UnfinishedProgramRun.h"
+#include "radio/AppContext.h"
+#include "radio/UnfinishedProgramRun.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/ReadSaveDialog.h"

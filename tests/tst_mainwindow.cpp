@@ -1,9 +1,9 @@
 // The main window against the simulated radio: it reads and shows the identity; the File
 // menu, Preferences, the Internet menu and the serial traces as a technician meets them.
 
-#include "context/AppContext.h"
 #include "datasupport.h"
 #include "formbench.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"

@@ -3,7 +3,7 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/Translations.h"
-#include "diagnostics/TestCommandCatalogue.h"
+#include "link/TestCommandCatalogue.h"
 #include "testsupport.h"
 
 class TestNls : public QObject {

@@ -1,11 +1,10 @@
 // The navigator and the procedure windows against the simulated radio, as a technician
 // drives them: front end tuning from setup to OK.
 
-#include "context/AppContext.h"
 #include "formbench.h"
-#include "procedures/tuning/RssiChart.h"
-#include "procedures/tuning/TuningForm.h"
+#include "procedures/ProcedureRegistry.h"
 #include "procedures/tuning/TuningMath.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 #include "ui/CalibrateAllBar.h"
 #include "ui/HelpWindow.h"
@@ -15,6 +14,8 @@
 #include "ui/PrintDialog.h"
 #include "ui/ReadSaveDialog.h"
 #include "ui/SpecificationView.h"
+#include "ui/procedures/tuning/RssiChart.h"
+#include "ui/procedures/tuning/TuningForm.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -228,7 +229,6 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
     b.tune([&](TuningForm* form) {
         QVERIFY(form);
         QVERIFY(form->findChild<QGroupBox*>(QStringLiteral("fraInside"))->isVisible());
-        QCOMPARE(b.ctx.activeForm, 7);
         for (int k = 1; k <= 4; ++k) {
             if (k > 1)
                 QCoro::waitFor(form->selectTestFrequency(k));
@@ -244,9 +244,8 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
             QCOMPARE(label(form, "lblMaxRSSIInfo"), QStringLiteral("200"));
             QCOMPARE(label(form, "lblUpperRSSIInfo"), QStringLiteral("197"));
             QCOMPARE(label(form, "lblLowerRSSIInfo"), QStringLiteral("197"));
-            // The chart (drawn by the chart module, loaded with the first chart) follows the
-            // search: its readings, the peak, and the two settings three below it.
-            QVERIFY(form->findChild<RssiChart*>()->isDrawn());
+            // The chart follows the search: its readings, the peak, and the two settings
+            // three below it.
             const QList<QAbstractSeries*> series =
                 form->findChild<QChartView*>()->chart()->series();
             QCOMPARE(series.size(), 3);
@@ -271,8 +270,7 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
                  r.gradients[i]);
     }
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 1);
-    QCOMPARE(b.ctx.activeForm, 1);
-    QVERIFY(b.ctx.procedureClosed);
+    QVERIFY(!b.window->openForm());
     QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
 }
 
@@ -287,11 +285,10 @@ void TestProcedures::escapeIsOkWithValidation()
         QTRY_COMPARE(b.texts().value(0),
                      QStringLiteral("The Upper RSSI can not be less than the Max RSSI."));
         QVERIFY(form->isInTest());
-        QVERIFY(!b.ctx.procedureClosed);
         QCoro::waitFor(form->pressCancel());
     });
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 2);
-    QVERIFY(b.ctx.procedureClosed);
+    QVERIFY(!b.window->openForm());
 }
 
 void TestProcedures::instructions()
@@ -331,7 +328,6 @@ void TestProcedures::unreachableRadioClosesTheForm()
     QVERIFY(!opened);
     QCOMPARE(b.texts().size(), 1); // the link's own message only
     QVERIFY(b.window->navigator()->isEnabled());
-    QCOMPARE(b.ctx.activeForm, 1);
     QVERIFY(b.window->findChild<TuningForm*>() == nullptr);
 }
 
@@ -395,7 +391,6 @@ void TestProcedures::faultDuringSetup()
     QVERIFY(b.window->findChild<ProcedureForm*>() == nullptr ||
             b.window->findChild<ProcedureForm*>()->isFinished());
     QVERIFY(b.window->navigator()->isEnabled());
-    QCOMPARE(b.ctx.activeForm, 1);
     QVERIFY(b.window->navigator()->nodeImage(key) != 1);
     QCOMPARE(b.ctx.db.allFields(), before);
     QVERIFY(!b.link.isOpen());
@@ -522,9 +517,9 @@ void TestProcedures::specificationViewAfterStartUp()
 {
     Bench b;
     auto started = b.window->startUp();
-    QTRY_COMPARE(b.ctx.activeForm, 2);
     QWidget* view = b.window->specificationView();
-    QCOMPARE(label(view, "lblCurrentStatus"), QStringLiteral("Default data successfully read"));
+    QVERIFY(waitUntil(
+        [&] { return label(view, "lblCurrentStatus") == "Default data successfully read"; }, 5000));
     QCOMPARE(label(view, "lblRadioSerialNumber"), QStringLiteral("Unknown"));
     QCOMPARE(label(view, "lblBand"), QStringLiteral("Unknown"));
     // At start-up the program looks at the radio on the port, without a word when none answers.
@@ -759,14 +754,18 @@ void TestProcedures::consoleAsksBeforeReplacingChangedData()
 
 void TestProcedures::windowTitlesAreTheNavigatorNames()
 {
-    // Each procedure window is titled as the navigator names it.
+    // Each procedure of the registry opens its own window, named and titled as the
+    // navigator names it.
     Bench b;
     int windows = 0;
-    for (const Navigator::Procedure& p : Navigator::procedures()) {
-        std::unique_ptr<ProcedureForm> form(b.window->createProcedure(QLatin1String(p.key)));
+    for (const ProcedureDescriptor& p : procedureDescriptors()) {
+        std::unique_ptr<ProcedureForm> form(b.window->createProcedure(p.keyText()));
+        QCOMPARE(form != nullptr, *p.formName != 0); // the specification view is no window
         if (!form)
-            continue; // the Specifications view is no window of its own
+            continue;
         ++windows;
+        QCOMPARE(form->info().nodeKey, p.keyText());
+        QCOMPARE(form->objectName(), QLatin1String(p.formName));
         QCOMPARE(form->windowTitle(), QCoreApplication::translate("KOV", p.caption));
     }
     QCOMPARE(windows, 15);

@@ -1,10 +1,10 @@
 // Reading and programming a whole radio against the simulated radio's programming mode.
 
-#include "context/AppContext.h"
-#include "context/RadioOperations.h"
 #include "data/RecordLines.h"
-#include "link/RadioRun.h"
-#include "link/UnfinishedProgramRun.h"
+#include "radio/AppContext.h"
+#include "radio/RadioOperations.h"
+#include "radio/RadioRun.h"
+#include "radio/UnfinishedProgramRun.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -8,13 +8,13 @@
 #include "benchsupport.h"
 #include "data/LowLevelExpansion.h"
 #include "formbench.h"
-#include "procedures/battery/BatteryForm.h"
-#include "procedures/deviation/DeviationForm.h"
-#include "procedures/modulation/ModulationForm.h"
-#include "procedures/rssi/RssiForm.h"
-#include "procedures/squelch/SquelchForm.h"
-#include "procedures/tuning/TuningForm.h"
-#include "procedures/volume/VolumeForm.h"
+#include "ui/procedures/battery/BatteryForm.h"
+#include "ui/procedures/deviation/DeviationForm.h"
+#include "ui/procedures/modulation/ModulationForm.h"
+#include "ui/procedures/rssi/RssiForm.h"
+#include "ui/procedures/squelch/SquelchForm.h"
+#include "ui/procedures/tuning/TuningForm.h"
+#include "ui/procedures/volume/VolumeForm.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -176,7 +176,6 @@ void TestReceiver::commandSequences()
     });
     QVERIFY(b.sent(0).endsWith(QLatin1String("32\r20\r23\r")));
     QCOMPARE(b.window->navigator()->nodeImage(key), 2);
-    QCOMPARE(b.ctx.activeForm, 1);
 }
 
 void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
@@ -184,7 +183,6 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
     FormBench b(narrowRadio());
     b.run<SquelchForm>(QStringLiteral("SquelchThreshold"), [&](SquelchForm* form) {
         QVERIFY(form);
-        QCOMPARE(b.ctx.activeForm, 10);
         QCOMPARE(b.ctx.link.lastErrorReply, QString());
         QCOMPARE(form->currentDeviation(), 1);
         QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("optTestDeviation0"))->isChecked());
@@ -212,7 +210,6 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
                  QStringLiteral("The Closing level is set excessively below the Opening level, "
                                 "Please re-adjust."));
         QVERIFY(form->isInTest());
-        QVERIFY(!b.ctx.procedureClosed);
         QCOMPARE(b.field(QStringLiteral("OpenNarrowCountrySquelchThreshold")),
                  QStringLiteral("120"));
         // The switch saves what it can (nothing here), then goes to the medium channel.
@@ -248,7 +245,6 @@ void TestReceiver::squelchSaveRefusalAndDeviationSwitch()
     QCOMPARE(b.field(QStringLiteral("ClosedWideCountrySquelchThreshold")), QStringLiteral("95"));
     QCOMPARE(b.field(QStringLiteral("OpenWideCitySquelchThreshold")), QStringLiteral("71"));
     QCOMPARE(b.field(QStringLiteral("ClosedWideCitySquelchThreshold")), QStringLiteral("0"));
-    QVERIFY(b.ctx.procedureClosed);
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("SquelchThreshold")), 1);
     QVERIFY(b.sent(0).endsWith(QLatin1String("32\r20\r23\r")));
 }
@@ -710,7 +706,6 @@ void TestReceiver::batteryPollStopsOnEveryWayOut()
     b.bench([](BenchControls& c) { c.supplyVolts = 8.1; });
     b.run<BatteryForm>(QStringLiteral("BatteryThresholds"), [&](BatteryForm* form) {
         QVERIFY(form);
-        QCOMPARE(b.ctx.activeForm, 3);
         QCOMPARE(box(form, "txtMeasuredVoltage"), native(QStringLiteral("7.5")));
         // The reading follows the supply, twice a second.
         QTRY_COMPARE(labelText(form, "txtDigitalVoltageReading"), QStringLiteral("243"));

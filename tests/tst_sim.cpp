@@ -1,7 +1,7 @@
 // The simulated radio's state machine on its own: handshake, every catalogue command,
 // parameter checks and faults.
 
-#include "diagnostics/TestCommandCatalogue.h"
+#include "link/TestCommandCatalogue.h"
 #include "sim/SimRadio.h"
 
 #include <QtTest>

@@ -4,14 +4,14 @@
 // closed loop from the bench instruments to a programmed radio that meets its targets.
 
 #include "benchsupport.h"
-#include "context/AppContext.h"
 #include "formbench.h"
 #include "procedures/common/CalibrationMath.h"
-#include "procedures/framework/ProcedureForm.h"
+#include "radio/AppContext.h"
 #include "sim/InService.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/procedures/framework/ProcedureForm.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -270,7 +270,6 @@ void TestTransmitter::paBias()
     b.run(QStringLiteral("PABias"), [&](ProcedureForm* form) {
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("frmPABias"));
-        QCOMPARE(b.ctx.activeForm, 4);
         QCOMPARE(b.lines(), setup);
         QCOMPARE(text(form, "lblPABiasvalue"), start);
         QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldPABias"))->value(), start.toInt());
@@ -336,7 +335,6 @@ void TestTransmitter::tcxo()
     b.run(QStringLiteral("TCXO"), [&](ProcedureForm* form) {
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("frmTCXO"));
-        QCOMPARE(b.ctx.activeForm, 5);
         QCOMPARE(b.lines(), setup);
         QCOMPARE(text(form, "lblTargetFreq"), native(QStringLiteral("400.1")));
         QVERIFY(form->findChild<QWidget*>(QStringLiteral("fraTCXOCourse")));
@@ -382,7 +380,6 @@ void TestTransmitter::powerControl()
     b.run(QStringLiteral("PowerControl"), [&](ProcedureForm* form) {
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("frmPower"));
-        QCOMPARE(b.ctx.activeForm, 14);
         QCOMPARE(b.lines(), setup);
         QCOMPARE((QStringList{text(form, "lblHighPower"), text(form, "lblMidPower"),
                               text(form, "lblLowPower")}),
@@ -491,7 +488,6 @@ void TestTransmitter::twoFiveOffset()
     b.run(QStringLiteral("25Offset"), [&](ProcedureForm* form) {
         QVERIFY(form);
         QCOMPARE(form->objectName(), QStringLiteral("frmTwoFiveOffset"));
-        QCOMPARE(b.ctx.activeForm, 6);
         QCOMPARE(b.lines(), setup);
         QCOMPARE(text(form, "lblTCXOValue"), QStringLiteral("150"));
         QCOMPARE(text(form, "lblTargetFreq"), QStringLiteral("162002500 Hz"));
@@ -559,7 +555,6 @@ void TestTransmitter::twoFiveOffsetRefusals()
     QCOMPARE(b.node("25Offset"), 2);
     QCOMPARE(b.field("C_TxFrequency25Offset"), stored);
     QVERIFY(b.window->navigator()->isEnabled());
-    QCOMPARE(b.ctx.activeForm, 1);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -3,14 +3,14 @@
 // working data as it was, an automatic search is never taken for an OK, and results go
 // only into the calibration of the radio on the port.
 
-#include "context/AppContext.h"
 #include "formbench.h"
-#include "procedures/framework/ProcedureForm.h"
-#include "procedures/squelch/SquelchForm.h"
-#include "procedures/tuning/TuningForm.h"
+#include "radio/AppContext.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
+#include "ui/procedures/framework/ProcedureForm.h"
+#include "ui/procedures/squelch/SquelchForm.h"
+#include "ui/procedures/tuning/TuningForm.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -2748,10 +2748,6 @@
         <translation>La base de datos que no se pudo abrir se conserva como %0:s.</translation>
     </message>
     <message>
-        <source>The chart cannot be shown: %0:s</source>
-        <translation>No se puede mostrar el gráfico: %0:s</translation>
-    </message>
-    <message>
         <source>The calibration item&apos;s checksum does not match its contents.</source>
         <translation>La suma de comprobación del elemento de calibración no coincide con su contenido.</translation>
     </message>

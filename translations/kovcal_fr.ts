@@ -2748,10 +2748,6 @@
         <translation>La base de données qui n&apos;a pas pu être ouverte est conservée sous %0:s.</translation>
     </message>
     <message>
-        <source>The chart cannot be shown: %0:s</source>
-        <translation>Le graphique ne peut pas être affiché : %0:s</translation>
-    </message>
-    <message>
         <source>The calibration item&apos;s checksum does not match its contents.</source>
         <translation>La somme de contrôle de l&apos;élément d&apos;étalonnage ne correspond pas à son contenu.</translation>
     </message>

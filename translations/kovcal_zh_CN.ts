@@ -2748,10 +2748,6 @@
         <translation>无法打开的数据库已保存为 %0:s。</translation>
     </message>
     <message>
-        <source>The chart cannot be shown: %0:s</source>
-        <translation>无法显示图表：%0:s</translation>
-    </message>
-    <message>
         <source>The calibration item&apos;s checksum does not match its contents.</source>
         <translation>校准数据项的校验和与其内容不符。</translation>
     </message>

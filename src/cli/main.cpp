@@ -5,8 +5,6 @@
 #include "app/Nls.h"
 #include "app/SafeFile.h"
 #include "app/TerminationSignals.h"
-#include "context/AppContext.h"
-#include "context/RadioOperations.h"
 #include "data/CalibrationFiles.h"
 #include "data/CalibrationReport.h"
 #include "data/DataSource.h"
@@ -14,10 +12,12 @@
 #include "data/FieldMap.h"
 #include "data/RecordLines.h"
 #include "data/WorkingDatabase.h"
-#include "diagnostics/TestCommandCatalogue.h"
-#include "link/RadioRun.h"
 #include "link/SerialLink.h"
+#include "link/TestCommandCatalogue.h"
 #include "link/TestModeSession.h"
+#include "radio/AppContext.h"
+#include "radio/RadioOperations.h"
+#include "radio/RadioRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -715,8 +715,7 @@ int main(int argc, char** argv)
             if (!ws.open(ctx))
                 return 1;
             rc = read ? readRadio(ctx, link, p.value(output), p.value(comment))
-                      : programRadio(ctx, link, args.at(1), p.isSet(noBackup),
-                                     p.isSet(otherRadio));
+                      : programRadio(ctx, link, args.at(1), p.isSet(noBackup), p.isSet(otherRadio));
         }
         return ending.received() ? 128 + ending.received() : rc;
     }

@@ -6,7 +6,7 @@
 #include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
-#include "diagnostics/TestCommandCatalogue.h"
+#include "link/TestCommandCatalogue.h"
 
 #include <array>
 #include <cmath>

@@ -1,59 +1,21 @@
 #include "CalibrateAllRun.h"
 
-#include "Navigator.h"
-#include "app/CommonFunc.h"
 #include "app/Nls.h"
-#include "data/FieldMap.h"
-#include "data/RadioIdentity.h"
+#include "procedures/ProcedureRegistry.h"
 
 #include <algorithm>
 
-namespace {
-// The procedures Calibrate All runs, in the order a bench is best changed over: the
-// battery reading first, the transmitter's bias and reference before anything that
-// transmits on them, the receiver, then modulation and power last.
-const char* const Order[] = {
-    "BatteryThresholds", "PABias",           "TCXO",
-    "25Offset",          "FrontEndTuning",   "MaximumVolumeThreshold",
-    "RSSIThreshold",     "SquelchThreshold", "ModulationBalance",
-    "MaximumDeviation",  "PowerControl",
-};
-
-// "H 400-470 MHz"; a band refined by the hardware keeps its letter: "W (B 136-174 MHz)".
-QString bandName(const QString& band)
-{
-    const QString description = KOV::NLSFmt(BandDescription(band));
-    if (band.isEmpty() || description.startsWith(band + QLatin1Char(' ')))
-        return description;
-    return band + QStringLiteral(" (") + description + QLatin1Char(')');
-}
-} // namespace
-
 CalibrateAllRun::CalibrateAllRun(bool factoryMode, const RadioIdentity& radio)
 {
-    for (const char* key : Order) {
-        const Navigator::Procedure* p = Navigator::procedure(QLatin1String(key));
-        if (!p || (p->shown != Navigator::Always && !factoryMode))
+    for (const ProcedureDescriptor* p : calibrateAllProcedures()) {
+        if (!p->offered(factoryMode, false))
             continue; // not offered in this mode at all
         Step step;
-        step.key = QLatin1String(key);
+        step.key = p->keyText();
         step.caption = p->caption;
-        if (step.key == QLatin1String("25Offset")) {
-            // The offsets live in calibration items from version 0101 on, and only the
-            // 136-174 MHz radios pull their reference oscillator for it.
-            if (calDBVersionNumber(radio.calDBVersion) < 101) {
-                step.result = Result::Skipped;
-                step.skipped = KOV::NLSFmt(
-                    "the radio's calibration database version %0:s has no room for it",
-                    {radio.calDBVersion.isEmpty() ? KOV::NLSFmt("Unknown") : radio.calDBVersion});
-            } else if (const QString band = applyHardwareRefinement(radio.band, radio.hwMinor);
-                       band != QLatin1String("B")) {
-                // The band as the hardware refines it: a "W" radio has no offset.
-                step.result = Result::Skipped;
-                step.skipped =
-                    KOV::NLSFmt("the radio's band %0:s does not support it", {bandName(band)});
-            }
-        }
+        step.skipped = p->unsuitableFor(radio);
+        if (!step.skipped.isEmpty())
+            step.result = Result::Skipped;
         m_steps << step;
     }
 }

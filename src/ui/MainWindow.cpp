@@ -6,6 +6,7 @@
 #include "Navigator.h"
 #include "PreferencesDialog.h"
 #include "PrintDialog.h"
+#include "ProcedureWindows.h"
 #include "RadioOnPortBox.h"
 #include "ReadSaveDialog.h"
 #include "ReadWriteRadioDialog.h"
@@ -15,27 +16,12 @@
 #include "app/CommonFunc.h"
 #include "app/Launcher.h"
 #include "app/Nls.h"
-#include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "data/FieldMap.h"
-#include "diagnostics/DiagnosticsForm.h"
 #include "link/PortErrors.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
-#include "procedures/advanced/AdvancedForm.h"
-#include "procedures/bandinfo/BandInfoForm.h"
-#include "procedures/battery/BatteryForm.h"
-#include "procedures/deviation/DeviationForm.h"
-#include "procedures/editsquelch/EditSquelchForm.h"
-#include "procedures/modulation/ModulationForm.h"
-#include "procedures/pabias/PABiasForm.h"
-#include "procedures/power/PowerControlForm.h"
-#include "procedures/rssi/RssiForm.h"
-#include "procedures/squelch/SquelchForm.h"
-#include "procedures/tcxo/TCXOForm.h"
-#include "procedures/tuning/TuningForm.h"
-#include "procedures/twofive/TwoFiveOffsetForm.h"
-#include "procedures/volume/VolumeForm.h"
+#include "radio/AppContext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -209,7 +195,6 @@ void MainWindow::createSpecificationView()
     connect(m_spec, &SpecificationView::cancelled, this, [this] {
         setNodeImage(QStringLiteral("Specifications"), 2);
         m_work->setCurrentIndex(0);
-        m_ctx.activeForm = 1;
     });
     connect(m_spec, &SpecificationView::printRequested, this, [this] { printForm(m_spec); });
     connect(m_spec, &SpecificationView::helpRequested, this,
@@ -624,7 +609,6 @@ void MainWindow::openFileAtStart(const QString& path)
 
 void MainWindow::showSpecification()
 {
-    m_ctx.activeForm = 2;
     SpecificationView* view = specificationView();
     view->FillInTheData();
     m_work->setCurrentWidget(view);
@@ -642,44 +626,12 @@ QCoro::Task<bool> MainWindow::CloseProcedureWindow()
         setNodeImage(QStringLiteral("Specifications"), 2);
         m_work->setCurrentIndex(0);
     }
-    m_ctx.procedureClosed = true;
-    m_ctx.activeForm = 1;
     co_return true;
 }
 
 ProcedureForm* MainWindow::createProcedure(const QString& key)
 {
-    if (key == QLatin1String("FrontEndTuning"))
-        return new TuningForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("PABias"))
-        return new PABiasForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("PowerControl"))
-        return new PowerControlForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("TCXO"))
-        return new TCXOForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("25Offset"))
-        return new TwoFiveOffsetForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("SquelchThreshold"))
-        return new SquelchForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("ModulationBalance"))
-        return new ModulationForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("MaximumDeviation"))
-        return new DeviationForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("MaximumVolumeThreshold"))
-        return new VolumeForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("RSSIThreshold"))
-        return new RssiForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("BatteryThresholds"))
-        return new BatteryForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("AdvancedSettings"))
-        return new AdvancedForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("Diagnostics"))
-        return new DiagnosticsForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("DispBand"))
-        return new BandInfoForm(m_ctx, m_link, *this, this);
-    if (key == QLatin1String("EditSquelch"))
-        return new EditSquelchForm(m_ctx, m_link, *this, this);
-    return nullptr;
+    return createProcedureWindow(key, m_ctx, m_link, *this, this);
 }
 
 QCoro::Task<> MainWindow::openProcedure(QString key)
@@ -1316,8 +1268,6 @@ QCoro::Task<ProcedureForm::Outcome> MainWindow::runProcedure(ProcedureForm* form
 {
     RadioHold hold(*this);
     co_await stopQuietLook();
-    if (const Navigator::Procedure* p = Navigator::procedure(form->info().nodeKey))
-        m_ctx.activeForm = p->number;
     m_openForm = form;
     form->start();
     co_await qCoro(form, &ProcedureForm::ended);

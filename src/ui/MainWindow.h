@@ -11,9 +11,9 @@
 // is, the navigator, the Specifications view's Read Radio and Identify and the commands
 // are disabled, and a request that arrives anyway is refused.
 
-#include "context/RadioOperations.h"
-#include "procedures/framework/ProcedureForm.h"
-#include "procedures/framework/ProcedureHost.h"
+#include "radio/RadioOperations.h"
+#include "ui/procedures/framework/ProcedureForm.h"
+#include "ui/procedures/framework/ProcedureHost.h"
 
 #include <QCoro/QCoroTask>
 #include <QMainWindow>

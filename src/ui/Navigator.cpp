@@ -1,6 +1,7 @@
 #include "Navigator.h"
 
 #include "app/Nls.h"
+#include "procedures/ProcedureRegistry.h"
 
 #include <QHeaderView>
 #include <QIconEngine>
@@ -62,37 +63,6 @@ QIcon nodeIcon(bool ticked)
     return QIcon(new BoxIconEngine(ticked));
 }
 
-const QList<Navigator::Procedure>& Navigator::procedures()
-{
-    static const QList<Procedure> list = {
-        {QT_TRANSLATE_NOOP("KOV", "Specifications"), "Specifications", 2, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Battery Thresholds"), "BatteryThresholds", 3, Always},
-        {QT_TRANSLATE_NOOP("KOV", "PA Bias Calibration"), "PABias", 4, FactoryOnly},
-        {QT_TRANSLATE_NOOP("KOV", "TCXO Calibration"), "TCXO", 5, Always},
-        {QT_TRANSLATE_NOOP("KOV", "2.5kHz Offset"), "25Offset", 6, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Front End Tuning"), "FrontEndTuning", 7, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Max Volume Threshold"), "MaximumVolumeThreshold", 8, Always},
-        {QT_TRANSLATE_NOOP("KOV", "RSSI Threshold"), "RSSIThreshold", 9, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Squelch Threshold"), "SquelchThreshold", 10, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Modulation Balance"), "ModulationBalance", 12, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Maximum Deviation"), "MaximumDeviation", 13, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Power Control"), "PowerControl", 14, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Advanced Settings"), "AdvancedSettings", 15, FactoryOnly},
-        {QT_TRANSLATE_NOOP("KOV", "Diagnostics"), "Diagnostics", 16, Always},
-        {QT_TRANSLATE_NOOP("KOV", "Display Band Info"), "DispBand", 17, FactoryDevelopment},
-        {QT_TRANSLATE_NOOP("KOV", "Edit Squelch Values"), "EditSquelch", 11, FactoryDevelopment},
-    };
-    return list;
-}
-
-const Navigator::Procedure* Navigator::procedure(const QString& key)
-{
-    for (const Procedure& p : procedures())
-        if (key == QLatin1String(p.key))
-            return &p;
-    return nullptr;
-}
-
 Navigator::Navigator(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -129,9 +99,8 @@ void Navigator::UpdateTreeView(bool factoryMode, bool development)
 {
     const QString selected = selectedKey();
     m_tree->clear();
-    for (const Procedure& p : procedures()) {
-        if ((p.shown == FactoryOnly && !factoryMode) ||
-            (p.shown == FactoryDevelopment && !(factoryMode && development)))
+    for (const ProcedureDescriptor& p : procedureDescriptors()) {
+        if (!p.offered(factoryMode, development))
             continue;
         auto* item = new QTreeWidgetItem(m_tree, {KOV::NLSFmt(p.caption)});
         item->setData(0, Qt::UserRole, QString::fromLatin1(p.key));

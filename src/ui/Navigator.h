@@ -1,7 +1,7 @@
 #pragma once
 // The procedure navigator (frmMain): the calibration procedures as a tree, each with an
 // empty box until it has been completed and a tick after.  Which procedures show depends
-// on Customer or Factory Mode and on the development flag.
+// on Customer or Factory Mode and on the development flag (see ProcedureRegistry.h).
 
 #include <QMap>
 #include <QWidget>
@@ -12,16 +12,6 @@ class QTreeWidgetItem;
 class Navigator : public QWidget {
     Q_OBJECT
 public:
-    enum Shown { Always, FactoryOnly, FactoryDevelopment };
-    struct Procedure {
-        const char* caption; // translation key
-        const char* key;
-        int number; // active-form number
-        Shown shown;
-    };
-    static const QList<Procedure>& procedures();
-    static const Procedure* procedure(const QString& key);
-
     explicit Navigator(QWidget* parent = nullptr);
     // The most the navigator takes of the window to show its captions whole.
     static constexpr int MaximumWidth = 320;

@@ -2,9 +2,9 @@
 
 #include "app/AppServices.h"
 #include "app/Nls.h"
-#include "context/AppContext.h"
 #include "data/RadioIdentity.h"
 #include "link/SerialLink.h"
+#include "radio/AppContext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

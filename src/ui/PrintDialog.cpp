@@ -4,8 +4,8 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "app/SafeFile.h"
-#include "context/AppContext.h"
 #include "data/CalibrationReport.h"
+#include "radio/AppContext.h"
 
 #include <QDate>
 #include <QDialogButtonBox>

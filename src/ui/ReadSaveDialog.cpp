@@ -1,8 +1,8 @@
 #include "ReadSaveDialog.h"
 
 #include "app/Nls.h"
-#include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
+#include "radio/AppContext.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ReadWriteRadioDialog.h"
 
 #include "app/Nls.h"
-#include "context/AppContext.h"
 #include "data/CalibrationFiles.h"
 #include "link/SerialLink.h"
+#include "radio/AppContext.h"
 
 #include <QCloseEvent>
 #include <QCoro/QCoroTimer>

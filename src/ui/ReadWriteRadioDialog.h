@@ -3,7 +3,7 @@
 // identity as soon as it is known, a progress bar of the records moved, the current step
 // and Cancel.  Closing the window cancels the run at its next check.
 
-#include "link/RadioRun.h"
+#include "radio/RadioRun.h"
 
 #include <QCoro/QCoroTask>
 #include <QDialog>

@@ -4,8 +4,8 @@
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
-#include "context/AppContext.h"
 #include "data/FieldMap.h"
+#include "radio/AppContext.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -10,8 +10,8 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
-#include "context/AppContext.h"
 #include "link/SerialLink.h"
+#include "radio/AppContext.h"
 #include "sim/PtyHost.h"
 
 #include <QApplication>

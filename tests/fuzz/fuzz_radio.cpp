@@ -12,12 +12,12 @@
 //   6 N ... the N bytes given instead   7 N ... that answer followed by the N bytes given
 // Once the script has run out the radio answers soundly.
 
-#include "context/RadioOperations.h"
 #include "data/RecordLines.h"
 #include "fuzzsupport.h"
-#include "link/RadioRun.h"
 #include "link/SerialLink.h"
 #include "link/TestModeSession.h"
+#include "radio/RadioOperations.h"
+#include "radio/RadioRun.h"
 #include "sim/SimRadio.h"
 
 #include <QCoro/QCoroTask>

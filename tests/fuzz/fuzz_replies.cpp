@@ -6,9 +6,9 @@
 #include "app/Messages.h"
 #include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
-#include "diagnostics/TestCommandCatalogue.h"
 #include "fuzzsupport.h"
 #include "link/SerialLink.h"
+#include "link/TestCommandCatalogue.h"
 
 #include <cstddef>
 #include <cstdint>

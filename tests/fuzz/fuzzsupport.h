@@ -6,8 +6,8 @@
 
 #include "../identitytext.h"
 #include "app/MessageSink.h"
-#include "context/AppContext.h"
 #include "data/FieldMap.h"
+#include "radio/AppContext.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
