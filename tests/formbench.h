@@ -1,10 +1,9 @@
 #pragma once
-// A procedure window at the simulated bench: the program's main window over a simulated
-// radio on a real pseudo-terminal, a procedure opened from the navigator as a technician
-// opens it, and a script run once the window is in test.
+// A procedure window at the simulated bench: the program's main window over the simulated
+// radio of a ProcedureBench, a procedure opened from the navigator as a technician opens it,
+// and a script run once the window is in test.
 
-#include "radio/AppContext.h"
-#include "testsupport.h"
+#include "procedurebench.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
 #include "ui/procedures/framework/ProcedureForm.h"
@@ -21,35 +20,14 @@ inline void keepOutcome(ProcedureForm* form, ProcedureForm::Outcome& outcome)
                      [form, &outcome] { outcome = form->outcome(); });
 }
 
-struct FormBench {
+struct FormBench : ProcedureBench {
     // realtime: the simulated radio paced like a real one at 9600 baud.
     explicit FormBench(SimConfig c = {}, bool realtime = false)
-        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+        : ProcedureBench(std::move(c), realtime)
     {
-        ctx.messages.setSink(&recorder);
-        // Numbers as the user's locale writes them, as the desktop program shows them.
-        SetDecimalSymbol();
-        host.setRealtime(realtime);
-        if (!host.start() || !ctx.openDatabase())
-            qFatal("bench");
-        ctx.loadReferenceData();
-        adoptRadioOnPort();
-        link.setPort(PortChoice::fromDevice(host.devicePath()));
-        link.setTimings(fastTimings());
         window = std::make_unique<MainWindow>(ctx, link);
         window->setCalibrateAllPause(std::chrono::milliseconds(10));
         window->navigator()->UpdateTreeView(true, false);
-    }
-    // The working data (Default.ocs and whatever a test writes over it) taken for that of
-    // the simulated radio, as after a read: the procedures store their results only into
-    // the calibration of the radio on the port.
-    void adoptRadioOnPort()
-    {
-        const SimConfig c = host.radio().config();
-        ctx.radio.serialNumber = QString::number(c.serialNumber());
-        ctx.radio.band = c.programBand();
-        ctx.markDataSaved();
     }
     // Opens the procedure of the navigator key and runs script once its window is in test
     // (with nullptr when it closed by itself first).  Returns when the window has closed.
@@ -81,28 +59,6 @@ struct FormBench {
         form->moveSlider(form->findSlider(QLatin1String(slider)), value);
         idle(form);
     }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const ShownMessage& m : recorder.messages)
-            out << m.prompt.trimmed();
-        return out;
-    }
-    QString field(const QString& name) { return ctx.db.ReadFieldFromAppsDB(name); }
-    void bench(const std::function<void(BenchControls&)>& change)
-    {
-        BenchControls c = host.benchControls();
-        change(c);
-        host.setBenchControls(c);
-    }
-    // What the radio received from the given position on.
-    QString sent(qsizetype from) const { return QString::fromLatin1(host.received().mid(from)); }
-
-    QTemporaryDir user;
-    RecordingMessageSink recorder;
-    PtyHost host;
-    AppContext ctx;
-    SerialLink link;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -54,6 +54,9 @@ private slots:
     void liveRunKeepsItsFilesUntilKilled();
     void desktopProgramBadUsage_data();
     void desktopProgramBadUsage();
+    void calibrateRunsAProcedure();
+    void calibrateRefusesBeforeTheRadio_data();
+    void calibrateRefusesBeforeTheRadio();
 
 private:
     struct Result {
@@ -222,6 +225,67 @@ void TestCli::badUsage()
         {QStringLiteral("identify"), QStringLiteral("--port"), QStringLiteral("/dev/ttyKOVnone")});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY(missing.err.contains(QStringLiteral("does not exist on the PC")));
+}
+
+// A procedure from a script: the radio read, set up, the controls set, OK's results stored
+// and saved with the calibration; --cancel stores nothing.
+void TestCli::calibrateRunsAProcedure()
+{
+    startSim({});
+    const QString out = m_dir.filePath(QStringLiteral("calibrated.ocs"));
+    const QStringList run{QStringLiteral("calibrate"),
+                          QStringLiteral("--port"),
+                          m_port,
+                          QStringLiteral("TCXO"),
+                          QStringLiteral("TCXOCoarse=121"),
+                          QStringLiteral("tcxofine=131")};
+    const Result r = kovcal(run + QStringList{QStringLiteral("-o"), out});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, QStringLiteral("TCXOCoarse=121\nTCXOFine=131\nTargetFrequency=400.1\n"
+                                   "stored TCXOCoarse=121\nstored TCXOFine=131\n"));
+    const Result dumped = kovcal({QStringLiteral("dump"), out});
+    QVERIFY(dumped.out.contains(QLatin1String("TCXOCoarse=121\n")));
+    QVERIFY(dumped.out.contains(QLatin1String("TCXOFine=131\n")));
+    QVERIFY(dumped.out.contains(QLatin1String("RadioSerialNumber=10123456\n")));
+
+    const Result cancelled = kovcal(run + QStringList{QStringLiteral("--cancel")});
+    QCOMPARE(cancelled.exitCode, 0);
+    QVERIFY(!cancelled.out.contains(QLatin1String("stored")));
+
+    const Result list = kovcal({QStringLiteral("calibrate"), QStringLiteral("--list")});
+    QCOMPARE(list.exitCode, 0);
+    QVERIFY(list.out.contains(QLatin1String("TCXO\tcalibrate\tTCXO Calibration\n"
+                                            "  TCXOCoarse=0..255\tCoarse TCXO Adjustment\n")));
+    QVERIFY(list.out.contains(QLatin1String("PowerControl\t")));
+}
+
+void TestCli::calibrateRefusesBeforeTheRadio_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no such procedure")
+        << QStringList{"Frobnicate"} << 2 << "no procedure Frobnicate";
+    QTest::newRow("no such control")
+        << QStringList{"TCXO", "Volume=3"} << 2 << "TCXO has no control Volume";
+    QTest::newRow("out of range") << QStringList{"TCXO", "TCXOFine=256"} << 2
+                                  << "TCXOFine takes a whole number from 0 to 255";
+    QTest::newRow("not a number") << QStringList{"TCXO", "TCXOFine=1.5"} << 2
+                                  << "TCXOFine takes a whole number from 0 to 255";
+    QTest::newRow("the view is no procedure")
+        << QStringList{"Specifications"} << 2 << "no procedure Specifications";
+}
+
+void TestCli::calibrateRefusesBeforeTheRadio()
+{
+    QFETCH(QStringList, args);
+    startSim({});
+    const Result r =
+        kovcal(QStringList{QStringLiteral("calibrate"), QStringLiteral("--port"), m_port} + args);
+    QTEST(r.exitCode, "status");
+    QFETCH(QString, said);
+    QVERIFY2(r.err.contains(said), qPrintable(r.err));
+    QVERIFY(!r.err.contains(QLatin1String("Reading Items")));
 }
 
 void TestCli::editThenDump()

@@ -58,17 +58,6 @@ struct Bench : FormBench {
             QCoro::waitFor(form->pressCancel()); // a failed script still ends the window
         QCoro::waitFor(opened);
     }
-    // The command lines the radio received after the identity query of the setup.
-    QStringList lines() const
-    {
-        const QByteArray all = host.received();
-        const qsizetype identity = all.indexOf("\r96\r");
-        if (identity < 0)
-            return {};
-        QStringList out = QString::fromLatin1(all.mid(identity + 4)).split(QLatin1Char('\r'));
-        out.removeLast(); // after the last CR
-        return out;
-    }
     QStringList texts() const { return recorder.texts(); }
     long gradient(const QString& name)
     {

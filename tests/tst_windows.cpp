@@ -1,7 +1,8 @@
 // The procedure windows as a technician meets them when things are not as they should be:
 // a window can always be left, OK stores only what was done and seen, Cancel leaves the
 // working data as it was, an automatic search is never taken for an OK, and results go
-// only into the calibration of the radio on the port.
+// only into the calibration of the radio on the port.  And what kovcal calibrate stores is
+// what the window stores for the same moves.
 
 #include "formbench.h"
 #include "radio/AppContext.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <functional>
@@ -65,6 +67,8 @@ private slots:
     void resultsGoIntoTheRadiosOwnCalibration_data();
     void resultsGoIntoTheRadiosOwnCalibration();
     void valuesOutsideTheRangeAreSaid();
+    void calibrateStoresWhatTheWindowStores_data();
+    void calibrateStoresWhatTheWindowStores();
 
 private:
     QTemporaryDir m_settings;
@@ -351,6 +355,52 @@ void TestWindows::valuesOutsideTheRangeAreSaid()
                                 "slider's range (0 to 127): 127 is shown and used."));
         QCoro::waitFor(form->pressCancel());
     });
+}
+
+void TestWindows::calibrateStoresWhatTheWindowStores_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("moves"); // control=value, in order
+    QTest::newRow("TCXO") << "TCXO" << QStringList{"TCXOCoarse=117", "TCXOFine=133"};
+    QTest::newRow("TCXO, a control moved twice")
+        << "TCXO" << QStringList{"TCXOFine=90", "TCXOCoarse=140", "TCXOFine=141"};
+}
+
+// The same moves in the window and in kovcal calibrate (against a radio of its own, read
+// first): the same fields stored, with the same values, in the same order.
+void TestWindows::calibrateStoresWhatTheWindowStores()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, moves);
+    QList<QPair<QString, QString>> window;
+    {
+        FormBench b;
+        b.run<ProcedureForm>(key, [&](ProcedureForm* form) {
+            QVERIFY(form);
+            for (const QString& m : moves)
+                FormBench::move(form, qPrintable(QStringLiteral("sld") + m.section('=', 0, 0)),
+                                m.section('=', 1).toInt());
+            QVERIFY(QCoro::waitFor(form->pressOk()));
+            window = form->procedure().storedFields();
+        });
+        QVERIFY(!window.isEmpty());
+        for (const auto& [name, value] : window)
+            QCOMPARE(b.field(name), value);
+    }
+    ProcedureBench b;
+    QProcess kovcal;
+    kovcal.start(qEnvironmentVariable("KOVCAL_BIN_DIR") + QStringLiteral("/kovcal"),
+                 QStringList{QStringLiteral("calibrate"), QStringLiteral("--port"),
+                             b.host.devicePath(), key} +
+                     moves);
+    QVERIFY(waitUntil([&] { return kovcal.state() == QProcess::NotRunning; }, 60000));
+    const QString err = QString::fromUtf8(kovcal.readAllStandardError());
+    QVERIFY2(kovcal.exitCode() == 0, qPrintable(err));
+    QList<QPair<QString, QString>> script;
+    for (const QString& line : QString::fromUtf8(kovcal.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QLatin1String("stored ")))
+            script.append({line.mid(7).section('=', 0, 0), line.section('=', 1)});
+    QCOMPARE(script, window);
 }
 
 QTEST_MAIN(TestWindows)

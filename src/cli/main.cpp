@@ -15,12 +15,15 @@
 #include "link/SerialLink.h"
 #include "link/TestCommandCatalogue.h"
 #include "link/TestModeSession.h"
+#include "procedures/Procedure.h"
+#include "procedures/ProcedureRegistry.h"
 #include "radio/AppContext.h"
 #include "radio/RadioOperations.h"
 #include "radio/RadioRun.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +57,15 @@ const char* const Usage =
     "  report FILE [-o OUT]       the calibration report of FILE as text\n"
     "  read --port DEV -o FILE [--comment TEXT]\n"
     "                             read the radio and save its calibration to FILE\n"
+    "  calibrate --port DEV PROCEDURE [NAME=VALUE...] [--data FILE] [-o OUT] [--cancel]\n"
+    "                             run one procedure without its window: the radio is set up\n"
+    "                             as the window does, each control NAME is set to VALUE in\n"
+    "                             turn (as a slider moved there), the controls and readings\n"
+    "                             are printed as NAME=VALUE lines, and the results are stored\n"
+    "                             as OK stores them (or nothing, with --cancel); the fields\n"
+    "                             stored are printed and saved with the calibration to OUT.\n"
+    "                             The calibration is the radio's own, read first, or FILE\n"
+    "  calibrate --list           list the procedures with their controls\n"
     "  program --port DEV FILE [--yes] [--no-backup] [--other-radio]\n"
     "                             program the radio from FILE; the radio's calibration is\n"
     "                             saved first and read back afterwards to verify it; when it\n"
@@ -71,6 +83,10 @@ const char* const Usage =
     "  --no-backup                program even when the radio's calibration cannot be\n"
     "                             saved first\n"
     "  --describe                 with send: list the test commands\n"
+    "  --list                     with calibrate: list the procedures\n"
+    "  --data FILE                with calibrate: the radio's calibration, instead of reading\n"
+    "                             it from the radio\n"
+    "  --cancel                   with calibrate: store nothing\n"
     "  -h, --help                 show this help\n"
     "  -v, --version              show the version\n"
     "\n"
@@ -613,6 +629,151 @@ int create(AppContext& ctx, const QString& out, const QStringList& assignments)
         return 1;
     return ctx.calibrationFiles().MapDataToFile(out) ? 0 : 1;
 }
+
+// The procedures and their controls, for scripts: one line per procedure (its name, whether
+// it runs without its window, its caption), then one per control.
+int listProcedures(AppContext& ctx, SerialLink& link)
+{
+    for (const ProcedureDescriptor& d : procedureDescriptors()) {
+        if (!*d.formName)
+            continue; // the specification view calibrates nothing
+        const bool scriptable = d.create != nullptr;
+        printLine(QStringLiteral("%1\t%2\t%3")
+                      .arg(d.keyText(),
+                           scriptable ? QStringLiteral("calibrate") : QStringLiteral("window"),
+                           KOV::NLSFmt(d.caption)));
+        if (!scriptable)
+            continue;
+        const std::unique_ptr<Procedure> p = d.create(ctx, link);
+        for (const Procedure::Control& c : p->controls())
+            printLine(QStringLiteral("  %1=%2..%3\t%4")
+                          .arg(c.key(), QString::number(c.minimum), QString::number(c.maximum),
+                               c.caption ? KOV::NLSFmt(c.caption) : QString()));
+    }
+    return 0;
+}
+
+struct Setting {
+    QString key;
+    int value = 0;
+};
+
+// What a procedure had to say on the way, on stderr.
+void printFailure(const Procedure& p)
+{
+    const Procedure::Failure& f = p.failure();
+    if (!f.isEmpty())
+        std::fprintf(stderr, "kovcal: %s\n", qPrintable(f.message.prompt.trimmed()));
+    else if (!p.status().isEmpty())
+        std::fprintf(stderr, "kovcal: %s\n", qPrintable(p.status()));
+}
+
+QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
+                              const ProcedureDescriptor& descriptor, QList<Setting> settings,
+                              bool cancel)
+{
+    const std::unique_ptr<Procedure> p = descriptor.create(ctx, link);
+    QObject::connect(p.get(), &Procedure::notice, [](const QString& text, int) {
+        std::fprintf(stderr, "kovcal: %s\n", qPrintable(text.trimmed()));
+    });
+    QObject::connect(p.get(), &Procedure::noteAdded,
+                     [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    // Results go only into the calibration of the radio on the port.
+    p->readFirst = [](const RadioIdentity& port) {
+        std::fprintf(stderr,
+                     "kovcal: the calibration given is not that of the radio on the port "
+                     "(serial number %s); leave out --data to read the radio's own\n",
+                     qPrintable(port.serialNumber));
+        return false;
+    };
+    co_await p->start();
+    const auto waitIdle = [&p]() -> QCoro::Task<> {
+        while (p->isBusy() && !p->isFinished())
+            co_await qCoro(p.get(), &Procedure::sequenceEnded);
+    };
+    for (const Setting& s : settings) {
+        if (p->isFinished())
+            break;
+        p->set(p->controlByKey(s.key)->name, s.value);
+        co_await waitIdle();
+    }
+    if (p->isFinished()) {
+        printFailure(*p);
+        co_return 1;
+    }
+    for (const Procedure::Control& c : p->controls())
+        printLine(QStringLiteral("%1=%2").arg(c.key(), QString::number(c.value)));
+    for (auto it = p->readings().cbegin(); it != p->readings().cend(); ++it)
+        printLine(QStringLiteral("%1=%2").arg(it.key(), QString::number(it.value(), 'g', 12)));
+    if (cancel || !co_await p->accept()) {
+        co_await p->cancel();
+        co_return cancel && p->outcome() == Procedure::Outcome::Cancelled ? 0 : 1;
+    }
+    if (p->outcome() != Procedure::Outcome::Accepted) {
+        printFailure(*p);
+        co_return 1;
+    }
+    // The fields the procedure stored, as the window's OK stores them.
+    for (const auto& [name, value] : p->storedFields())
+        printLine(QStringLiteral("stored %1=%2").arg(name, value));
+    co_return 0;
+}
+
+int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const QString& data,
+              const QString& out, bool cancel)
+{
+    const ProcedureDescriptor* d = findProcedure(args.value(1));
+    if (!d || !*d->formName) {
+        for (const ProcedureDescriptor& c : procedureDescriptors())
+            if (c.keyText().compare(args.value(1), Qt::CaseInsensitive) == 0)
+                d = &c;
+    }
+    if (!d || !*d->formName)
+        return usage(QStringLiteral("no procedure %1 (kovcal calibrate --list names them)")
+                         .arg(args.value(1)));
+    if (!d->create) {
+        std::fprintf(stderr, "kovcal: %s runs only in its window for now\n", d->key);
+        return 1;
+    }
+    // Every setting is checked against its control before the radio is touched.
+    QList<Setting> settings;
+    {
+        const std::unique_ptr<Procedure> probe = d->create(ctx, link);
+        for (const QString& a : args.mid(2)) {
+            const QString key = a.section(QLatin1Char('='), 0, 0);
+            bool number = false;
+            const int value = a.section(QLatin1Char('='), 1).toInt(&number);
+            const Procedure::Control* c = probe->controlByKey(key);
+            if (!a.contains(QLatin1Char('=')) || !c)
+                return usage(QStringLiteral("%1 has no control %2").arg(d->keyText(), key));
+            if (!number || value < c->minimum || value > c->maximum)
+                return usage(
+                    QStringLiteral("%1 takes a whole number from %2 to %3")
+                        .arg(key, QString::number(c->minimum), QString::number(c->maximum)));
+            settings << Setting{c->key(), value};
+        }
+    }
+    if (!out.isEmpty() && !outputWritable(out))
+        return 1;
+    if (!data.isEmpty() &&
+        (!calibrationFileReadable(data) || !ctx.calibrationFiles().MapDataFromFile(data)))
+        return 1;
+    if (data.isEmpty()) {
+        ConsoleObserver observer;
+        auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
+            RadioRun run(link, observer, ctx.paths.tempDataFile());
+            co_return co_await run.read();
+        };
+        if (!QCoro::waitFor(RadioOperations(ctx).readWithoutAsking(runWindow)))
+            return 1;
+    }
+    const int rc = QCoro::waitFor(runProcedure(ctx, link, *d, settings, cancel));
+    if (rc != 0 || cancel || out.isEmpty())
+        return rc;
+    WriteCommentsToFile(ctx.source, ctx.source.fileComment,
+                        radioInformationText(ctx.radio, QDateTime::currentDateTime()));
+    return ctx.calibrationFiles().MapDataToFile(out) ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -643,7 +804,14 @@ int main(int argc, char** argv)
     const QCommandLineOption otherRadio(
         QStringLiteral("other-radio"),
         QStringLiteral("Program a calibration made for another radio (another serial number)."));
-    p.addOptions({port, help, version, output, yes, comment, noBackup, otherRadio, describeOption});
+    const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the procedures."));
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("The radio's calibration, from a file."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption cancelOption(QStringLiteral("cancel"),
+                                          QStringLiteral("Store nothing."));
+    p.addOptions({port, help, version, output, yes, comment, noBackup, otherRadio, describeOption,
+                  list, data, cancelOption});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -689,12 +857,15 @@ int main(int argc, char** argv)
     }
     if (command == QLatin1String("send") && args.size() == 1 && p.isSet(describeOption))
         return describe();
+    if (command == QLatin1String("calibrate") && args.size() == 1 && p.isSet(list))
+        return listProcedures(ctx, link);
     const bool read = command == QLatin1String("read") && args.size() == 1;
     const bool program = command == QLatin1String("program") && args.size() == 2;
     const bool identifying = command == QLatin1String("identify") && args.size() == 1;
     const bool sending =
         command == QLatin1String("send") && args.size() == 2 && !p.isSet(describeOption);
-    if (read || program || identifying || sending) {
+    const bool calibrating = command == QLatin1String("calibrate") && args.size() >= 2;
+    if (read || program || identifying || sending || calibrating) {
         // Ctrl+C, SIGTERM or SIGHUP end the conversation with the radio at once (a radio put
         // in transmit is put back to receive first) and let the tool return normally, so
         // that its private copy of the database is removed as after any run.  Commands that
@@ -714,8 +885,13 @@ int main(int argc, char** argv)
             Workspace ws;
             if (!ws.open(ctx))
                 return 1;
-            rc = read ? readRadio(ctx, link, p.value(output), p.value(comment))
-                      : programRadio(ctx, link, args.at(1), p.isSet(noBackup), p.isSet(otherRadio));
+            if (read)
+                rc = readRadio(ctx, link, p.value(output), p.value(comment));
+            else if (program)
+                rc = programRadio(ctx, link, args.at(1), p.isSet(noBackup), p.isSet(otherRadio));
+            else
+                rc = calibrate(ctx, link, args, p.value(data), p.value(output),
+                               p.isSet(cancelOption));
         }
         return ending.received() ? 128 + ending.received() : rc;
     }

@@ -4,11 +4,17 @@
 #include "app/Nls.h"
 #include "data/FieldMap.h"
 #include "data/RadioIdentity.h"
+#include "procedures/tcxo/TcxoProcedure.h"
 
 #include <algorithm>
 
 namespace {
 using Shown = ProcedureDescriptor::Shown;
+
+template <class P> std::unique_ptr<Procedure> make(AppContext& ctx, SerialLink& link)
+{
+    return std::make_unique<P>(ctx, link);
+}
 
 // "H 400-470 MHz"; a band refined by the hardware keeps its letter: "W (B 136-174 MHz)".
 QString bandName(const QString& band)
@@ -28,7 +34,8 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
          Shown::Always, 1},
         {"PABias", QT_TRANSLATE_NOOP("KOV", "PA Bias Calibration"), "frmPABias", Shown::FactoryOnly,
          2},
-        {"TCXO", QT_TRANSLATE_NOOP("KOV", "TCXO Calibration"), "frmTCXO", Shown::Always, 3},
+        {"TCXO", QT_TRANSLATE_NOOP("KOV", "TCXO Calibration"), "frmTCXO", Shown::Always, 3, 0, "",
+         make<TcxoProcedure>},
         // The offsets live in calibration items from version 0101 on, and only the 136-174
         // MHz radios pull their reference oscillator for it (a "W" radio has no offset).
         {"25Offset", QT_TRANSLATE_NOOP("KOV", "2.5kHz Offset"), "frmTwoFiveOffset", Shown::Always,

@@ -6,8 +6,12 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
+struct AppContext;
 struct RadioIdentity;
+class Procedure;
+class SerialLink;
 
 struct ProcedureDescriptor {
     // Who sees it in the navigator.
@@ -27,6 +31,9 @@ struct ProcedureDescriptor {
     int minimumCalDBVersion = 0;
     // The band letters (as the hardware refines them) of the radios it is for; empty: all.
     const char* bands = "";
+    // Makes the procedure without a window (kovcal calibrate, the tests); nullptr while the
+    // procedure's steps are still its window's own.
+    std::unique_ptr<Procedure> (*create)(AppContext& ctx, SerialLink& link) = nullptr;
 
     QString keyText() const { return QLatin1String(key); }
     // Whether Customer or Factory Mode (and the development flag) offer it.

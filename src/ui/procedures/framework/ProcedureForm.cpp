@@ -30,18 +30,6 @@
 
 using namespace std::chrono_literals;
 
-// Holds the window's one sequence for as long as it lives.
-class SequenceHold {
-public:
-    explicit SequenceHold(ProcedureForm& form) : m_form(form) {}
-    ~SequenceHold() { m_form.release(); }
-    SequenceHold(const SequenceHold&) = delete;
-    SequenceHold& operator=(const SequenceHold&) = delete;
-
-private:
-    ProcedureForm& m_form;
-};
-
 // ---------------------------------------------------------------------------------------
 // ReadingBox
 
@@ -170,23 +158,72 @@ bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event)
 // ---------------------------------------------------------------------------------------
 // ProcedureForm
 
+// The procedure of a window that holds its procedure's steps: each step is the window's hook.
+class WindowProcedure final : public Procedure {
+public:
+    WindowProcedure(ProcedureForm& form, AppContext& ctx, SerialLink& link, ProcedureInfo info)
+        : Procedure(ctx, link, std::move(info)), m_form(form)
+    {
+    }
+
+protected:
+    bool checkBeforeContact() override { return m_form.checkBeforeContact(); }
+    QCoro::Task<bool> beforeTestMode() override { return m_form.beforeTestMode(); }
+    QCoro::Task<Setup> setup() override { return m_form.setupProcedure(); }
+    bool acceptable() override { return m_form.validateAdjustments(); }
+    QCoro::Task<bool> store() override { return m_form.storeResults(); }
+    QCoro::Task<bool> beforeShutDown() override { return m_form.beforeShutDown(); }
+    QCoro::Task<bool> exchange(Control& control, int value) override
+    {
+        AdjustSlider* s = m_form.findSlider(control.name);
+        return m_form.sliderExchange(*s, value);
+    }
+    bool cancelIgnoresShutDownResult() const override
+    {
+        return m_form.cancelIgnoresShutDownResult();
+    }
+
+private:
+    ProcedureForm& m_form;
+};
+
 ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                              ProcedureInfo info, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_link(link), m_host(host), m_info(std::move(info)),
-      m_descriptor(findProcedure(m_info.nodeKey))
+    : QDialog(parent), m_ctx(ctx), m_link(link), m_host(host),
+      m_procedure(std::make_unique<WindowProcedure>(*this, ctx, link, std::move(info)))
 {
-    Q_ASSERT(m_descriptor);
-    setObjectName(QLatin1String(m_descriptor->formName));
-    setWindowTitle(KOV::NLSFmt(m_descriptor->caption));
+    build();
+    bind();
+}
+
+ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
+                             std::unique_ptr<Procedure> procedure, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_link(link), m_host(host), m_procedure(std::move(procedure))
+{
+    build();
+    bind();
+}
+
+ProcedureForm::~ProcedureForm()
+{
+    // The procedure goes first: nothing of it may call the window's hooks afterwards.
+    m_procedure.reset();
+}
+
+void ProcedureForm::build()
+{
+    const ProcedureInfo& pi = m_procedure->info();
+    setObjectName(QLatin1String(m_procedure->descriptor().formName));
+    setWindowTitle(KOV::NLSFmt(m_procedure->descriptor().caption));
     setWindowModality(Qt::WindowModal);
 
     auto* layout = new QVBoxLayout(this);
     // Until setup has succeeded the working controls are out of reach.
     m_stack = new QStackedWidget(this);
-    auto* waiting = new QLabel(KOV::NLSFmt(m_info.setupStatus), m_stack);
+    auto* waiting = new QLabel(KOV::NLSFmt(pi.setupStatus), m_stack);
     waiting->setAlignment(Qt::AlignCenter);
     waiting->setMinimumHeight(120);
-    m_fraInside = new QGroupBox(KOV::NLSFmt(m_info.title), m_stack);
+    m_fraInside = new QGroupBox(KOV::NLSFmt(pi.title), m_stack);
     m_fraInside->setObjectName(QStringLiteral("fraInside"));
     auto* insideLayout = new QVBoxLayout(m_fraInside);
     m_insideArea = new QWidget(m_fraInside);
@@ -211,9 +248,9 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     m_instructions->setObjectName(QStringLiteral("txtInstructions"));
     m_instructions->setReadOnly(true);
     // An instruction with a note below it needs room for both.
-    const bool notes = std::any_of(m_info.instructions.cbegin(), m_info.instructions.cend(),
+    const bool notes = std::any_of(pi.instructions.cbegin(), pi.instructions.cend(),
                                    [](const Instruction& i) { return i.note != nullptr; });
-    const int lines = m_info.allInstructionsAtOnce ? 8 : notes ? 6 : 4;
+    const int lines = pi.allInstructionsAtOnce ? 8 : notes ? 6 : 4;
     m_instructions->setFixedHeight(m_instructions->fontMetrics().lineSpacing() * lines + 12);
     il->addWidget(m_instructions);
     // Buttons take no focus from a click, so a typed reading is checked before they act.
@@ -224,7 +261,7 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
-    if (!m_info.allInstructionsAtOnce) {
+    if (!pi.allInstructionsAtOnce) {
         auto* nav = new QHBoxLayout;
         QPushButton* prev =
             button(instructionBox, QT_TRANSLATE_NOOP("KOV", "Previous Instruction"), "cmdPrevious");
@@ -234,9 +271,9 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
         connect(nextButton, &QPushButton::clicked, this, &ProcedureForm::next);
         nav->addWidget(prev);
         nav->addWidget(nextButton);
-        if (m_info.loopTarget > 0) {
+        if (pi.loopTarget > 0) {
             m_loop = new QPushButton(
-                KOV::NLSFmt("Loop to Instruction %0:s", {QString::number(m_info.loopTarget)}),
+                KOV::NLSFmt("Loop to Instruction %0:s", {QString::number(pi.loopTarget)}),
                 instructionBox);
             m_loop->setObjectName(QStringLiteral("cmdLoop"));
             m_loop->setAutoDefault(false);
@@ -248,7 +285,7 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
         il->addLayout(nav);
     }
     layout->addWidget(instructionBox);
-    instructionBox->setVisible(!m_info.instructions.isEmpty());
+    instructionBox->setVisible(!pi.instructions.isEmpty());
 
     auto* buttons = new QHBoxLayout;
     QPushButton* ok = button(this, QT_TRANSLATE_NOOP("KOV", "&OK"), "cmdOk");
@@ -258,9 +295,9 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     connect(ok, &QPushButton::clicked, this, [this] { pressOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { pressCancel(); });
     connect(print, &QPushButton::clicked, this, [this] { m_host.printForm(this); });
-    connect(help, &QPushButton::clicked, this, [this] { m_host.showHelp(m_info.nodeKey); });
+    connect(help, &QPushButton::clicked, this, [this] { m_host.showHelp(info().nodeKey); });
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [this] { m_host.showHelp(m_info.nodeKey); });
+    connect(f1, &QShortcut::activated, this, [this] { m_host.showHelp(info().nodeKey); });
     buttons->addWidget(help);
     buttons->addWidget(print);
     buttons->addStretch(1);
@@ -269,32 +306,82 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
     layout->addLayout(buttons);
 
     rebuildInstructions();
-
-    m_poll.setSingleShot(true);
-    connect(&m_poll, &QTimer::timeout, this, &ProcedureForm::pollTick);
-    // The lead pulled while the window waits for the technician: nothing else would notice
-    // before the next command, and the radio may be transmitting meanwhile.  (A wait in
-    // progress sees it itself.)
-    connect(&m_link, &SerialLink::portGone, this, [this] {
-        if (m_inTest && !m_finished && m_sequence == Sequence::None) {
-            begin(Sequence::Exchange);
-            portGoneWhileIdle();
-        }
-    });
 }
 
-ProcedureForm::~ProcedureForm() = default;
+void ProcedureForm::bind()
+{
+    Procedure* p = m_procedure.get();
+    connect(p, &Procedure::statusChanged, this,
+            [this](const QString& text) { m_host.setStatusText(text); });
+    connect(p, &Procedure::settingUp, this,
+            [this](bool busy) { m_host.setNavigatorEnabled(!busy); });
+    connect(p, &Procedure::nodeMarked, this,
+            [this](int image) { m_host.setNodeImage(info().nodeKey, image); });
+    connect(p, &Procedure::inTestChanged, this, [this](bool inTest) {
+        if (inTest)
+            m_stack->setCurrentWidget(m_fraInside);
+    });
+    connect(p, &Procedure::controlChanged, this, &ProcedureForm::showControl);
+    connect(p, &Procedure::controlSending, this, [this](const QString& name, int value) {
+        if (AdjustSlider* s = findSlider(name))
+            s->value->setText(QString::number(value));
+    });
+    connect(p, &Procedure::noteAdded, this, [this](const QString& text) {
+        m_note->setText(m_note->text().isEmpty() ? text
+                                                 : m_note->text() + QLatin1Char('\n') + text);
+        m_note->show();
+    });
+    // Through the messages, which wait while the radio is being talked to.
+    connect(p, &Procedure::notice, this,
+            [this](const QString& text, int style) { m_ctx.messages.NLSMsgBox(text, style); });
+    connect(p, &Procedure::searching, this, [this](bool running) {
+        for (QPushButton* b : m_stopButtons)
+            b->setEnabled(running);
+    });
+    connect(p, &Procedure::finished, this, &ProcedureForm::closeWindow);
+    connect(p, &Procedure::sequenceEnded, this, &ProcedureForm::sequenceEnded);
+    connect(p, &Procedure::ended, this, &ProcedureForm::ended);
+    // The radio on the port is not the one whose calibration is loaded: the technician may
+    // read it first, so that the results join its own calibration.
+    p->readFirst = [this](const RadioIdentity& port) {
+        return m_ctx.messages.NLSMsgBox(
+                   KOV::NLSFmt("The calibration loaded is not that of the radio on the port "
+                               "(serial number %0:s, %1:s). Read this radio first, so that the "
+                               "results go into its own calibration?",
+                               {port.serialNumber, KOV::NLSFmt(BandDescription(port.band))}),
+                   Msg::YesNo | Msg::Question) == Msg::Yes;
+    };
+    p->readRadio = [this] { return m_host.readRadio(); };
+    p->checkTyped = [this] { return commitReadings(); };
+}
+
+void ProcedureForm::closeWindow()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    showFailure();
+    done(QDialog::Accepted);
+}
+
+void ProcedureForm::showFailure()
+{
+    const Procedure::Failure& failure = m_procedure->failure();
+    if (!failure.isEmpty())
+        m_ctx.messages.NLSMsgBox(failure.message.prompt, failure.message.style,
+                                 failure.message.title);
+}
 
 void ProcedureForm::rebuildInstructions()
 {
     m_texts.clear();
-    for (const Instruction& i : m_info.instructions) {
+    for (const Instruction& i : info().instructions) {
         QString text = KOV::NLSFmt(i.text, i.arguments);
         if (i.note)
             text += QStringLiteral("\n\n") + KOV::NLSFmt(i.note, i.noteArguments);
         m_texts << text;
     }
-    if (m_info.allInstructionsAtOnce)
+    if (info().allInstructionsAtOnce)
         m_instructions->setPlainText(m_texts.join(QStringLiteral("\n\n")));
     else
         showInstruction(1);
@@ -348,124 +435,30 @@ void ProcedureForm::resizeEvent(QResizeEvent* event)
 void ProcedureForm::start()
 {
     placeOnScreen();
-    // Nothing but the setup runs until it has ended.
-    begin(Sequence::Setup);
     show();
+    // Nothing but the setup runs until it has ended.
+    m_procedure->beginSetup();
     QTimer::singleShot(10, this, [this] {
         // The keyboard goes with the window, once it is on the screen: the main window
         // behind it is blocked.
         activateWindow();
-        setupRoutine();
+        m_procedure->start();
     });
 }
 
-const RadioIdentity& ProcedureForm::radio() const
+QCoro::Task<bool> ProcedureForm::pressOk()
 {
-    return m_link.identity();
+    co_return co_await m_procedure->accept();
 }
 
-// ---------------------------------------------------------------------------------------
-// The one conversation at a time
-
-void ProcedureForm::begin(Sequence kind)
+QCoro::Task<> ProcedureForm::pressCancel()
 {
-    m_sequence = kind;
-    // What the radio and the link have to say waits until the sequence is over: a radio
-    // to be put back to receive is never kept waiting behind a message box.
-    m_ctx.messages.hold();
-}
-
-namespace {
-// Suspends a coroutine until the window's sequence has ended (ProcedureForm::wakeWaiting).
-struct SequenceWait {
-    std::vector<std::coroutine_handle<>>& waiting;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { waiting.push_back(h); }
-    void await_resume() const noexcept {}
-};
-} // namespace
-
-void ProcedureForm::wakeWaiting()
-{
-    // Each waiter once, from the event loop, in the order they came: the first takes the
-    // window if it is free, the others wait again.  (Not a queued signal: a second end of
-    // sequence before the first was delivered would resume a waiter twice.)
-    if (m_waiting.empty() || m_wakeScheduled)
-        return;
-    m_wakeScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_wakeScheduled = false;
-        for (std::coroutine_handle<> h : std::exchange(m_waiting, {}))
-            h.resume();
-    });
-}
-
-QCoro::Task<bool> ProcedureForm::acquire(Sequence kind)
-{
-    while (m_sequence != Sequence::None && !m_finished)
-        co_await SequenceWait{m_waiting};
-    if (m_finished)
-        co_return false;
-    begin(kind);
-    co_return true;
-}
-
-void ProcedureForm::release()
-{
-    m_sequence = Sequence::None;
-    m_ctx.messages.release();
-    if (m_finished) {
-        m_poll.stop();
-        wakeWaiting();
-        emit sequenceEnded();
-        // Told once nothing of the window is on the stack any more.
-        QTimer::singleShot(0, this, &ProcedureForm::ended);
-        return;
-    }
-    // A slider moved while the line was busy goes to the radio first, at its latest value.
-    for (const auto& s : m_sliders) {
-        if (s->pending) {
-            s->pending = false;
-            if (s->slider->value() != s->lastSent ||
-                s->value->text() != QString::number(s->slider->value())) {
-                begin(Sequence::Exchange);
-                sliderSequence(s.get());
-                return;
-            }
-        }
-    }
-    wakeWaiting();
-    emit sequenceEnded();
-}
-
-QCoro::Task<> ProcedureForm::act(std::function<QCoro::Task<>()> action)
-{
-    if (!co_await acquire(Sequence::Exchange))
-        co_return;
-    SequenceHold hold(*this);
-    if (m_inTest)
-        co_await action();
-}
-
-QCoro::Task<> ProcedureForm::search(std::function<QCoro::Task<>()> action)
-{
-    if (!co_await acquire(Sequence::Search))
-        co_return;
-    SequenceHold hold(*this);
-    m_stopRequested = false;
-    if (!m_inTest)
-        co_return;
-    for (QPushButton* b : m_stopButtons)
-        b->setEnabled(true);
-    co_await action();
-    for (QPushButton* b : m_stopButtons)
-        b->setEnabled(false);
+    co_await m_procedure->cancel();
 }
 
 void ProcedureForm::stopSearch()
 {
-    if (m_sequence == Sequence::Search)
-        m_stopRequested = true;
+    m_procedure->stopSearch();
 }
 
 QPushButton* ProcedureForm::addStopButton(QWidget* parent, const QString& name)
@@ -480,183 +473,6 @@ QPushButton* ProcedureForm::addStopButton(QWidget* parent, const QString& name)
     return b;
 }
 
-// ---------------------------------------------------------------------------------------
-// Setup, OK and Cancel
-
-QCoro::Task<> ProcedureForm::setupRoutine()
-{
-    SequenceHold hold(*this);
-    rememberFields();
-    if (!checkBeforeContact()) {
-        m_outcome = Outcome::Declined;
-        m_host.setNavigatorEnabled(true);
-        closeForm();
-        co_return;
-    }
-    if (!m_info.usesRadio) {
-        // A data form: no test mode, no setup or shut-down commands, no status texts.
-        if (co_await setupProcedure() != Setup::Ready) {
-            m_outcome = Outcome::Failed;
-            closeForm();
-            co_return;
-        }
-        m_stack->setCurrentWidget(m_fraInside);
-        m_inTest = true;
-        co_return;
-    }
-    m_host.setNavigatorEnabled(false);
-    Setup result = Setup::Close;
-    bool cancelledDuringSetup = false;
-    // Set up once, or twice when the radio on the port had to be read first.
-    for (bool again = true; again;) {
-        again = false;
-        m_ctx.link.commFailure = false;
-        m_ctx.link.cancel = false;
-        const bool prepared = co_await beforeTestMode();
-        if (m_finished)
-            co_return;
-        if (!prepared || m_ctx.link.cancel) {
-            endBeforeTest(m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed);
-            m_ctx.link.cancel = false;
-            co_return;
-        }
-        // What the window keeps of the working data is what it starts from: after a read
-        // the console asked for.
-        rememberFields();
-        setStatus(KOV::NLSFmt(m_info.setupStatus));
-        if (!co_await enterTestMode(m_link)) {
-            endBeforeTest(m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed);
-            co_return;
-        }
-        result = Setup::Close;
-        const bool setupCommands = co_await m_link.SendSetupCommands();
-        if ((setupCommands || !m_info.setupMustSucceed) && !m_ctx.link.cancel &&
-            (!m_info.identifies || co_await m_link.ProcessTestCommand130())) {
-            Ownership own = Ownership::Ready;
-            if (m_info.storesResults && !m_ctx.link.cancel)
-                own = co_await ownRadioData();
-            if (m_finished)
-                co_return;
-            if (own == Ownership::Retry) {
-                again = true;
-                continue;
-            }
-            if (own == Ownership::Cancel) {
-                m_outcome = Outcome::Cancelled;
-                result = Setup::Cancel;
-            } else {
-                result = co_await setupProcedure();
-            }
-        }
-    }
-    if (m_finished)
-        co_return; // the procedure closed itself
-    cancelledDuringSetup = m_ctx.link.cancel;
-    if (cancelledDuringSetup) {
-        // Cancelled while setting up: the wait ended at once; put the radio back as
-        // Cancel does.
-        m_ctx.link.cancel = false;
-        m_ctx.link.commFailure = false;
-        m_link.FlushInput();
-        result = Setup::Cancel;
-    }
-    if (result == Setup::Cancel) {
-        // The procedure declined the radio (it cannot take this calibration), unless the
-        // technician's Cancel ended the setup.
-        if (m_outcome == Outcome::None && !cancelledDuringSetup)
-            m_outcome = Outcome::Declined;
-        m_host.setNavigatorEnabled(true);
-        co_await cancelSequence();
-        co_return;
-    }
-    if (result == Setup::Close) {
-        co_await failed();
-        co_return;
-    }
-    setStatus(KOV::NLSFmt(m_info.inTestStatus));
-    m_stack->setCurrentWidget(m_fraInside);
-    m_inTest = true;
-    for (const auto& s : m_sliders)
-        s->lastSent = s->slider->value();
-    m_host.setNavigatorEnabled(true);
-    if (m_pollAction)
-        m_poll.start();
-}
-
-QCoro::Task<ProcedureForm::Ownership> ProcedureForm::ownRadioData()
-{
-    const RadioIdentity& port = radio();
-    const RadioIdentity& loaded = m_ctx.radio;
-    if (!port.serialNumber.isEmpty() && loaded.serialNumber == port.serialNumber &&
-        loaded.band == port.band)
-        co_return Ownership::Ready;
-    // A calibration is one radio's: results taken on this radio must not be stored into
-    // another radio's calibration, nor into the default one, and later be programmed as
-    // if they belonged there.
-    const int answer = m_ctx.messages.NLSMsgBox(
-        KOV::NLSFmt("The calibration loaded is not that of the radio on the port (serial number "
-                    "%0:s, %1:s). Read this radio first, so that the results go into its own "
-                    "calibration?",
-                    {port.serialNumber, KOV::NLSFmt(BandDescription(port.band))}),
-        Msg::YesNo | Msg::Question);
-    if (answer != Msg::Yes)
-        co_return Ownership::Cancel;
-    // The radio leaves test mode for programming mode, is read, and is set up again.
-    setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-    const bool shutDown = co_await m_link.SendShutDownCommands();
-    if (!shutDown || !co_await m_host.readRadio()) {
-        m_link.CloseComms();
-        endBeforeTest(Outcome::Failed);
-        co_return Ownership::Cancel;
-    }
-    co_return Ownership::Retry;
-}
-
-void ProcedureForm::endBeforeTest(Outcome outcome)
-{
-    // Nothing was adjusted and the link has said what went wrong, if anything did.
-    m_outcome = outcome;
-    setStatus(QString());
-    m_host.setNavigatorEnabled(true);
-    closeForm();
-}
-
-void ProcedureForm::rememberFields()
-{
-    m_fieldsBefore = m_ctx.db.allFields();
-    m_paBiasBefore = m_ctx.source.paBiasCalibrated;
-}
-
-void ProcedureForm::restoreFields()
-{
-    // Everything the window wrote goes, as if it had never been opened.
-    const QList<QPair<QString, QString>> now = m_ctx.db.allFields();
-    if (now == m_fieldsBefore && m_ctx.source.paBiasCalibrated == m_paBiasBefore)
-        return;
-    QMap<QString, QString> before;
-    for (const auto& [name, value] : m_fieldsBefore)
-        before.insert(name.toLower(), value);
-    WorkingDatabase::Transaction writes(m_ctx.db);
-    for (const auto& [name, value] : now) {
-        const auto it = before.constFind(name.toLower());
-        if (it == before.cend())
-            m_ctx.db.removeField(name);
-        else if (it.value() != value)
-            m_ctx.db.WriteFieldToAppsDB(name, it.value());
-    }
-    for (const auto& [name, value] : m_fieldsBefore)
-        if (m_ctx.db.ReadFieldFromAppsDB(name) == QLatin1String("X"))
-            m_ctx.db.WriteFieldToAppsDB(name, value);
-    writes.commit(QStringLiteral("restoreFields"));
-    m_ctx.source.paBiasCalibrated = m_paBiasBefore;
-}
-
-QCoro::Task<bool> ProcedureForm::shutDown()
-{
-    setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-    co_return co_await m_link.SendShutDownCommands();
-}
-
 bool ProcedureForm::commitReadings()
 {
     // Every reading the technician can see is checked when OK uses it.
@@ -666,193 +482,11 @@ bool ProcedureForm::commitReadings()
     return true;
 }
 
-QCoro::Task<bool> ProcedureForm::pressOk()
-{
-    // OK waits for setup to have finished: nothing has been adjusted before.  While an
-    // automatic search runs OK does nothing: what it finds is not yet seen.
-    if (m_finished || m_sequence == Sequence::Setup || m_sequence == Sequence::Search)
-        co_return m_finished;
-    bool closed = false;
-    if (co_await acquire(Sequence::Closing)) {
-        SequenceHold hold(*this);
-        co_await okSequence(&closed);
-    }
-    co_return closed || m_finished;
-}
-
-QCoro::Task<> ProcedureForm::okSequence(bool* closed)
-{
-    if (!m_inTest)
-        co_return;
-    if (!commitReadings() || !validateAdjustments())
-        co_return; // the window stays open, still in test mode
-    if (!m_info.usesRadio) {
-        if (!co_await storeAll())
-            co_return;
-        if (m_info.marksNode)
-            markNode(1);
-        m_outcome = Outcome::Accepted;
-        *closed = true;
-        closeForm();
-        co_return;
-    }
-    setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
-    bool shutDownOk = false;
-    bool stored = false;
-    if (m_info.okOrder == ProcedureInfo::OkOrder::StoreThenShutDown) {
-        // From here on the working data holds the new values, whatever happens next.
-        if (!co_await storeAll()) {
-            setStatus(KOV::NLSFmt(m_info.inTestStatus));
-            co_return;
-        }
-        stored = m_resultsStored = true;
-        if (!co_await beforeShutDown()) {
-            co_await failed();
-            *closed = true;
-            co_return;
-        }
-        shutDownOk = co_await shutDown();
-    } else {
-        // Nothing is stored unless the radio is safely back in receive.
-        shutDownOk = co_await shutDown();
-        stored = m_resultsStored = shutDownOk && co_await storeAll();
-    }
-    if (shutDownOk && stored) {
-        setStatus(QString());
-        markNode(1);
-        m_outcome = Outcome::Accepted;
-    } else if (shutDownOk) {
-        // The radio is back in receive but its results could not be kept (the working
-        // database said why): the procedure is not done.
-        m_outcome = Outcome::Failed;
-        setStatus(KOV::NLSFmt("The results could not be stored."));
-    } else {
-        co_await failed();
-    }
-    *closed = true;
-    closeForm();
-}
-
-QCoro::Task<bool> ProcedureForm::storeAll()
-{
-    // All the fields of a procedure are written together, or none of them.
-    WorkingDatabase::Transaction writes(m_ctx.db);
-    if (!co_await storeResults())
-        co_return false;
-    co_return writes.commit();
-}
-
-QCoro::Task<> ProcedureForm::pressCancel()
-{
-    if (m_finished)
-        co_return;
-    // Cancel ends a setup or an automatic search at once, and otherwise waits its turn
-    // behind the exchange in progress.
-    requestCancel();
-    if (m_sequence == Sequence::Setup)
-        co_return; // the setup closes the window itself
-    if (co_await acquire(Sequence::Closing)) {
-        SequenceHold hold(*this);
-        co_await cancelSequence();
-    }
-}
-
-void ProcedureForm::requestCancel()
-{
-    if (m_sequence == Sequence::Setup)
-        m_link.requestCancel();
-    else if (m_sequence == Sequence::Search)
-        m_stopRequested = true;
-}
-
-QCoro::Task<> ProcedureForm::cancelSequence()
-{
-    m_poll.stop();
-    // Cancel leaves the working data as the window found it.
-    restoreFields();
-    if (!m_info.usesRadio) {
-        setStatus(QString());
-        if (m_info.marksNode)
-            markNode(2);
-        m_outcome = Outcome::Cancelled;
-        closeForm();
-        co_return;
-    }
-    const bool ok = co_await shutDown() || cancelIgnoresShutDownResult();
-    if (ok) {
-        setStatus(QString());
-        markNode(2);
-        if (m_outcome == Outcome::None)
-            m_outcome = Outcome::Cancelled;
-    } else {
-        co_await failed();
-    }
-    closeForm();
-}
-
-QCoro::Task<> ProcedureForm::failed()
-{
-    if (m_finished)
-        co_return;
-    m_outcome = Outcome::Failed;
-    m_poll.stop();
-    // The transmitter first: back to receive while the link allows, before a word is said.
-    const bool mayStillTransmit = !co_await m_link.stopTransmitting();
-    m_link.CloseComms();
-    if (!m_resultsStored)
-        restoreFields();
-
-    // What went wrong, said once.  The general "check connections" adds nothing to a
-    // message that says what happened.
-    QList<ShownMessage> said = m_ctx.messages.takeHeld();
-    const QString general = KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
-                            KOV::NLSFmt("Please check connections.");
-    if (said.size() > 1)
-        said.erase(std::remove_if(
-                       said.begin(), said.end(),
-                       [&general](const ShownMessage& m) { return m.prompt.trimmed() == general; }),
-                   said.end());
-    if (mayStillTransmit) {
-        ShownMessage warning;
-        warning.prompt = KOV::NLSFmt("The radio did not answer while it was transmitting and may "
-                                     "still be transmitting. Switch the radio off before you "
-                                     "disconnect it.");
-        warning.title = KOV::NLSFmt("Communication error.");
-        said.prepend(warning);
-        ShownMessage one = Messages::combined(said);
-        m_ctx.messages.NLSMsgBox(one.prompt, Msg::OKOnly | Msg::Exclamation, warning.title);
-        setStatus(KOV::NLSFmt("The radio may still be transmitting."));
-    } else {
-        if (!said.isEmpty()) {
-            const ShownMessage one = Messages::combined(said);
-            m_ctx.messages.NLSMsgBox(one.prompt, one.style, one.title);
-        }
-        // The status bar says what happened, never that the radio is still in test.
-        if (m_status.isEmpty() || m_status == KOV::NLSFmt(m_info.inTestStatus) ||
-            m_status == KOV::NLSFmt(m_info.setupStatus) ||
-            m_status == KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"))
-            setStatus(m_link.refused() ? KOV::NLSFmt("Radio reported error")
-                                       : KOV::NLSFmt("Communication error."));
-    }
-    m_host.setNavigatorEnabled(true);
-    closeForm();
-}
-
-void ProcedureForm::closeForm()
-{
-    if (m_finished)
-        return;
-    m_finished = true;
-    m_poll.stop();
-    m_inTest = false;
-    done(QDialog::Accepted);
-}
-
 void ProcedureForm::reject()
 {
     // Escape accepts (with validation), as on every procedure window; during an automatic
     // search it stops the search instead.
-    if (m_sequence == Sequence::Search)
+    if (isSearching())
         stopSearch();
     else
         pressOk();
@@ -893,18 +527,18 @@ void ProcedureForm::previous()
 
 void ProcedureForm::loop()
 {
-    if (m_info.loopTarget > 0)
-        showInstruction(m_info.loopTarget);
+    if (info().loopTarget > 0)
+        showInstruction(info().loopTarget);
 }
 
 void ProcedureForm::showInstruction(int index)
 {
-    if (m_texts.isEmpty() || m_info.allInstructionsAtOnce)
+    if (m_texts.isEmpty() || info().allInstructionsAtOnce)
         return;
     m_instruction = qBound(1, index, int(m_texts.size()));
     m_instructions->setPlainText(m_texts.at(m_instruction - 1));
     if (m_loop)
-        m_loop->setEnabled(m_info.loopEnabledAt.contains(m_instruction));
+        m_loop->setEnabled(info().loopEnabledAt.contains(m_instruction));
 }
 
 void ProcedureForm::setInstructionText(const QString& text)
@@ -923,6 +557,9 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
     AdjustSlider* s = owned.get();
     m_sliders.push_back(std::move(owned));
     s->options = options;
+    Procedure::Control* control = m_procedure->findControl(name);
+    if (!control)
+        control = &m_procedure->addControl(name, nullptr, 0, 255, options.checkCommFailure);
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QStringLiteral("fra") + name.mid(3));
     auto* row = new QHBoxLayout(box);
@@ -933,7 +570,8 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
     s->low->setFixedWidth(32);
     s->slider = new QSlider(Qt::Horizontal, box);
     s->slider->setObjectName(name);
-    s->slider->setRange(0, 255);
+    s->slider->setRange(control->minimum, control->maximum);
+    s->slider->setValue(control->value);
     s->slider->setPageStep(10);
     s->slider->setSingleStep(1);
     s->slider->setTickPosition(QSlider::NoTicks);
@@ -956,8 +594,15 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
     // key or the wheel.  The handler runs after the mouse or key event has returned, so
     // a click in the groove moves one page and no more.  Values and ranges set by the
     // program send nothing.
-    connect(s->slider, &QAbstractSlider::actionTriggered, this,
-            [this, s] { QTimer::singleShot(0, this, [this, s] { userMovedSlider(s); }); });
+    connect(s->slider, &QAbstractSlider::actionTriggered, this, [this, s] {
+        QTimer::singleShot(0, this, [this, s] { moveSlider(s, s->slider->value()); });
+    });
+    // A range the window gives the slider is the control's.
+    connect(s->slider, &QAbstractSlider::rangeChanged, this, [this, name](int low, int high) {
+        Procedure::Control* c = m_procedure->findControl(name);
+        if (c && (c->minimum != low || c->maximum != high))
+            m_procedure->setRange(*c, low, high);
+    });
     connect(s->high, &QPushButton::clicked, this,
             [this, s] { moveSlider(s, s->slider->value() + 1); });
     connect(s->low, &QPushButton::clicked, this,
@@ -965,45 +610,56 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
     return s;
 }
 
+AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
+                                       const QString& highName, const QString& lowName,
+                                       SliderOptions options)
+{
+    const Procedure::Control* c = m_procedure->control(name);
+    return addSlider(parent, name, highName, lowName,
+                     c && c->caption ? KOV::NLSFmt(c->caption) : QString(), options);
+}
+
+void ProcedureForm::showReading(const QString& key, QLabel* label)
+{
+    connect(m_procedure.get(), &Procedure::readingChanged, label,
+            [key, label](const QString& changed, double value) {
+                if (changed == key)
+                    label->setText(ConvertDecimalNumberToNative(QString::number(value, 'g', 12)));
+            });
+}
+
+void ProcedureForm::showControl(const QString& name)
+{
+    AdjustSlider* s = findSlider(name);
+    const Procedure::Control* c = m_procedure->control(name);
+    if (!s || !c)
+        return;
+    const QSignalBlocker quiet(s->slider);
+    if (s->slider->minimum() != c->minimum || s->slider->maximum() != c->maximum)
+        s->slider->setRange(c->minimum, c->maximum);
+    s->slider->setValue(c->value);
+    if (c->shown && (!s->options.labelOnlyWithSend || c->sent == c->value))
+        s->value->setText(QString::number(c->value));
+}
+
 void ProcedureForm::setSliderValue(AdjustSlider* s, int value, const QString& label)
 {
-    s->slider->setValue(value);
-    s->value->setText(label.isEmpty() ? QString::number(s->slider->value()) : label);
+    Procedure::Control* c = m_procedure->findControl(s->slider->objectName());
+    m_procedure->setValue(*c, value, label.isEmpty());
+    s->value->setText(label.isEmpty() ? QString::number(c->value) : label);
+}
+
+void ProcedureForm::setSent(AdjustSlider* s, int value)
+{
+    m_procedure->findControl(s->slider->objectName())->sent = value;
 }
 
 int ProcedureForm::placeStored(AdjustSlider* s, const QString& fieldName)
 {
-    const int low = s->slider->minimum();
-    const int high = s->slider->maximum();
-    const auto stored = wholeNumberFromDecimalText(field(fieldName));
-    const int value = int(std::clamp<qint64>(stored.value_or(low), low, high));
-    // What the slider shows is what goes to the radio and what OK stores: a stored value
-    // the slider cannot show is said, not sent.
-    if (!stored)
-        addNote(KOV::NLSFmt("%0:s holds no value: the slider starts at %1:s.",
-                            {fieldName, QString::number(value)}));
-    else if (*stored != value)
-        addNote(KOV::NLSFmt("The stored %0:s of %1:s lies outside the slider's range (%2:s to "
-                            "%3:s): %4:s is shown and used.",
-                            {fieldName, QString::number(*stored), QString::number(low),
-                             QString::number(high), QString::number(value)}));
-    setSliderValue(s, value);
+    Procedure::Control* c = m_procedure->findControl(s->slider->objectName());
+    const int value = m_procedure->placeStored(*c, fieldName);
+    s->value->setText(QString::number(value));
     return value;
-}
-
-bool ProcedureForm::refuseUnfinished(const QStringList& missing)
-{
-    if (missing.isEmpty())
-        return true;
-    message(KOV::NLSFmt("OK stores the results only when every step is done. Still to do: %0:s.",
-                        {missing.join(QStringLiteral(", "))}));
-    return false;
-}
-
-void ProcedureForm::addNote(const QString& text)
-{
-    m_note->setText(m_note->text().isEmpty() ? text : m_note->text() + QLatin1Char('\n') + text);
-    m_note->show();
 }
 
 AdjustSlider* ProcedureForm::findSlider(const QString& name) const
@@ -1018,44 +674,16 @@ void ProcedureForm::moveSlider(AdjustSlider* s, int value)
 {
     if (m_finished)
         return;
+    const QString name = s->slider->objectName();
+    if (!isInTest() || (s->options.checkCommFailure && m_ctx.link.commFailure)) {
+        // Nothing goes to the radio: the slider shows the control's value again.
+        showControl(name);
+        return;
+    }
     s->slider->setValue(value);
-    userMovedSlider(s);
-}
-
-void ProcedureForm::userMovedSlider(AdjustSlider* s)
-{
-    if (!m_inTest || m_finished)
-        return;
-    if (s->options.checkCommFailure && m_ctx.link.commFailure)
-        return;
     if (!s->options.labelOnlyWithSend)
         s->value->setText(QString::number(s->slider->value()));
-    if (m_sequence != Sequence::None) {
-        // An exchange is waiting for the radio: this value goes once the line is free.
-        s->pending = true;
-        return;
-    }
-    begin(Sequence::Exchange);
-    sliderSequence(s);
-}
-
-QCoro::Task<> ProcedureForm::portGoneWhileIdle()
-{
-    SequenceHold hold(*this);
-    m_link.reportPortLost();
-    co_await failed();
-}
-
-QCoro::Task<> ProcedureForm::sliderSequence(AdjustSlider* s)
-{
-    SequenceHold hold(*this);
-    const int value = s->slider->value();
-    s->value->setText(QString::number(value));
-    if (!co_await sliderExchange(*s, value)) {
-        co_await failed();
-        co_return;
-    }
-    s->lastSent = value;
+    m_procedure->set(name, s->slider->value());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1158,164 +786,21 @@ void ProcedureForm::onEntering(ReadingBox* box, std::function<QCoro::Task<bool>(
     });
 }
 
-void ProcedureForm::startPolling(std::chrono::milliseconds interval,
-                                 std::function<QCoro::Task<bool>()> poll)
-{
-    m_pollAction = std::move(poll);
-    m_poll.setInterval(interval);
-    if (m_inTest)
-        m_poll.start();
-}
-
-void ProcedureForm::pollTick()
-{
-    if (!m_inTest || m_finished || !m_pollAction)
-        return;
-    if (m_sequence != Sequence::None) {
-        m_poll.start(); // the line is busy; look again later
-        return;
-    }
-    act([this]() -> QCoro::Task<> {
-        // The next reading comes one interval after this one was shown.
-        if (co_await m_pollAction() && !m_finished)
-            m_poll.start();
-    });
-}
-
-// ---------------------------------------------------------------------------------------
-// The radio and the rest of the program
-
-QCoro::Task<bool> ProcedureForm::send(QString line)
-{
-    co_return co_await m_link.command(line);
-}
-
-QCoro::Task<QString> ProcedureForm::read(QString line)
-{
-    const QString reply = co_await m_link.query(line);
-    if (reply.startsWith(QLatin1Char('{'))) {
-        // An error code is never taken for a reading: the exchange has failed.
-        m_link.reportRefusal(line, reply);
-        co_return QStringLiteral("ERROR");
-    }
-    co_return reply;
-}
-
-QCoro::Task<QString> ProcedureForm::read(QString line, std::chrono::milliseconds pauseBeforeReply)
-{
-    if (!m_link.isOpen() || m_link.isWaiting() || !m_link.SendString(line))
-        co_return QStringLiteral("ERROR");
-    co_await m_link.Delay(pauseBeforeReply);
-    const QString reply = co_await m_link.GetPolledData();
-    if (reply.startsWith(QLatin1Char('{'))) {
-        m_link.reportRefusal(line, reply);
-        co_return QStringLiteral("ERROR");
-    }
-    co_return reply;
-}
-
-QCoro::Task<QString> ProcedureForm::converse(QString line)
-{
-    co_return co_await m_link.converse(line);
-}
-
-QCoro::Task<bool> ProcedureForm::sendTcxoCalibration()
-{
-    co_return co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) &&
-        co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine")));
-}
-
-std::array<double, 5> ProcedureForm::transmitFrequencies() const
-{
-    std::array<double, 5> f{};
-    const BandData& band = m_ctx.bands.band(radio().band);
-    std::copy(band.txFreq.begin(), band.txFreq.end(), f.begin());
-    return f;
-}
-
-QString ProcedureForm::lowPowerLine(int k) const
-{
-    std::array<QString, 4> lowPower;
-    for (int i = 0; i < 4; ++i)
-        lowPower[i] = field(QStringLiteral("C_LowPower%1").arg(i));
-    const long g3 = m_ctx.db.ReadTwoByteGradFromAppsDB(QStringLiteral("M1_LowPower3"),
-                                                       QStringLiteral("M2_LowPower3"));
-    return Modulation::lowPowerLine(k, lowPower, g3, transmitFrequencies());
-}
-
-QCoro::Task<bool> ProcedureForm::transmitForModulation(QString balance)
-{
-    co_return co_await send(QStringLiteral("32")) && co_await send(QStringLiteral("15")) &&
-        co_await loadSynthesizer(0) && co_await sendTcxoCalibration() &&
-        co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
-                                             field(QStringLiteral("DBLowPowerPA")))) &&
-        co_await send(lowPowerLine(0)) && co_await send(QStringLiteral("113 ") + balance);
-}
-
-QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)
-{
-    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(0))
-        co_return false;
-    const BandData& band = m_ctx.bands.band(radio().band);
-    frequencyLabel->setText(ConvertDecimalNumberToNative(QString::number(band.rxFreq[0])) +
-                            QStringLiteral(" MHz"));
-    co_return co_await sendTcxoCalibration() &&
-        co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0")));
-}
-
 QString ProcedureForm::testDeviationText(bool narrow)
 {
     return ConvertDecimalNumberToNative(narrow ? QStringLiteral("1.5") : QStringLiteral("3.0")) +
            QLatin1Char(' ') + KOV::NLSFmt("kHz");
 }
 
-QCoro::Task<bool> ProcedureForm::loadSynthesizer(int k)
+QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)
 {
-    const BandData& band = m_ctx.bands.band(radio().band);
-    const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
-    const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
-    co_return co_await send(QStringLiteral("101 %1 1 %2 1 0")
-                                .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
-}
-
-QString ProcedureForm::field(const QString& name) const
-{
-    return m_ctx.db.ReadFieldFromAppsDB(name);
-}
-
-QString ProcedureForm::lowPowerBias() const
-{
-    return m_ctx.source.paBiasCalibrated ? field(QStringLiteral("DBLowPowerPA"))
-                                         : QStringLiteral("50");
-}
-
-void ProcedureForm::writeField(const QString& name, const QString& value)
-{
-    m_ctx.db.WriteFieldToAppsDB(name, value);
-}
-
-void ProcedureForm::setStatus(const QString& text)
-{
-    m_status = text;
-    m_host.setStatusText(text);
+    frequencyLabel->setText(
+        ConvertDecimalNumberToNative(QString::number(m_procedure->receiveFrequencies()[0])) +
+        QStringLiteral(" MHz"));
+    co_return co_await m_procedure->receiveOnTestFrequency0();
 }
 
 void ProcedureForm::setStatusLimits(const QString& min, const QString& max)
 {
     m_host.setStatusLimits(min, max);
-}
-
-void ProcedureForm::markNode(int image)
-{
-    m_host.setNodeImage(m_info.nodeKey, image);
-}
-
-void ProcedureForm::message(const QString& text)
-{
-    m_ctx.messages.NLSMsgBox(text, Msg::OKOnly | Msg::Information);
-}
-
-void ProcedureForm::warning(const QString& text)
-{
-    m_ctx.messages.NLSMsgBox(text, Msg::OKOnly | Msg::Exclamation);
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The lifecycle every calibration procedure window shares: it opens, puts the radio into
-// test mode and configures it (setup), lets the technician adjust values with sliders
-// that the radio applies at once, and on OK turns them into calibration fields and takes
-// the radio out of its test configuration.  A procedure adds its own controls, its setup
-// commands, its slider exchange and its arithmetic by overriding the hooks below.
+// The window every calibration procedure shares: it shows a procedure (Procedure.h, which
+// owns the lifecycle and the one conversation with the radio at a time) with its
+// instructions, its controls and OK, Cancel, Print and Help, and forwards the technician's
+// moves to it: a slider moved while the line is busy only updates its label and is sent once
+// the line is free, buttons and options wait their turn, Cancel and closing stop a setup or
+// an automatic search at once, OK is ignored until setup has finished.
 //
-// The window holds one conversation with the radio at a time.  Setup, every slider
-// exchange, every button and option, OK and Cancel run as a "sequence" (a coroutine); a
-// technician's action that arrives while one runs is decided here, never in a form:
-// a slider only updates its label and is sent once the line is free (the latest value
-// only), buttons and options wait their turn, Cancel and closing stop a setup or an
-// automatic search at once, OK is ignored until setup has finished.
+// A window built over its procedure's core class only binds to it.  A window that still
+// holds its procedure's steps overrides the hooks below, which a procedure made for it
+// calls; its controls then hold values the procedure reads back.
+
+#include "procedures/Procedure.h"
 
 #include <QCoro/QCoroTask>
 #include <QDialog>
@@ -43,44 +43,6 @@ class QTextEdit;
 class ProcedureForm;
 struct ProcedureDescriptor;
 
-// One numbered instruction: its text and, where the procedure adds one, a note shown
-// after a blank line; each is translated on its own and filled with its arguments.
-struct Instruction {
-    const char* text;
-    QStringList arguments = {};
-    const char* note = nullptr;
-    QStringList noteArguments = {};
-};
-
-// What the framework needs to know of a procedure.
-struct ProcedureInfo {
-    QString nodeKey;             // the procedure's key (ProcedureRegistry.h): "FrontEndTuning"
-    const char* title = nullptr; // caption of fraInside (translation key)
-    QList<Instruction> instructions;
-    int loopTarget = 0;       // 0: no Loop button
-    QList<int> loopEnabledAt; // instructions at which Loop is enabled
-
-    // How the procedure meets the radio.
-    bool usesRadio = true;        // false: a data form that never talks to the radio
-    bool identifies = true;       // the identity query after the setup commands
-    bool setupMustSucceed = true; // false: the setup commands' result is not checked
-    const char* setupStatus =
-        QT_TRANSLATE_NOOP("KOV", "Setting up Calibration Test  - Please wait");
-    const char* inTestStatus = QT_TRANSLATE_NOOP("KOV", "In Test Mode.");
-    // Store the results, then shut the radio down (the usual order), or shut down first
-    // and store only when that succeeded.
-    enum class OkOrder { StoreThenShutDown, ShutDownThenStore };
-    OkOrder okOrder = OkOrder::StoreThenShutDown;
-    // Every instruction at once, without Next and Previous.
-    bool allInstructionsAtOnce = false;
-    // Whether OK and Cancel tick and untick the navigator node (the data windows that
-    // calibrate nothing leave it alone).
-    bool marksNode = true;
-    // Whether OK writes calibration fields of the radio on the port (the console writes
-    // none): such a window works only on the working data of that radio.
-    bool storesResults = true;
-};
-
 // How a slider reacts when the technician moves it.
 struct SliderOptions {
     bool labelOnlyWithSend = false; // the label follows only when the value is sent
@@ -96,8 +58,6 @@ struct AdjustSlider {
     QPushButton* low = nullptr;
     QGroupBox* box = nullptr;
     SliderOptions options;
-    bool pending = false; // moved while the line was busy: send once it is free
-    int lastSent = -1;    // the value the radio holds
 };
 
 // Option buttons (test frequencies, test deviations, numbered from first) of which one is
@@ -167,26 +127,28 @@ private:
 class ProcedureForm : public QDialog {
     Q_OBJECT
 public:
+    // A window whose steps are its own hooks (below).
     ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, ProcedureInfo info,
                   QWidget* parent = nullptr);
+    // A window over a procedure's core class.
+    ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
+                  std::unique_ptr<Procedure> procedure, QWidget* parent = nullptr);
     ~ProcedureForm() override;
 
     // Shows the window (modal to the main window) and runs its setup once it is on screen;
     // returns at once.  ended() is emitted when it has closed and nothing of it runs.
     void start();
-    const ProcedureInfo& info() const { return m_info; }
+    Procedure& procedure() const { return *m_procedure; }
+    const ProcedureInfo& info() const { return m_procedure->info(); }
     int currentInstruction() const { return m_instruction; }
-    bool isInTest() const { return m_inTest; }
+    bool isInTest() const { return m_procedure->isInTest(); }
     bool isFinished() const { return m_finished; }
     // True while a sequence (setup, an exchange, a search, OK or Cancel) runs.
-    bool isBusy() const { return m_sequence != Sequence::None; }
+    bool isBusy() const { return m_procedure->isBusy(); }
     // True while an automatic search runs (OK does nothing then; Escape stops it).
-    bool isSearching() const { return m_sequence == Sequence::Search; }
-    // How the window ended: its results stored (Accepted), left by Cancel, declined because
-    // the radio cannot take the procedure, or ended by a failure (the radio, the link, the
-    // working data).  None while it is open.
-    enum class Outcome { None, Accepted, Cancelled, Declined, Failed };
-    Outcome outcome() const { return m_outcome; }
+    bool isSearching() const { return m_procedure->isSearching(); }
+    using Outcome = Procedure::Outcome;
+    Outcome outcome() const { return m_procedure->outcome(); }
 
     // OK and Cancel as the buttons do; the navigator and Calibrate All use them too.
     // pressOk is true when the window closed.
@@ -208,50 +170,47 @@ signals:
     void sequenceEnded();
 
 protected:
-    // --- hooks of a procedure ---
-    // Runs before any contact with the radio; false closes the window (having shown why).
+    // --- hooks of a window that holds its procedure's steps (see Procedure.h) ---
     virtual bool checkBeforeContact() { return true; }
-    // Runs once the navigator is disabled, before the port is opened for test mode (a read
-    // of the radio, a pause); false closes the window (having shown why).  Cancel during
-    // it closes the window before test mode.
     virtual QCoro::Task<bool> beforeTestMode() { co_return true; }
-    enum class Setup { Ready, Close, Cancel };
-    // The procedure's commands, checks and slider loading after the common setup.
-    // Close: the window closes (the hook has shown any message); Cancel: the Cancel path
-    // runs (shut-down sequence, node unticked).
-    virtual QCoro::Task<Setup> setupProcedure() = 0;
+    using Setup = Procedure::Setup;
+    virtual QCoro::Task<Setup> setupProcedure() { co_return Setup::Ready; }
     // Checks the adjustments before OK; shows its own message and returns false to stay.
     virtual bool validateAdjustments() { return true; }
-    // Computes and writes the calibration fields on OK; false keeps the window open.
     virtual QCoro::Task<bool> storeResults() { co_return true; }
-    // A command between storing and the shut-down; false closes the window without the
-    // shut-down sequence.
     virtual QCoro::Task<bool> beforeShutDown() { co_return true; }
-    // Sends a slider's value (and reads back what it needs); false closes the window.
     virtual QCoro::Task<bool> sliderExchange(AdjustSlider& /*slider*/, int /*value*/)
     {
         co_return true;
     }
-    // Whether Cancel takes the success branch even when the shut-down fails.
     virtual bool cancelIgnoresShutDownResult() const { return false; }
 
-    // --- what a procedure builds with ---
+    // --- what a window builds with ---
     // The area of fraInside where the procedure puts its controls.
     QWidget* inside() const { return m_insideArea; }
+    // A slider for the procedure's control of that name (made for it when the procedure
+    // has none), with its value label and step buttons.
     AdjustSlider* addSlider(QWidget* parent, const QString& name, const QString& highName,
                             const QString& lowName, const QString& caption,
                             SliderOptions options = {});
+    // The same with the control's own caption.
+    AdjustSlider* addSlider(QWidget* parent, const QString& name, const QString& highName,
+                            const QString& lowName, SliderOptions options = {});
+    // Shows the procedure's reading of that name in label, in the user's number format.
+    void showReading(const QString& key, QLabel* label);
     // Sets a slider's value (and its label) without sending anything; range changes of
     // a slider send nothing either.
     void setSliderValue(AdjustSlider* s, int value, const QString& label = QString());
-    // Sets a slider to a stored calibration field, held within the slider's range; a value
-    // it cannot show (or none at all) is said in the window's note.  Returns the value set.
+    // The value the radio holds for the slider's control.
+    void setSent(AdjustSlider* s, int value);
+    // Sets a slider to a stored calibration field (see Procedure::placeStored).
     int placeStored(AdjustSlider* s, const QString& fieldName);
     // A line in the window's note under its controls.
-    void addNote(const QString& text);
-    // OK stores results only when every step of the procedure is done: with steps still
-    // missing (as the technician reads them: "417.55 MHz"), says which and returns false.
-    bool refuseUnfinished(const QStringList& missing);
+    void addNote(const QString& text) { m_procedure->addNote(text); }
+    bool refuseUnfinished(const QStringList& missing)
+    {
+        return m_procedure->refuseUnfinished(missing);
+    }
     // Option buttons named name + number, numbered from first; see OptionGroup.
     OptionGroup* addOptions(QWidget* parent, const QString& name, int first, int count,
                             std::function<QCoro::Task<bool>(int)> select);
@@ -273,71 +232,57 @@ protected:
     // Runs the action when the box is entered (a retune to the box's test frequency).
     void onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action);
 
-    // Runs action as the window's next sequence (after the one in progress).
-    QCoro::Task<> act(std::function<QCoro::Task<>()> action);
-    // An automatic search: Cancel and closing stop it between two exchanges.
-    QCoro::Task<> search(std::function<QCoro::Task<>()> action);
-    bool stopRequested() const { return m_stopRequested; }
+    QCoro::Task<> act(std::function<QCoro::Task<>()> action)
+    {
+        return m_procedure->act(std::move(action));
+    }
+    QCoro::Task<> search(std::function<QCoro::Task<>()> action)
+    {
+        return m_procedure->search(std::move(action));
+    }
+    bool stopRequested() const { return m_procedure->stopRequested(); }
     // A button that stops the automatic search in progress; enabled only while one runs.
     QPushButton* addStopButton(QWidget* parent, const QString& name);
+    void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll)
+    {
+        m_procedure->startPolling(interval, std::move(poll));
+    }
 
-    // Reads test command line every interval while the window is in test, from the end of
-    // setup until the window closes; reading returns false to stop.
-    void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll);
-
-    // send test command C: false when the radio did not acknowledge.
-    QCoro::Task<bool> send(QString line);
-    // read test command C: the reply, or "ERROR" (also when the radio answered with an
-    // error code, which is shown: an error code is never taken for a reading).
-    QCoro::Task<QString> read(QString line);
-    // The same for a radio that needs a moment before its reply is read (the mute status
-    // settles after the command); "ERROR" when the port is closed.
-    QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply);
-    // Any test command line and its whole reply up to and including the prompt, error
-    // replies as the radio sent them (the diagnostics console's exchange); when the radio
-    // did not answer, what arrived, with the link's failure flag set.
-    QCoro::Task<QString> converse(QString line);
-    // Loads the synthesizer for band test frequency k (transmit and receive).
-    QCoro::Task<bool> loadSynthesizer(int k);
-    // Sets the reference oscillator to its calibrated coarse and fine values, so that the
-    // test frequencies are where they should be.
-    QCoro::Task<bool> sendTcxoCalibration();
+    // The radio and the working data, through the procedure (see Procedure.h).
+    QCoro::Task<bool> send(QString line) { return m_procedure->send(std::move(line)); }
+    QCoro::Task<QString> read(QString line) { return m_procedure->read(std::move(line)); }
+    QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply)
+    {
+        return m_procedure->read(std::move(line), pauseBeforeReply);
+    }
+    QCoro::Task<QString> converse(QString line) { return m_procedure->converse(std::move(line)); }
+    QCoro::Task<bool> loadSynthesizer(int k) { return m_procedure->loadSynthesizer(k); }
+    QCoro::Task<bool> sendTcxoCalibration() { return m_procedure->sendTcxoCalibration(); }
     // The radio receiving on band test frequency 0 (shown in frequencyLabel, in MHz) with its
     // calibrated reference oscillator and front end tuning.
     QCoro::Task<bool> receiveOnTestFrequency0(QLabel* frequencyLabel);
-    // The band's five transmit test frequencies, in MHz.
-    std::array<double, 5> transmitFrequencies() const;
-    // The power setting line for transmit test frequency k at the stored low power level.
-    QString lowPowerLine(int k) const;
-    // Where the modulation measurements start: transmitting on test frequency 0 at the low
-    // power level with the calibrated reference, the VCO modulation balance at balance.
-    QCoro::Task<bool> transmitForModulation(QString balance);
+    std::array<double, 5> transmitFrequencies() const { return m_procedure->transmitFrequencies(); }
+    QString lowPowerLine(int k) const { return m_procedure->lowPowerLine(k); }
+    QCoro::Task<bool> transmitForModulation(QString balance)
+    {
+        return m_procedure->transmitForModulation(std::move(balance));
+    }
     // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit.
     static QString testDeviationText(bool narrow);
-    // The calibration field's value, "X" when it is not defined.
-    QString field(const QString& name) const;
-    // The gate bias for a low-power carrier: the stored low-power bias once PA bias has
-    // been calibrated since the calibration data was loaded, else 50.
-    QString lowPowerBias() const;
-    void writeField(const QString& name, const QString& value);
-
-    // Closes at once, without the shut-down sequence (after a failure).  A radio that may be
-    // transmitting is first taken back to receive while the link allows; then, and only
-    // then, what went wrong is said, once, with a warning when the radio may still be
-    // transmitting.  The working data is put back as it was before the window opened,
-    // unless OK had already stored the results.
-    QCoro::Task<> failed();
-    void closeForm();
-    void setStatus(const QString& text);
+    QString field(const QString& name) const { return m_procedure->field(name); }
+    QString lowPowerBias() const { return m_procedure->lowPowerBias(); }
+    void writeField(const QString& name, const QString& value)
+    {
+        m_procedure->writeField(name, value);
+    }
+    QCoro::Task<> failed() { return m_procedure->failed(); }
+    void setStatus(const QString& text) { m_procedure->setStatus(text); }
     void setStatusLimits(const QString& min, const QString& max);
     void showInstruction(int index);
     void setInstructionText(const QString& text);
-    void markNode(int image);
-    void message(const QString& text);
-    // A message with the exclamation icon: the procedure cannot run as things stand.
-    void warning(const QString& text);
-    // The radio on the port, as the identity query of this setup found it.
-    const RadioIdentity& radio() const;
+    void message(const QString& text) { m_procedure->message(text); }
+    void warning(const QString& text) { m_procedure->warning(text); }
+    const RadioIdentity& radio() const { return m_procedure->radio(); }
 
     AppContext& m_ctx;
     SerialLink& m_link;
@@ -349,44 +294,22 @@ protected:
     void reject() override;
 
 private:
-    enum class Sequence { None, Setup, Exchange, Search, Closing };
     friend class ReadingBox;
-    friend class SequenceHold;
-    // Sets the sequence running; the messages wait while one runs (see Messages::hold).
-    void begin(Sequence kind);
-    // Whether the loaded calibration is that of the radio on the port; when it is not, asks
-    // to read that radio (and does) so the results join its own calibration.  Ready: go on;
-    // Retry: the radio has been read, set up again; Cancel: the technician declined.
-    enum class Ownership { Ready, Retry, Cancel };
-    QCoro::Task<Ownership> ownRadioData();
-    // Closes the window before the radio was in test: nothing to shut down or put back.
-    void endBeforeTest(Outcome outcome);
-    // The working data as the window found it, put back by Cancel and failures.
-    void rememberFields();
-    void restoreFields();
-    QCoro::Task<bool> acquire(Sequence kind);
-    void release();
-    void wakeWaiting();
-    QCoro::Task<> setupRoutine();
+    friend class WindowProcedure;
+    void build();
+    void bind();
     // Sizes and places the window to lie wholly on the screen beside the navigator.
     void placeOnScreen();
     void keepOnScreen();
     QRect screenArea() const;
     static constexpr int FrameAllowance = 32;
-    QCoro::Task<> okSequence(bool* closed);
-    QCoro::Task<bool> storeAll();
-    QCoro::Task<> cancelSequence();
-    QCoro::Task<bool> shutDown();
-    QCoro::Task<> sliderSequence(AdjustSlider* s);
-    QCoro::Task<> portGoneWhileIdle();
-    void userMovedSlider(AdjustSlider* s);
-    void requestCancel();
+    void showControl(const QString& name);
+    void closeWindow();
+    void showFailure();
     void rebuildInstructions();
     bool commitReadings();
-    void pollTick();
 
-    ProcedureInfo m_info;
-    const ProcedureDescriptor* m_descriptor;
+    std::unique_ptr<Procedure> m_procedure;
     QStackedWidget* m_stack = nullptr;
     FittingScrollArea* m_scroll = nullptr;
     QGroupBox* m_fraInside = nullptr;
@@ -399,18 +322,6 @@ private:
     std::vector<std::unique_ptr<OptionGroup>> m_optionGroups;
     QList<ReadingBox*> m_readings;
     QList<QPushButton*> m_stopButtons;
-    QTimer m_poll;
-    std::function<QCoro::Task<bool>()> m_pollAction;
     int m_instruction = 1;
-    bool m_inTest = false;
     bool m_finished = false;
-    bool m_stopRequested = false;
-    bool m_resultsStored = false;
-    QString m_status; // the status text the window set last
-    QList<QPair<QString, QString>> m_fieldsBefore;
-    bool m_paBiasBefore = false;
-    Sequence m_sequence = Sequence::None;
-    std::vector<std::coroutine_handle<>> m_waiting; // coroutines waiting for the sequence
-    bool m_wakeScheduled = false;
-    Outcome m_outcome = Outcome::None;
 };

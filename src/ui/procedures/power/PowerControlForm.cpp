@@ -234,7 +234,7 @@ QCoro::Task<bool> PowerControlForm::changeTestFrequency(int k)
     showTransmitting(-1);
     for (int level = 0; level < 3; ++level) {
         setSliderValue(m_levels[level], m_settings[k][level]);
-        m_levels[level]->lastSent = -1; // the radio is at setting 0 until a slider moves
+        setSent(m_levels[level], -1); // the radio is at setting 0 until a slider moves
     }
     if (!co_await loadSynthesizer(k) || !co_await send(QStringLiteral("33"))) {
         co_await failed();

@@ -315,7 +315,7 @@ QCoro::Task<bool> SquelchForm::sendSliderThreshold(AdjustSlider* slider, bool re
     setSliderValue(slider, value);
     if (!co_await send(QStringLiteral("118 ") + QString::number(value)))
         co_return false;
-    slider->lastSent = value;
+    setSent(slider, value);
     if (!readStatus)
         co_return true;
     co_await m_link.Delay(m_link.timings().squelchSettle);

@@ -262,7 +262,7 @@ QCoro::Task<bool> TuningForm::changeTestFrequency(int k)
             co_await failed();
             co_return false;
         }
-        s->lastSent = start;
+        setSent(s, start);
     }
     co_return true;
 }
@@ -295,7 +295,7 @@ QCoro::Task<> TuningForm::runAutoTune()
         if (!r)
             end = End::Failed;
         else
-            slider->lastSent = s;
+            setSent(slider, s);
         co_return r;
     };
 

@@ -1,0 +1,325 @@
+#pragma once
+// A calibration procedure without a window: it puts the radio into test mode, configures it
+// for one measurement, sends each setting the technician (or a script) chooses, keeps the
+// settings as numbers, and on accept turns them into calibration fields and takes the radio
+// back out of its test configuration; cancel discards them.  It talks to the radio one
+// conversation at a time: whatever is asked while an exchange waits for the radio runs
+// after it, in order, and a setting moved meanwhile goes once the line is free, at its
+// latest value.  A window shows a procedure and forwards the technician's moves; kovcal
+// calibrate and the tests drive it directly.
+//
+// Nothing here shows a message or asks a question: what the radio and the link had to say
+// while a sequence ran is held, and a failure is handed over as a value (failure()) for the
+// window or the terminal to say once.  The transmitter is always put back to receive first.
+
+#include "app/MessageSink.h"
+
+#include <QCoro/QCoroTask>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <coroutine>
+#include <deque>
+#include <functional>
+#include <vector>
+
+struct AppContext;
+struct ProcedureDescriptor;
+struct RadioIdentity;
+class SerialLink;
+
+// One numbered instruction: its text and, where the procedure adds one, a note shown
+// after a blank line; each is translated on its own and filled with its arguments.
+struct Instruction {
+    const char* text;
+    QStringList arguments = {};
+    const char* note = nullptr;
+    QStringList noteArguments = {};
+};
+
+// How a procedure meets the radio, and what its window shows besides its own controls.
+struct ProcedureInfo {
+    QString nodeKey;             // the procedure's key (ProcedureRegistry.h): "FrontEndTuning"
+    const char* title = nullptr; // caption of fraInside (translation key)
+    QList<Instruction> instructions;
+    int loopTarget = 0;       // 0: no Loop button
+    QList<int> loopEnabledAt; // instructions at which Loop is enabled
+
+    bool usesRadio = true;        // false: a data window that never talks to the radio
+    bool identifies = true;       // the identity query after the setup commands
+    bool setupMustSucceed = true; // false: the setup commands' result is not checked
+    const char* setupStatus =
+        QT_TRANSLATE_NOOP("KOV", "Setting up Calibration Test  - Please wait");
+    const char* inTestStatus = QT_TRANSLATE_NOOP("KOV", "In Test Mode.");
+    // Store the results, then shut the radio down (the usual order), or shut down first
+    // and store only when that succeeded.
+    enum class OkOrder { StoreThenShutDown, ShutDownThenStore };
+    OkOrder okOrder = OkOrder::StoreThenShutDown;
+    // Every instruction at once, without Next and Previous.
+    bool allInstructionsAtOnce = false;
+    // Whether accept and cancel tick and untick the navigator node (the data windows that
+    // calibrate nothing leave it alone).
+    bool marksNode = true;
+    // Whether accept writes calibration fields of the radio on the port (the console writes
+    // none): such a procedure works only on the working data of that radio.
+    bool storesResults = true;
+};
+
+class Procedure : public QObject {
+    Q_OBJECT
+public:
+    // One setting the technician adjusts (a slider in the window): its range, its value and
+    // the value the radio holds.
+    struct Control {
+        QString name;                  // the slider's object name: "sldTCXOFine"
+        const char* caption = nullptr; // translation key: "Fine TCXO Adjustment"
+        int minimum = 0;
+        int maximum = 255;
+        int value = 0;
+        int sent = -1;                // the value the radio holds
+        bool shown = true;            // false while the window shows another text (a stored 37.5)
+        bool pending = false;         // moved while the line was busy: sent once it is free
+        bool checkCommFailure = true; // nothing at all while the link has failed
+        // Its name in scripts: the slider's name without its "sld" ("TCXOFine").
+        QString key() const { return name.startsWith(QLatin1String("sld")) ? name.mid(3) : name; }
+    };
+    // How a procedure ended: its results stored (Accepted), left by cancel, declined because
+    // the radio cannot take it, or ended by a failure (the radio, the link, the working
+    // data).  None while it runs.
+    enum class Outcome { None, Accepted, Cancelled, Declined, Failed };
+    // How a procedure's own setup ended (see setup()).
+    enum class Setup { Ready, Close, Cancel };
+    // What went wrong, to be said once: the messages the link and the radio raised, and
+    // whether the radio may still be transmitting.
+    struct Failure {
+        ShownMessage message;
+        bool mayStillTransmit = false;
+        bool isEmpty() const { return message.prompt.isEmpty(); }
+    };
+
+    Procedure(AppContext& ctx, SerialLink& link, ProcedureInfo info, QObject* parent = nullptr);
+    ~Procedure() override;
+
+    const ProcedureInfo& info() const { return m_info; }
+    const ProcedureDescriptor& descriptor() const { return *m_descriptor; }
+    AppContext& context() const { return m_ctx; }
+    SerialLink& link() const { return m_link; }
+
+    // --- the lifecycle ---
+    // Sets the procedure up: test mode, the setup commands, the identity query and the
+    // procedure's own commands; returns in test or finished.
+    QCoro::Task<> start();
+    // Holds the line for the setup from now on (a window does so as it appears, before its
+    // setup starts): accept waits for it, cancel ends it.
+    void beginSetup();
+    // Accepts (OK): checks, stores and shuts down; true when the procedure has finished
+    // (false: refused, still in test, with the reason said).
+    QCoro::Task<bool> accept();
+    // Cancels: shuts down and leaves the working data as it was found.  During setup the
+    // wait in progress ends at once; during a search the search stops first.
+    QCoro::Task<> cancel();
+    // Stops the automatic search in progress between two exchanges, staying in test.
+    void stopSearch();
+    bool isInTest() const { return m_inTest; }
+    bool isFinished() const { return m_finished; }
+    // True while a sequence (setup, an exchange, a search, accept or cancel) runs.
+    bool isBusy() const { return m_sequence != Sequence::None; }
+    bool isSettingUp() const { return m_sequence == Sequence::Setup; }
+    bool isSearching() const { return m_sequence == Sequence::Search; }
+    bool stopRequested() const { return m_stopRequested; }
+    Outcome outcome() const { return m_outcome; }
+    const Failure& failure() const { return m_failure; }
+    // The calibration fields accept stored, in the order written.
+    const QList<QPair<QString, QString>>& storedFields() const { return m_stored; }
+    // What is said about the stored values the procedure started from (one line each).
+    const QStringList& notes() const { return m_notes; }
+
+    // --- what the technician adjusts ---
+    const std::deque<Control>& controls() const { return m_controls; }
+    const Control* control(const QString& name) const;
+    // The control of that name or script name; nullptr when there is none.
+    const Control* controlByKey(const QString& key) const;
+    // What the procedure measured or worked out for the technician (a target frequency, a
+    // reading from the radio), by name.
+    const QMap<QString, double>& readings() const { return m_readings; }
+    // Moves a control as the technician would: it goes to the radio now, or once the line
+    // is free (nothing while not in test, or, unless the control says otherwise, while the
+    // link has failed).  The value is held within the control's range.
+    void set(const QString& name, int value);
+    // Runs action as the procedure's next sequence (after the one in progress).
+    QCoro::Task<> act(std::function<QCoro::Task<>()> action);
+    // An automatic search: cancel and stopSearch() end it between two exchanges.
+    QCoro::Task<> search(std::function<QCoro::Task<>()> action);
+    // Takes the radio back to receive, closes the port and ends (after a failure).
+    QCoro::Task<> failed();
+
+    // Asked when the calibration loaded is not that of the radio on the port: whether to
+    // read that radio first (the window asks the technician), and the read itself.  Without
+    // them the procedure declines such a radio.
+    std::function<bool(const RadioIdentity& port)> readFirst;
+    std::function<QCoro::Task<bool>()> readRadio;
+    // Checks what the technician typed before accept uses it (the window's reading boxes);
+    // false refuses accept, having said why.
+    std::function<bool()> checkTyped;
+
+signals:
+    void statusChanged(const QString& text);
+    // The radio is being set up (the navigator waits) or is free again.
+    void settingUp(bool busy);
+    // The navigator node's image: 1 calibrated, 2 not calibrated.
+    void nodeMarked(int image);
+    void inTestChanged(bool inTest);
+    // A control's value, range or the value the radio holds changed.
+    void controlChanged(const QString& name);
+    // A control's value goes to the radio.
+    void controlSending(const QString& name, int value);
+    void readingChanged(const QString& key, double value);
+    void noteAdded(const QString& text);
+    // A notice or a refusal for the technician (information or exclamation), shown through
+    // the messages so that it waits while the radio is being talked to.
+    void notice(const QString& text, int style);
+    // The procedure has finished (its outcome is known); ended() follows once nothing of it
+    // runs any more.
+    void finished();
+    void ended();
+    void sequenceEnded();
+    // A search started or stopped.
+    void searching(bool running);
+
+protected:
+    // --- hooks of a procedure ---
+    // Runs before any contact with the radio; false declines (having said why).
+    virtual bool checkBeforeContact() { return true; }
+    // Runs before the port is opened for test mode (a read of the radio, a pause); false
+    // ends the procedure (having said why).  A cancel during it ends before test mode.
+    virtual QCoro::Task<bool> beforeTestMode() { co_return true; }
+    // The procedure's commands, checks and controls after the common setup.  Close: it
+    // ends as a failure (the hook has said why); Cancel: the cancel path runs (shut-down
+    // sequence, node unticked), the radio declined.
+    virtual QCoro::Task<Setup> setup() = 0;
+    // The settings checked before accept: empty when they may be stored, else why not.
+    virtual QString validate() { return QString(); }
+    // Computes and writes the calibration fields; false keeps the procedure in test.
+    virtual QCoro::Task<bool> store() { co_return true; }
+    // A command between storing and the shut-down; false ends without the shut-down.
+    virtual QCoro::Task<bool> beforeShutDown() { co_return true; }
+    // Sends a control's value (and reads back what it needs); false fails the procedure.
+    virtual QCoro::Task<bool> exchange(Control& /*control*/, int /*value*/) { co_return true; }
+    // Whether cancel takes the success branch even when the shut-down fails.
+    virtual bool cancelIgnoresShutDownResult() const { return false; }
+    // Whether the settings may be stored, having said why not (validate()'s refusal).
+    virtual bool acceptable();
+
+public:
+    // --- what a procedure builds with ---
+    Control& addControl(const QString& name, const char* caption = nullptr, int minimum = 0,
+                        int maximum = 255, bool checkCommFailure = true);
+    void setReading(const QString& key, double value);
+    Control* findControl(const QString& name);
+    // Sets a control's value without sending anything (setup, a range change); shown false
+    // while the window shows another text for it.
+    void setValue(Control& c, int value, bool shown = true);
+    void setRange(Control& c, int minimum, int maximum);
+    // Sets a control to a stored calibration field, held within its range; a value it cannot
+    // take (or none at all) is noted.  Returns the value set.
+    int placeStored(Control& c, const QString& fieldName);
+    void addNote(const QString& text);
+    // Accept stores results only when every step is done: with steps still missing (as the
+    // technician reads them: "417.55 MHz"), says which and returns false.
+    bool refuseUnfinished(const QStringList& missing);
+    // Reads test command line every interval while in test, from the end of setup until
+    // the end; reading returns false to stop.
+    void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll);
+
+    // send test command C: false when the radio did not acknowledge.
+    QCoro::Task<bool> send(QString line);
+    // read test command C: the reply, or "ERROR" (also when the radio answered with an
+    // error code, which is reported: an error code is never taken for a reading).
+    QCoro::Task<QString> read(QString line);
+    // The same for a radio that needs a moment before its reply is read (the mute status
+    // settles after the command); "ERROR" when the port is closed.
+    QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply);
+    // Any test command line and its whole reply up to and including the prompt, error
+    // replies as the radio sent them (the diagnostics console's exchange); when the radio
+    // did not answer, what arrived, with the link's failure flag set.
+    QCoro::Task<QString> converse(QString line);
+    // Loads the synthesizer for band test frequency k (transmit and receive).
+    QCoro::Task<bool> loadSynthesizer(int k);
+    // Sets the reference oscillator to its calibrated coarse and fine values, so that the
+    // test frequencies are where they should be.
+    QCoro::Task<bool> sendTcxoCalibration();
+    // The radio receiving on band test frequency 0 with its calibrated reference oscillator
+    // and front end tuning.
+    QCoro::Task<bool> receiveOnTestFrequency0();
+    // The band's five receive and transmit test frequencies, in MHz.
+    std::array<double, 5> receiveFrequencies() const;
+    std::array<double, 5> transmitFrequencies() const;
+    // The power setting line for transmit test frequency k at the stored low power level.
+    QString lowPowerLine(int k) const;
+    // Where the modulation measurements start: transmitting on test frequency 0 at the low
+    // power level with the calibrated reference, the VCO modulation balance at balance.
+    QCoro::Task<bool> transmitForModulation(QString balance);
+    // The calibration field's value, "X" when it is not defined.
+    QString field(const QString& name) const;
+    // The gate bias for a low-power carrier: the stored low-power bias once PA bias has
+    // been calibrated since the calibration data was loaded, else 50.
+    QString lowPowerBias() const;
+    void writeField(const QString& name, const QString& value);
+    // The radio on the port, as the identity query of this setup found it.
+    const RadioIdentity& radio() const;
+    void setStatus(const QString& text);
+    QString status() const { return m_status; }
+    void message(const QString& text);
+    // A message with the exclamation icon: the procedure cannot run as things stand.
+    void warning(const QString& text);
+
+protected:
+    AppContext& m_ctx;
+    SerialLink& m_link;
+
+private:
+    enum class Sequence { None, Setup, Exchange, Search, Closing };
+    friend class ProcedureSequenceHold;
+    void begin(Sequence kind);
+    QCoro::Task<bool> acquire(Sequence kind);
+    void release();
+    void wakeWaiting();
+    enum class Ownership { Ready, Retry, Cancel };
+    QCoro::Task<Ownership> ownRadioData();
+    void endBeforeTest(Outcome outcome);
+    void finish();
+    void rememberFields();
+    void restoreFields();
+    QCoro::Task<> okSequence(bool* closed);
+    QCoro::Task<bool> storeAll();
+    QCoro::Task<> cancelSequence();
+    QCoro::Task<bool> shutDown();
+    QCoro::Task<> controlSequence(QString name);
+    QCoro::Task<> portGoneWhileIdle();
+    void pollTick();
+    void enterTest();
+
+    ProcedureInfo m_info;
+    const ProcedureDescriptor* m_descriptor;
+    std::deque<Control> m_controls;
+    QMap<QString, double> m_readings;
+    QList<QPair<QString, QString>> m_stored;
+    QStringList m_notes;
+    QTimer m_poll;
+    std::function<QCoro::Task<bool>()> m_pollAction;
+    bool m_inTest = false;
+    bool m_finished = false;
+    bool m_stopRequested = false;
+    bool m_resultsStored = false;
+    QString m_status;
+    QList<QPair<QString, QString>> m_fieldsBefore;
+    bool m_paBiasBefore = false;
+    Sequence m_sequence = Sequence::None;
+    std::vector<std::coroutine_handle<>> m_waiting;
+    bool m_wakeScheduled = false;
+    Outcome m_outcome = Outcome::None;
+    Failure m_failure;
+};

@@ -1,0 +1,72 @@
+#include "TcxoProcedure.h"
+
+#include "app/Nls.h"
+
+namespace {
+ProcedureInfo tcxoInfo()
+{
+    ProcedureInfo info;
+    info.nodeKey = QStringLiteral("TCXO");
+    info.title = QT_TRANSLATE_NOOP("KOV", "TCXO Calibration");
+    info.instructions = {
+        {QT_TRANSLATE_NOOP("KOV", "1. Connect the radio's antenna connector to a high power port "
+                                  "of a test set up that can measure frequency.")},
+        {QT_TRANSLATE_NOOP("KOV", "2. Set the calibration test unit's audio input switch to Off.")},
+        {QT_TRANSLATE_NOOP(
+            "KOV", "3. If the Fine TCXO Adjustment slider is outside the range 115 to 140, set it "
+                   "to 127.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "4. Adjust the Coarse TCXO Adjustment slider so that the frequency "
+                           "displayed is as  close as possible to the Target Frequency indicated "
+                           "on the form.")},
+        {QT_TRANSLATE_NOOP("KOV",
+                           "5. Adjust the Fine TCXO Adjustment slider so that the frequency "
+                           "displayed is as close as possible to the Target Frequency indicated "
+                           "on the form.")},
+        {QT_TRANSLATE_NOOP("KOV", "6. Select OK to exit and accept the calibrated information, or "
+                                  "Cancel to exit without saving the calibrated information.")}};
+    return info;
+}
+} // namespace
+
+TcxoProcedure::TcxoProcedure(AppContext& ctx, SerialLink& link, QObject* parent)
+    : Procedure(ctx, link, tcxoInfo(), parent)
+{
+    addControl(QLatin1String(Coarse), QT_TRANSLATE_NOOP("KOV", "Coarse TCXO Adjustment"));
+    addControl(QLatin1String(Fine), QT_TRANSLATE_NOOP("KOV", "Fine TCXO Adjustment"));
+}
+
+QCoro::Task<Procedure::Setup> TcxoProcedure::setup()
+{
+    // The stored settings are where the technician starts, and what the radio gets.
+    const int fine = placeStored(*findControl(QLatin1String(Fine)), QStringLiteral("TCXOFine"));
+    const int coarse =
+        placeStored(*findControl(QLatin1String(Coarse)), QStringLiteral("TCXOCoarse"));
+    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")))
+        co_return Setup::Close;
+    setReading(QStringLiteral("TargetFrequency"), transmitFrequencies()[0]);
+    // A carrier at setting 50 with a low bias: enough for a counter, kind to the PA.
+    if (!co_await loadSynthesizer(0) ||
+        !co_await send(QStringLiteral("115 ") + QString::number(coarse)) ||
+        !co_await send(QStringLiteral("116 ") + QString::number(fine)) ||
+        !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
+        !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
+        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
+        co_return Setup::Close;
+    co_return Setup::Ready;
+}
+
+QCoro::Task<bool> TcxoProcedure::exchange(Control& control, int value)
+{
+    const QString command =
+        control.name == QLatin1String(Coarse) ? QStringLiteral("115 ") : QStringLiteral("116 ");
+    co_return co_await send(command + QString::number(value));
+}
+
+QCoro::Task<bool> TcxoProcedure::store()
+{
+    writeField(QStringLiteral("TCXOCoarse"),
+               QString::number(control(QLatin1String(Coarse))->value));
+    writeField(QStringLiteral("TCXOFine"), QString::number(control(QLatin1String(Fine))->value));
+    co_return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The simulated bench of a procedure: a simulated radio on a real pseudo-terminal, the
+// program's context over its shipped database with Default.ocs taken for the radio's own
+// calibration, and the link to the radio.  No window: the procedures run on it headless,
+// and FormBench adds the main window.
+
+#include "radio/AppContext.h"
+#include "testsupport.h"
+
+struct ProcedureBench {
+    // realtime: the simulated radio paced like a real one at 9600 baud.
+    explicit ProcedureBench(SimConfig c = {}, bool realtime = false)
+        : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
+          link(ctx.messages, ctx.link, ctx.portRadio)
+    {
+        ctx.messages.setSink(&recorder);
+        // Numbers as the user's locale writes them, as the desktop program shows them.
+        SetDecimalSymbol();
+        host.setRealtime(realtime);
+        if (!host.start() || !ctx.openDatabase())
+            qFatal("bench");
+        ctx.loadReferenceData();
+        adoptRadioOnPort();
+        link.setPort(PortChoice::fromDevice(host.devicePath()));
+        link.setTimings(fastTimings());
+    }
+    // The working data (Default.ocs and whatever a test writes over it) taken for that of
+    // the simulated radio, as after a read: the procedures store their results only into
+    // the calibration of the radio on the port.
+    void adoptRadioOnPort()
+    {
+        const SimConfig c = host.radio().config();
+        ctx.radio.serialNumber = QString::number(c.serialNumber());
+        ctx.radio.band = c.programBand();
+        ctx.markDataSaved();
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const ShownMessage& m : recorder.messages)
+            out << m.prompt.trimmed();
+        return out;
+    }
+    QString field(const QString& name) { return ctx.db.ReadFieldFromAppsDB(name); }
+    void bench(const std::function<void(BenchControls&)>& change)
+    {
+        BenchControls c = host.benchControls();
+        change(c);
+        host.setBenchControls(c);
+    }
+    // What the radio received from the given position on.
+    QString sent(qsizetype from) const { return QString::fromLatin1(host.received().mid(from)); }
+    // The command lines the radio received after the identity query of the setup.
+    QStringList lines() const
+    {
+        const QByteArray all = host.received();
+        const qsizetype identity = all.indexOf("\r96\r");
+        if (identity < 0)
+            return {};
+        QStringList out = QString::fromLatin1(all.mid(identity + 4)).split(QLatin1Char('\r'));
+        out.removeLast(); // after the last CR
+        return out;
+    }
+
+    QTemporaryDir user;
+    RecordingMessageSink recorder;
+    PtyHost host;
+    AppContext ctx;
+    SerialLink link;
+};

@@ -1,0 +1,340 @@
+// The procedures without their windows: each one's setup, settings and stored results
+// against the simulated radio, the shared lifecycle (accept, cancel, a failure, a setting
+// moved while the line is busy), and the list of procedures every part of the program
+// reads.
+
+#include "data/FieldMap.h"
+#include "procedurebench.h"
+#include "procedures/Procedure.h"
+#include "procedures/ProcedureRegistry.h"
+#include "procedures/tcxo/TcxoProcedure.h"
+#include "sim/InService.h"
+
+#include <QCoro/QCoroSignal>
+
+namespace {
+using Fields = QMap<QString, QString>;
+
+struct Bench : ProcedureBench {
+    explicit Bench(SimConfig c = {}, const Fields& fields = {}) : ProcedureBench(std::move(c))
+    {
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            ctx.db.WriteFieldToAppsDB(it.key(), it.value());
+    }
+    // The procedure of key, set up; nullptr (with the test failed) when setup did not reach
+    // test mode.
+    std::unique_ptr<Procedure> start(const QString& key)
+    {
+        const ProcedureDescriptor* d = findProcedure(key);
+        if (!d || !d->create)
+            return nullptr;
+        std::unique_ptr<Procedure> p = d->create(ctx, link);
+        QObject::connect(p.get(), &Procedure::nodeMarked, p.get(),
+                         [this](int image) { node = image; });
+        QCoro::waitFor(p->start());
+        return p;
+    }
+    int node = 0;
+};
+
+QCoro::Task<> untilIdle(Procedure* p)
+{
+    while (p->isBusy() && !p->isFinished())
+        co_await qCoro(p, &Procedure::sequenceEnded);
+}
+
+void settle(Procedure* p)
+{
+    QCoro::waitFor(untilIdle(p));
+}
+
+void set(Procedure* p, const char* name, int value)
+{
+    p->set(QLatin1String(name), value);
+    settle(p);
+}
+
+QString synthesizer(const BandData& band, int k)
+{
+    return QStringLiteral("101 %1 1 %2 1 0")
+        .arg(QString::number(band.txFreq[k] * 1e6 / 6250, 'g', 15),
+             QString::number((band.rxFreq[k] * 1e6 + band.ifOffset) / 6250, 'g', 15));
+}
+
+// A technician at a counter: the setting stepped until the reading passes the target, then
+// the setting nearest to it.  The reading rises with the setting.
+int adjust(Procedure* p, const char* name, double target, const std::function<double()>& reading)
+{
+    int v = p->control(QLatin1String(name))->value;
+    QMap<int, double> seen;
+    auto at = [&](int s) {
+        s = std::clamp(s, 0, 255);
+        if (!seen.contains(s)) {
+            set(p, name, s);
+            seen[s] = reading();
+        }
+        return seen[s];
+    };
+    const int direction = at(v) < target ? 1 : -1;
+    while (v + direction >= 0 && v + direction <= 255 && (at(v) - target) * direction < 0)
+        v += direction;
+    const int best =
+        std::abs(at(v - direction) - target) < std::abs(at(v) - target) ? v - direction : v;
+    set(p, name, best);
+    return best;
+}
+} // namespace
+
+class TestProcedureCore : public QObject {
+    Q_OBJECT
+private slots:
+    void registryIsTheOneList();
+    void tcxo_data();
+    void tcxo();
+    void tcxoPutsTheCarrierOnTarget_data();
+    void tcxoPutsTheCarrierOnTarget();
+    void cancelLeavesTheDataAsFound();
+    void settingsMovedWhileBusyGoAtTheirLatest();
+    void refusedSetupFails();
+    void pulledLeadSaysTheRadioMayStillTransmit();
+    void calibrateAllOrderAndSkips_data();
+    void calibrateAllOrderAndSkips();
+};
+
+void TestProcedureCore::registryIsTheOneList()
+{
+    QSet<QString> keys, forms;
+    QList<int> places;
+    for (const ProcedureDescriptor& d : procedureDescriptors()) {
+        QVERIFY2(!keys.contains(d.keyText()), d.key);
+        keys << d.keyText();
+        if (*d.formName) {
+            QVERIFY2(!forms.contains(QLatin1String(d.formName)), d.formName);
+            forms << QLatin1String(d.formName);
+        }
+        if (d.calibrateAllPlace > 0)
+            places << d.calibrateAllPlace;
+        QCOMPARE(findProcedure(d.keyText()), &d);
+        // A procedure that runs without its window is the one its window shows.
+        if (d.create) {
+            ProcedureBench b;
+            const std::unique_ptr<Procedure> p = d.create(b.ctx, b.link);
+            QCOMPARE(&p->descriptor(), &d);
+        }
+    }
+    QCOMPARE(keys.size(), 16);
+    // Calibrate All's places are 1..n, each once.
+    std::sort(places.begin(), places.end());
+    for (int i = 0; i < places.size(); ++i)
+        QCOMPARE(places[i], i + 1);
+    QCOMPARE(calibrateAllProcedures().first()->keyText(), QStringLiteral("BatteryThresholds"));
+    QCOMPARE(calibrateAllProcedures().last()->keyText(), QStringLiteral("PowerControl"));
+    QVERIFY(!findProcedure(QStringLiteral("NoSuchProcedure")));
+}
+
+void TestProcedureCore::tcxo_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<bool>("paBiasCalibrated");
+    QTest::addColumn<QStringList>("settings"); // the lines between the synthesizer and "114 50"
+    QTest::addColumn<int>("coarseTo");         // -1: left
+    QTest::addColumn<QString>("coarse");
+    QTest::addColumn<QString>("fine");
+    QTest::newRow("before PA bias: bias 50")
+        << Fields{{QStringLiteral("DBLowPowerPA"), QStringLiteral("77")}} << false
+        << QStringList{"115 128", "116 128", "111 50"} << -1 << "128"
+        << "128";
+    QTest::newRow("after PA bias: the stored low-power bias")
+        << Fields{{QStringLiteral("DBLowPowerPA"), QStringLiteral("77")}} << true
+        << QStringList{"115 128", "116 128", "111 77"} << -1 << "128"
+        << "128";
+    QTest::newRow("coarse moved, fine 200 kept")
+        << Fields{{QStringLiteral("TCXOCoarse"), QStringLiteral("99")},
+                  {QStringLiteral("TCXOFine"), QStringLiteral("200")}}
+        << false << QStringList{"115 99", "116 200", "111 50"} << 101 << "101"
+        << "200";
+    QTest::newRow("no stored coarse: 0, and said so")
+        << Fields{{QStringLiteral("TCXOCoarse"), QStringLiteral("X")}} << false
+        << QStringList{"115 0", "116 128", "111 50"} << -1 << "0"
+        << "128";
+}
+
+// The radio transmits a low-power carrier on test frequency 0 with the stored settings;
+// each setting goes as it is moved; accept stores both and puts the radio back to receive.
+void TestProcedureCore::tcxo()
+{
+    QFETCH(Fields, fields);
+    QFETCH(bool, paBiasCalibrated);
+    QFETCH(QStringList, settings);
+    QFETCH(int, coarseTo);
+    Bench b({}, fields);
+    if (fields.value(QStringLiteral("TCXOCoarse")) == QLatin1String("X"))
+        b.ctx.db.removeField(QStringLiteral("TCXOCoarse"));
+    b.ctx.source.paBiasCalibrated = paBiasCalibrated;
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
+    QVERIFY(p && p->isInTest());
+    const QStringList setup = QStringList{QStringLiteral("32"), QStringLiteral("15"),
+                                          synthesizer(b.ctx.bands.band(QStringLiteral("H")), 0)} +
+                              settings +
+                              QStringList{QStringLiteral("114 50"), QStringLiteral("23"),
+                                          QStringLiteral("33"), QStringLiteral("31")};
+    QCOMPARE(b.lines(), setup);
+    QCOMPARE(p->readings().value(QStringLiteral("TargetFrequency")), 400.1);
+    QCOMPARE(p->notes().isEmpty(), fields.value(QStringLiteral("TCXOCoarse")) != "X");
+    QVERIFY(b.host.radio().testState().transmitting);
+    QStringList moved;
+    if (coarseTo >= 0) {
+        set(p.get(), TcxoProcedure::Coarse, coarseTo);
+        moved << QStringLiteral("115 %1").arg(coarseTo);
+    }
+    QVERIFY(QCoro::waitFor(p->accept()));
+    QCOMPARE(p->outcome(), Procedure::Outcome::Accepted);
+    const QStringList shutDown = {QStringLiteral("32"), QStringLiteral("20"), QStringLiteral("23")};
+    QCOMPARE(b.lines(), setup + moved + shutDown);
+    QTEST(b.field(QStringLiteral("TCXOCoarse")), "coarse");
+    QTEST(b.field(QStringLiteral("TCXOFine")), "fine");
+    QCOMPARE(b.node, 1);
+    QVERIFY(!b.host.radio().testState().transmitting);
+    QVERIFY(b.texts().isEmpty());
+}
+
+void TestProcedureCore::tcxoPutsTheCarrierOnTarget_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::addColumn<bool>("swapped"); // the results stored each in the other's field
+    QTest::newRow("band H") << SimConfig{} << false;
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    b.serial = 0x3D6B68;
+    QTest::newRow("band B") << b << false;
+    QTest::newRow("band H, stored the wrong way round") << SimConfig{} << true;
+}
+
+// End to end: settings found on the counter, stored, programmed into the simulated radio:
+// in service its carrier is on frequency.  Stored the wrong way round, it is not.
+void TestProcedureCore::tcxoPutsTheCarrierOnTarget()
+{
+    QFETCH(SimConfig, config);
+    QFETCH(bool, swapped);
+    Bench b(config);
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
+    QVERIFY(p && p->isInTest());
+    const double target = p->readings().value(QStringLiteral("TargetFrequency")) * 1e6;
+    auto carrier = [&b] { return b.host.benchReadings().carrierHz.value_or(0); };
+    set(p.get(), TcxoProcedure::Fine, 127);
+    adjust(p.get(), TcxoProcedure::Coarse, target, carrier);
+    adjust(p.get(), TcxoProcedure::Fine, target, carrier);
+    QVERIFY(QCoro::waitFor(p->accept()));
+    const QString coarse = b.field(QStringLiteral("TCXOCoarse"));
+    const QString fine = b.field(QStringLiteral("TCXOFine"));
+    // What programming puts into the radio's calibration.
+    SimRadio radio = b.host.radio();
+    const QMap<QString, int> stored = {
+        {QStringLiteral("TCXOCoarse"), (swapped ? fine : coarse).toInt()},
+        {QStringLiteral("TCXOFine"), (swapped ? coarse : fine).toInt()}};
+    radio.setCalibrationMemory(
+        InServiceRadio::memoryFromFields(stored, calDBVersionNumber(radio.config().calDBVersion)));
+    const double error = InServiceRadio(radio).carrierErrorHz(target / 1e6);
+    QCOMPARE(std::abs(error) <= 20, !swapped);
+}
+
+void TestProcedureCore::cancelLeavesTheDataAsFound()
+{
+    Bench b;
+    const QString coarse = b.field(QStringLiteral("TCXOCoarse"));
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
+    QVERIFY(p && p->isInTest());
+    set(p.get(), TcxoProcedure::Coarse, 7);
+    QCoro::waitFor(p->cancel());
+    QCOMPARE(p->outcome(), Procedure::Outcome::Cancelled);
+    QCOMPARE(b.field(QStringLiteral("TCXOCoarse")), coarse);
+    QCOMPARE(b.node, 2);
+    QVERIFY(!b.host.radio().testState().transmitting);
+}
+
+// Settings moved while an exchange waits for the radio only change the value; the latest
+// goes once the line is free, and nothing in between.
+void TestProcedureCore::settingsMovedWhileBusyGoAtTheirLatest()
+{
+    Bench b;
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
+    QVERIFY(p && p->isInTest());
+    const qsizetype before = b.host.received().size();
+    p->set(QLatin1String(TcxoProcedure::Coarse), 100); // goes at once
+    QVERIFY(p->isBusy());
+    p->set(QLatin1String(TcxoProcedure::Coarse), 101);
+    p->set(QLatin1String(TcxoProcedure::Coarse), 102);
+    p->set(QLatin1String(TcxoProcedure::Fine), 300); // held to the range
+    settle(p.get());
+    QCOMPARE(b.sent(before), QStringLiteral("115 100\r115 102\r116 255\r"));
+    QCOMPARE(p->control(QLatin1String(TcxoProcedure::Coarse))->sent, 102);
+    QCoro::waitFor(p->cancel());
+}
+
+// An error reply during setup fails the procedure before the radio transmits: nothing is
+// stored, and what went wrong comes back as a value, for the window or the terminal to say.
+void TestProcedureCore::refusedSetupFails()
+{
+    Bench b(faulty(QStringLiteral("error:115:{C05}")));
+    const QString coarse = b.field(QStringLiteral("TCXOCoarse"));
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
+    QVERIFY(p && p->isFinished());
+    QCOMPARE(p->outcome(), Procedure::Outcome::Failed);
+    QVERIFY(!p->failure().mayStillTransmit);
+    QVERIFY2(p->failure().message.prompt.contains(QLatin1String("115")),
+             qPrintable(p->failure().message.prompt));
+    QCOMPARE(p->status(), QStringLiteral("Radio reported error"));
+    QVERIFY(!b.host.radio().testState().transmitting);
+    QCOMPARE(b.field(QStringLiteral("TCXOCoarse")), coarse);
+    QCOMPARE(b.texts(), QStringList()); // the procedure itself shows nothing
+}
+
+// The lead pulled while a setting goes to a transmitting radio: the procedure ends, stores
+// nothing, and says first that the radio may still be transmitting.
+void TestProcedureCore::pulledLeadSaysTheRadioMayStillTransmit()
+{
+    Bench b;
+    const QString coarse = b.field(QStringLiteral("TCXOCoarse"));
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
+    QVERIFY(p && p->isInTest());
+    pullTheLeadAfter(b.host, int(b.host.received().count('\r')) + 1, p.get());
+    set(p.get(), TcxoProcedure::Coarse, 100);
+    QVERIFY(waitUntil([&] { return p->isFinished(); }));
+    QCOMPARE(p->outcome(), Procedure::Outcome::Failed);
+    QVERIFY(p->failure().mayStillTransmit);
+    QVERIFY(p->failure().message.prompt.startsWith(QLatin1String("The radio did not answer")));
+    QCOMPARE(p->status(), QStringLiteral("The radio may still be transmitting."));
+    QCOMPARE(b.field(QStringLiteral("TCXOCoarse")), coarse);
+}
+
+void TestProcedureCore::calibrateAllOrderAndSkips_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("calDBVersion");
+    QTest::addColumn<int>("hwMinor");
+    QTest::addColumn<QString>("skipped"); // why 2.5 kHz is skipped; empty: it runs
+    QTest::newRow("band B, 0101") << "B"
+                                  << "0101" << 1 << "";
+    QTest::newRow("band B, 0100")
+        << "B"
+        << "0100" << 1 << "the radio's calibration database version 0100 has no room for it";
+    QTest::newRow("band H") << "H"
+                            << "0103" << 1 << "the radio's band H 400-470 MHz does not support it";
+}
+
+void TestProcedureCore::calibrateAllOrderAndSkips()
+{
+    QFETCH(QString, band);
+    QFETCH(QString, calDBVersion);
+    QFETCH(int, hwMinor);
+    RadioIdentity radio;
+    radio.band = band;
+    radio.calDBVersion = calDBVersion;
+    radio.hwMinor = hwMinor;
+    const ProcedureDescriptor* offset = findProcedure(QStringLiteral("25Offset"));
+    QTEST(offset->unsuitableFor(radio), "skipped");
+    QVERIFY(findProcedure(QStringLiteral("TCXO"))->unsuitableFor(radio).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestProcedureCore)
+#include "tst_procedurecore.moc"
