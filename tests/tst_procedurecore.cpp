@@ -7,6 +7,7 @@
 #include "procedurebench.h"
 #include "procedures/Procedure.h"
 #include "procedures/ProcedureRegistry.h"
+#include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
 #include "sim/InService.h"
 
@@ -93,6 +94,9 @@ private slots:
     void tcxo();
     void tcxoPutsTheCarrierOnTarget_data();
     void tcxoPutsTheCarrierOnTarget();
+    void paBias_data();
+    void paBias();
+    void paBiasOfZeroIsRefused();
     void cancelLeavesTheDataAsFound();
     void settingsMovedWhileBusyGoAtTheirLatest();
     void refusedSetupFails();
@@ -236,6 +240,71 @@ void TestProcedureCore::tcxoPutsTheCarrierOnTarget()
         InServiceRadio::memoryFromFields(stored, calDBVersionNumber(radio.config().calDBVersion)));
     const double error = InServiceRadio(radio).carrierErrorHz(target / 1e6);
     QCOMPARE(std::abs(error) <= 20, !swapped);
+}
+
+void TestProcedureCore::paBias_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("moveTo"); // -1: left
+    QTest::addColumn<QList<int>>("biases");
+    QTest::newRow("stored 120 kept") << "120" << 120 << -1 << QList<int>{120, 108, 96};
+    QTest::newRow("never calibrated: from 0 to 100")
+        << "255" << 0 << 100 << QList<int>{100, 90, 80};
+}
+
+// Transmitting at power setting 0 from the stored bias; accept stores the three biases,
+// sends the bias once more, and marks PA bias calibrated.
+void TestProcedureCore::paBias()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, start);
+    QFETCH(int, moveTo);
+    QFETCH(QList<int>, biases);
+    Bench b({}, {{QStringLiteral("DBHighPowerPA"), stored}});
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("PABias"));
+    QVERIFY(p && p->isInTest());
+    const BandData& band = b.ctx.bands.band(QStringLiteral("H"));
+    const QStringList setup = {QStringLiteral("32"), synthesizer(band, 0), QStringLiteral("114 0"),
+                               QStringLiteral("111 %1").arg(start), QStringLiteral("33")};
+    QCOMPARE(b.lines(), setup);
+    QCOMPARE(p->control(QLatin1String(PABiasProcedure::Bias))->value, start);
+    QCOMPARE(p->readings().value(QLatin1String(PABiasProcedure::TargetCurrentIncrease)),
+             double(band.highPowerValue));
+    QStringList moved;
+    if (moveTo >= 0) {
+        set(p.get(), PABiasProcedure::Bias, moveTo);
+        moved << QStringLiteral("111 %1").arg(moveTo);
+    }
+    QVERIFY(QCoro::waitFor(p->accept()));
+    const QStringList ok = {QStringLiteral("111 %1").arg(biases[0]), QStringLiteral("32"),
+                            QStringLiteral("20"), QStringLiteral("23")};
+    QCOMPARE(b.lines(), setup + moved + ok);
+    const QList<QPair<QString, QString>> fields = {
+        {QStringLiteral("DBHighPowerPA"), QString::number(biases[0])},
+        {QStringLiteral("DBMidPowerPA"), QString::number(biases[1])},
+        {QStringLiteral("DBLowPowerPA"), QString::number(biases[2])}};
+    QCOMPARE(p->storedFields(), fields);
+    QVERIFY(b.ctx.source.paBiasCalibrated);
+}
+
+// A bias of 0 has raised no current: accept says so and stays in test, storing nothing.
+void TestProcedureCore::paBiasOfZeroIsRefused()
+{
+    Bench b({}, {{QStringLiteral("DBHighPowerPA"), QStringLiteral("255")}});
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("PABias"));
+    QVERIFY(p && p->isInTest());
+    QStringList said;
+    QObject::connect(p.get(), &Procedure::notice, p.get(),
+                     [&said](const QString& text, int) { said << text; });
+    QVERIFY(!QCoro::waitFor(p->accept()));
+    QVERIFY(p->isInTest());
+    QCOMPARE(said,
+             QStringList{QStringLiteral(
+                 "The PA bias is 0, so the current has not risen. Raise the PA Bias "
+                 "Adjustment slider until the current has risen by 150 mA, then select OK.")});
+    QVERIFY(p->storedFields().isEmpty());
+    QCoro::waitFor(p->cancel());
 }
 
 void TestProcedureCore::cancelLeavesTheDataAsFound()

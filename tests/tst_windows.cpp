@@ -15,10 +15,12 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_METATYPE(SimConfig)
 
@@ -359,27 +361,68 @@ void TestWindows::valuesOutsideTheRangeAreSaid()
 
 void TestWindows::calibrateStoresWhatTheWindowStores_data()
 {
+    QTest::addColumn<SimConfig>("config");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("moves"); // control=value, in order
-    QTest::newRow("TCXO") << "TCXO" << QStringList{"TCXOCoarse=117", "TCXOFine=133"};
+    QTest::newRow("TCXO") << SimConfig{} << "TCXO" << QStringList{"TCXOCoarse=117", "TCXOFine=133"};
     QTest::newRow("TCXO, a control moved twice")
-        << "TCXO" << QStringList{"TCXOFine=90", "TCXOCoarse=140", "TCXOFine=141"};
+        << SimConfig{} << "TCXO" << QStringList{"TCXOFine=90", "TCXOCoarse=140", "TCXOFine=141"};
+    QTest::newRow("PA bias") << SimConfig{} << "PABias" << QStringList{"PABias=117"};
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    b.calDBVersion = QStringLiteral("0101");
+    QTest::newRow("2.5 kHz offset") << b << "25Offset" << QStringList{"FrequencyAdjust=150"};
+    QTest::newRow("battery") << SimConfig{} << "BatteryThresholds"
+                             << QStringList{"MeasuredVoltage=7.9"};
+    QTest::newRow("maximum volume")
+        << SimConfig{} << "MaximumVolumeThreshold" << QStringList{"MaxVolume=40"};
 }
 
-// The same moves in the window and in kovcal calibrate (against a radio of its own, read
-// first): the same fields stored, with the same values, in the same order.
+// The same moves in the window and in kovcal calibrate, from the radio's own calibration:
+// the same fields stored, with the same values, in the same order.
 void TestWindows::calibrateStoresWhatTheWindowStores()
 {
+    QFETCH(SimConfig, config);
     QFETCH(QString, key);
     QFETCH(QStringList, moves);
+    ProcedureBench radio(config); // the radio kovcal calibrates
+    // kovcal run to its end, the simulated radio answering meanwhile.
+    auto kovcal = [&radio](const QStringList& args) {
+        QProcess p;
+        p.start(qEnvironmentVariable("KOVCAL_BIN_DIR") + QStringLiteral("/kovcal"),
+                QStringList{args.first(), QStringLiteral("--port"), radio.host.devicePath()} +
+                    args.mid(1));
+        if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, 60000))
+            qFatal("kovcal did not end");
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        if (p.exitCode() != 0)
+            qWarning("%s%s", qPrintable(out), p.readAllStandardError().constData());
+        return p.exitCode() == 0 ? std::optional<QString>(out) : std::nullopt;
+    };
+    const QString data = m_settings.filePath(QStringLiteral("radio.ocs"));
+    QVERIFY(kovcal({QStringLiteral("read"), QStringLiteral("-o"), data}));
+
     QList<QPair<QString, QString>> window;
     {
-        FormBench b;
+        FormBench b(config);
+        QVERIFY(b.ctx.calibrationFiles().MapDataFromFile(data));
+        b.adoptRadioOnPort();
         b.run<ProcedureForm>(key, [&](ProcedureForm* form) {
             QVERIFY(form);
-            for (const QString& m : moves)
-                FormBench::move(form, qPrintable(QStringLiteral("sld") + m.section('=', 0, 0)),
+            for (const QString& m : moves) {
+                const QString name = m.section('=', 0, 0);
+                if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("txt") + name)) {
+                    // Typed as the user's locale writes it.
+                    box->setText(native(m.section('=', 1)));
+                    continue;
+                }
+                FormBench::move(form, qPrintable(QStringLiteral("sld") + name),
                                 m.section('=', 1).toInt());
+            }
+            // A reading the window polls has come before OK, as the technician waits for it.
+            QVERIFY(waitUntil([&] {
+                return !form->procedure().polls() || !form->procedure().readings().isEmpty();
+            }));
             QVERIFY(QCoro::waitFor(form->pressOk()));
             window = form->procedure().storedFields();
         });
@@ -387,17 +430,11 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
         for (const auto& [name, value] : window)
             QCOMPARE(b.field(name), value);
     }
-    ProcedureBench b;
-    QProcess kovcal;
-    kovcal.start(qEnvironmentVariable("KOVCAL_BIN_DIR") + QStringLiteral("/kovcal"),
-                 QStringList{QStringLiteral("calibrate"), QStringLiteral("--port"),
-                             b.host.devicePath(), key} +
-                     moves);
-    QVERIFY(waitUntil([&] { return kovcal.state() == QProcess::NotRunning; }, 60000));
-    const QString err = QString::fromUtf8(kovcal.readAllStandardError());
-    QVERIFY2(kovcal.exitCode() == 0, qPrintable(err));
+    const std::optional<QString> out = kovcal(
+        QStringList{QStringLiteral("calibrate"), key, QStringLiteral("--data"), data} + moves);
+    QVERIFY(out);
     QList<QPair<QString, QString>> script;
-    for (const QString& line : QString::fromUtf8(kovcal.readAllStandardOutput()).split('\n'))
+    for (const QString& line : out->split('\n'))
         if (line.startsWith(QLatin1String("stored ")))
             script.append({line.mid(7).section('=', 0, 0), line.section('=', 1)});
     QCOMPARE(script, window);

@@ -649,13 +649,20 @@ int listProcedures(AppContext& ctx, SerialLink& link)
             printLine(QStringLiteral("  %1=%2..%3\t%4")
                           .arg(c.key(), QString::number(c.minimum), QString::number(c.maximum),
                                c.caption ? KOV::NLSFmt(c.caption) : QString()));
+        for (const Procedure::Entry& e : p->entries())
+            printLine(QStringLiteral("  %1=%2..%3\t%4")
+                          .arg(e.key(), QString::number(e.minimum, 'f', 2),
+                               QString::number(e.maximum, 'f', 2),
+                               e.caption ? KOV::NLSFmt(e.caption) : QString()));
     }
     return 0;
 }
 
+// A control (a slider: a whole number) or an entry (a typed reading: "." for decimals).
 struct Setting {
-    QString key;
-    int value = 0;
+    QString name;
+    double value = 0;
+    bool entry = false;
 };
 
 // What a procedure had to say on the way, on stderr.
@@ -666,6 +673,8 @@ void printFailure(const Procedure& p)
         std::fprintf(stderr, "kovcal: %s\n", qPrintable(f.message.prompt.trimmed()));
     else if (!p.status().isEmpty())
         std::fprintf(stderr, "kovcal: %s\n", qPrintable(p.status()));
+    else if (p.outcome() != Procedure::Outcome::Accepted)
+        std::fprintf(stderr, "kovcal: %s ended without storing anything\n", p.descriptor().key);
 }
 
 QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
@@ -682,8 +691,8 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
     p->readFirst = [](const RadioIdentity& port) {
         std::fprintf(stderr,
                      "kovcal: the calibration given is not that of the radio on the port "
-                     "(serial number %s); leave out --data to read the radio's own\n",
-                     qPrintable(port.serialNumber));
+                     "(serial number %s, band %s); leave out --data to read the radio's own\n",
+                     qPrintable(port.serialNumber), qPrintable(port.band));
         return false;
     };
     co_await p->start();
@@ -694,15 +703,28 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
     for (const Setting& s : settings) {
         if (p->isFinished())
             break;
-        p->set(p->controlByKey(s.key)->name, s.value);
+        if (s.entry) {
+            p->enter(s.name, s.value);
+            continue;
+        }
+        p->set(s.name, int(s.value));
         co_await waitIdle();
     }
+    // A procedure that reads the radio again and again takes one reading after the last
+    // setting, as a technician waits for the display before OK.
+    int polls = 0;
+    QObject::connect(p.get(), &Procedure::polled, p.get(), [&polls] { ++polls; });
+    while (p->polls() && polls == 0 && !p->isFinished())
+        co_await qCoro(p.get(), &Procedure::sequenceEnded);
     if (p->isFinished()) {
         printFailure(*p);
         co_return 1;
     }
     for (const Procedure::Control& c : p->controls())
         printLine(QStringLiteral("%1=%2").arg(c.key(), QString::number(c.value)));
+    for (const Procedure::Entry& e : p->entries())
+        if (e.value)
+            printLine(QStringLiteral("%1=%2").arg(e.key(), QString::number(*e.value, 'g', 12)));
     for (auto it = p->readings().cbegin(); it != p->readings().cend(); ++it)
         printLine(QStringLiteral("%1=%2").arg(it.key(), QString::number(it.value(), 'g', 12)));
     if (cancel || !co_await p->accept()) {
@@ -741,16 +763,25 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
         const std::unique_ptr<Procedure> probe = d->create(ctx, link);
         for (const QString& a : args.mid(2)) {
             const QString key = a.section(QLatin1Char('='), 0, 0);
+            const QString text = a.section(QLatin1Char('='), 1);
             bool number = false;
-            const int value = a.section(QLatin1Char('='), 1).toInt(&number);
-            const Procedure::Control* c = probe->controlByKey(key);
-            if (!a.contains(QLatin1Char('=')) || !c)
+            if (const Procedure::Control* c = probe->controlByKey(key); c && a.contains('=')) {
+                const int value = text.toInt(&number);
+                if (!number || value < c->minimum || value > c->maximum)
+                    return usage(
+                        QStringLiteral("%1 takes a whole number from %2 to %3")
+                            .arg(key, QString::number(c->minimum), QString::number(c->maximum)));
+                settings << Setting{c->name, double(value)};
+            } else if (const Procedure::Entry* e = probe->entryByKey(key); e && a.contains('=')) {
+                const double value = text.toDouble(&number); // "." whatever the locale
+                if (!number || value < e->minimum || value > e->maximum)
+                    return usage(
+                        QStringLiteral("%1 takes a number from %2 to %3")
+                            .arg(key, QString::number(e->minimum), QString::number(e->maximum)));
+                settings << Setting{e->name, value, true};
+            } else {
                 return usage(QStringLiteral("%1 has no control %2").arg(d->keyText(), key));
-            if (!number || value < c->minimum || value > c->maximum)
-                return usage(
-                    QStringLiteral("%1 takes a whole number from %2 to %3")
-                        .arg(key, QString::number(c->minimum), QString::number(c->maximum)));
-            settings << Setting{c->key(), value};
+            }
         }
     }
     if (!out.isEmpty() && !outputWritable(out))

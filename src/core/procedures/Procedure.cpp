@@ -8,6 +8,7 @@
 #include "procedures/modulation/ModulationMath.h"
 #include "radio/AppContext.h"
 
+#include <QtNumeric>
 #include <algorithm>
 #include <utility>
 
@@ -283,7 +284,7 @@ QCoro::Task<Procedure::Ownership> Procedure::ownRadioData()
     // A calibration is one radio's: results taken on this radio must not be stored into
     // another radio's calibration, nor into the default one, and later be programmed as
     // if they belonged there.
-    if (!readFirst || !readRadio || !readFirst(port))
+    if (!readFirst || !readFirst(port) || !readRadio)
         co_return Ownership::Cancel;
     // The radio leaves test mode for programming mode, is read, and is set up again.
     setStatus(KOV::NLSFmt("Shutting Down Calibration Test - Please Wait"));
@@ -412,11 +413,24 @@ QCoro::Task<bool> Procedure::storeAll()
 {
     // All the fields of a procedure are written together, or none of them.
     WorkingDatabase::Transaction writes(m_ctx.db);
+    const QList<QPair<QString, QString>> before = m_ctx.db.allFields();
     m_stored.clear();
     if (!co_await store() || !writes.commit()) {
         m_stored.clear();
         co_return false;
     }
+    // Every field the procedure wrote, and any other its arithmetic changed, as stored.
+    QMap<QString, QString> old;
+    for (const auto& [name, value] : before)
+        old.insert(name.toLower(), value);
+    QStringList written;
+    for (const auto& [name, value] : std::as_const(m_stored))
+        written << name.toLower();
+    for (const auto& [name, value] : m_ctx.db.allFields())
+        if (!written.contains(name.toLower()) && old.value(name.toLower()) != value)
+            m_stored.append({name, value});
+    for (auto& [name, value] : m_stored)
+        value = field(name);
     co_return true;
 }
 
@@ -561,6 +575,50 @@ const Procedure::Control* Procedure::controlByKey(const QString& key) const
     return nullptr;
 }
 
+Procedure::Entry& Procedure::addEntry(const QString& name, const char* caption, double minimum,
+                                      double maximum)
+{
+    m_entries.push_back(Entry{name, caption, minimum, maximum, std::nullopt});
+    return m_entries.back();
+}
+
+const Procedure::Entry* Procedure::entry(const QString& name) const
+{
+    for (const Entry& e : m_entries)
+        if (e.name == name)
+            return &e;
+    return nullptr;
+}
+
+const Procedure::Entry* Procedure::entryByKey(const QString& key) const
+{
+    for (const Entry& e : m_entries)
+        if (e.name == key || e.key().compare(key, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+bool Procedure::enter(const QString& name, std::optional<double> value)
+{
+    auto* e = const_cast<Entry*>(entry(name));
+    if (!e || (value && (*value < e->minimum || *value > e->maximum)))
+        return false;
+    e->value = value;
+    return true;
+}
+
+void Procedure::setEntry(const QString& name, double value)
+{
+    if (enter(name, value))
+        emit entryChanged(name);
+}
+
+void Procedure::clearReading(const QString& key)
+{
+    m_readings.remove(key);
+    emit readingChanged(key, qQNaN());
+}
+
 void Procedure::setReading(const QString& key, double value)
 {
     m_readings.insert(key, value);
@@ -624,7 +682,6 @@ void Procedure::set(const QString& name, int value)
         return;
     c->value = std::clamp(value, c->minimum, c->maximum);
     c->shown = true;
-    emit controlChanged(c->name);
     if (m_sequence != Sequence::None) {
         // An exchange is waiting for the radio: this value goes once the line is free.
         c->pending = true;
@@ -679,8 +736,10 @@ void Procedure::pollTick()
     }
     act([this]() -> QCoro::Task<> {
         // The next reading comes one interval after this one was shown.
-        if (co_await m_pollAction() && !m_finished)
+        if (co_await m_pollAction() && !m_finished) {
+            emit polled();
             m_poll.start();
+        }
     });
 }
 
@@ -793,6 +852,15 @@ void Procedure::writeField(const QString& name, const QString& value)
 {
     m_ctx.db.WriteFieldToAppsDB(name, value);
     m_stored.append({name, value});
+}
+
+void Procedure::writeGradient(const QString& name, long value)
+{
+    const QString high = QStringLiteral("M1_") + name;
+    const QString low = QStringLiteral("M2_") + name;
+    m_ctx.db.WriteTwoByteGradToAppsDB(high, low, value);
+    m_stored.append({high, QString()});
+    m_stored.append({low, QString()});
 }
 
 void Procedure::setStatus(const QString& text)

@@ -24,6 +24,7 @@
 #include <coroutine>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct AppContext;
@@ -86,6 +87,17 @@ public:
         // Its name in scripts: the slider's name without its "sld" ("TCXOFine").
         QString key() const { return name.startsWith(QLatin1String("sld")) ? name.mid(3) : name; }
     };
+    // A number the technician reads on an instrument and types in (a measured voltage): its
+    // accepted range and, once one has been given, its value.
+    struct Entry {
+        QString name; // the box's object name: "txtMeasuredVoltage"
+        const char* caption = nullptr;
+        double minimum = 0;
+        double maximum = 0;
+        std::optional<double> value;
+        // Its name in scripts: the box's name without its "txt" ("MeasuredVoltage").
+        QString key() const { return name.startsWith(QLatin1String("txt")) ? name.mid(3) : name; }
+    };
     // How a procedure ended: its results stored (Accepted), left by cancel, declined because
     // the radio cannot take it, or ended by a failure (the radio, the link, the working
     // data).  None while it runs.
@@ -132,7 +144,8 @@ public:
     bool stopRequested() const { return m_stopRequested; }
     Outcome outcome() const { return m_outcome; }
     const Failure& failure() const { return m_failure; }
-    // The calibration fields accept stored, in the order written.
+    // The calibration fields accept stored: those written, in the order written, then any
+    // other the procedure's arithmetic changed.
     const QList<QPair<QString, QString>>& storedFields() const { return m_stored; }
     // What is said about the stored values the procedure started from (one line each).
     const QStringList& notes() const { return m_notes; }
@@ -142,6 +155,11 @@ public:
     const Control* control(const QString& name) const;
     // The control of that name or script name; nullptr when there is none.
     const Control* controlByKey(const QString& key) const;
+    const std::deque<Entry>& entries() const { return m_entries; }
+    const Entry* entry(const QString& name) const;
+    const Entry* entryByKey(const QString& key) const;
+    // Gives an entry its value (nothing when out of its range: false); none clears it.
+    bool enter(const QString& name, std::optional<double> value);
     // What the procedure measured or worked out for the technician (a target frequency, a
     // reading from the radio), by name.
     const QMap<QString, double>& readings() const { return m_readings; }
@@ -172,12 +190,17 @@ signals:
     // The navigator node's image: 1 calibrated, 2 not calibrated.
     void nodeMarked(int image);
     void inTestChanged(bool inTest);
-    // A control's value, range or the value the radio holds changed.
+    // A control's value or range was set by the procedure, or its value reached the radio
+    // (a value moved by set() is the mover's to show).
     void controlChanged(const QString& name);
     // A control's value goes to the radio.
     void controlSending(const QString& name, int value);
+    // A polled reading has been taken (startPolling).
+    void polled();
     void readingChanged(const QString& key, double value);
     void noteAdded(const QString& text);
+    // An entry's value was given by the procedure (a starting value).
+    void entryChanged(const QString& name);
     // A notice or a refusal for the technician (information or exclamation), shown through
     // the messages so that it waits while the radio is being talked to.
     void notice(const QString& text, int style);
@@ -218,6 +241,11 @@ public:
     Control& addControl(const QString& name, const char* caption = nullptr, int minimum = 0,
                         int maximum = 255, bool checkCommFailure = true);
     void setReading(const QString& key, double value);
+    Entry& addEntry(const QString& name, const char* caption, double minimum, double maximum);
+    // Gives an entry the value the technician starts from.
+    void setEntry(const QString& name, double value);
+    // The reading is gone (the radio's reply was no number): shown empty.
+    void clearReading(const QString& key);
     Control* findControl(const QString& name);
     // Sets a control's value without sending anything (setup, a range change); shown false
     // while the window shows another text for it.
@@ -233,6 +261,8 @@ public:
     // Reads test command line every interval while in test, from the end of setup until
     // the end; reading returns false to stop.
     void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll);
+    // Whether the procedure reads something from the radio again and again (startPolling).
+    bool polls() const { return bool(m_pollAction); }
 
     // send test command C: false when the radio did not acknowledge.
     QCoro::Task<bool> send(QString line);
@@ -268,6 +298,8 @@ public:
     // been calibrated since the calibration data was loaded, else 50.
     QString lowPowerBias() const;
     void writeField(const QString& name, const QString& value);
+    // Writes the signed 16-bit gradient M1_<name> (high byte) and M2_<name> (low byte).
+    void writeGradient(const QString& name, long value);
     // The radio on the port, as the identity query of this setup found it.
     const RadioIdentity& radio() const;
     void setStatus(const QString& text);
@@ -306,6 +338,7 @@ private:
     const ProcedureDescriptor* m_descriptor;
     std::deque<Control> m_controls;
     QMap<QString, double> m_readings;
+    std::deque<Entry> m_entries;
     QList<QPair<QString, QString>> m_stored;
     QStringList m_notes;
     QTimer m_poll;

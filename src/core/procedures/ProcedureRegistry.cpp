@@ -4,7 +4,11 @@
 #include "app/Nls.h"
 #include "data/FieldMap.h"
 #include "data/RadioIdentity.h"
+#include "procedures/battery/BatteryProcedure.h"
+#include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
+#include "procedures/twofive/TwoFiveOffsetProcedure.h"
+#include "procedures/volume/VolumeProcedure.h"
 
 #include <algorithm>
 
@@ -31,19 +35,19 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
     static const QList<ProcedureDescriptor> list = {
         {"Specifications", QT_TRANSLATE_NOOP("KOV", "Specifications"), ""},
         {"BatteryThresholds", QT_TRANSLATE_NOOP("KOV", "Battery Thresholds"), "frmBattery",
-         Shown::Always, 1},
+         Shown::Always, 1, 0, "", make<BatteryProcedure>},
         {"PABias", QT_TRANSLATE_NOOP("KOV", "PA Bias Calibration"), "frmPABias", Shown::FactoryOnly,
-         2},
+         2, 0, "", make<PABiasProcedure>},
         {"TCXO", QT_TRANSLATE_NOOP("KOV", "TCXO Calibration"), "frmTCXO", Shown::Always, 3, 0, "",
          make<TcxoProcedure>},
         // The offsets live in calibration items from version 0101 on, and only the 136-174
         // MHz radios pull their reference oscillator for it (a "W" radio has no offset).
         {"25Offset", QT_TRANSLATE_NOOP("KOV", "2.5kHz Offset"), "frmTwoFiveOffset", Shown::Always,
-         4, 101, "B"},
+         4, 101, "B", make<TwoFiveOffsetProcedure>},
         {"FrontEndTuning", QT_TRANSLATE_NOOP("KOV", "Front End Tuning"), "frmTuning", Shown::Always,
          5},
         {"MaximumVolumeThreshold", QT_TRANSLATE_NOOP("KOV", "Max Volume Threshold"), "frmVolume",
-         Shown::Always, 6},
+         Shown::Always, 6, 0, "", make<VolumeProcedure>},
         {"RSSIThreshold", QT_TRANSLATE_NOOP("KOV", "RSSI Threshold"), "frmRSSI", Shown::Always, 7},
         {"SquelchThreshold", QT_TRANSLATE_NOOP("KOV", "Squelch Threshold"), "frmSquelch",
          Shown::Always, 8},

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <QtNumeric>
 #include <algorithm>
 #include <utility>
 
@@ -619,12 +620,19 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
                      c && c->caption ? KOV::NLSFmt(c->caption) : QString(), options);
 }
 
-void ProcedureForm::showReading(const QString& key, QLabel* label)
+void ProcedureForm::showReading(const QString& key, QLabel* label, const QString& unit)
 {
     connect(m_procedure.get(), &Procedure::readingChanged, label,
-            [key, label](const QString& changed, double value) {
-                if (changed == key)
-                    label->setText(ConvertDecimalNumberToNative(QString::number(value, 'g', 12)));
+            [key, label, unit](const QString& changed, double value) {
+                if (changed != key)
+                    return;
+                if (qIsNaN(value)) {
+                    label->clear();
+                    return;
+                }
+                const QString number =
+                    ConvertDecimalNumberToNative(QString::number(value, 'g', 12));
+                label->setText(unit.isEmpty() ? number : number + QLatin1Char(' ') + unit);
             });
 }
 
@@ -638,7 +646,7 @@ void ProcedureForm::showControl(const QString& name)
     if (s->slider->minimum() != c->minimum || s->slider->maximum() != c->maximum)
         s->slider->setRange(c->minimum, c->maximum);
     s->slider->setValue(c->value);
-    if (c->shown && (!s->options.labelOnlyWithSend || c->sent == c->value))
+    if (c->shown)
         s->value->setText(QString::number(c->value));
 }
 
@@ -772,6 +780,31 @@ ReadingBox* ProcedureForm::addNumberBox(QWidget* parent, const QString& name, do
     ReadingBox* box = addReadingBox(parent, name, inRange, std::move(complaint));
     auto limit = [](double v) { return ConvertDecimalNumberToNative(QString::number(v, 'g', 15)); };
     box->setRangeHint(limit(minimum) + QStringLiteral(" – ") + limit(maximum));
+    return box;
+}
+
+void ProcedureForm::showDeviation(const QString& key, QLabel* label)
+{
+    connect(m_procedure.get(), &Procedure::readingChanged, label,
+            [key, label](const QString& changed, double kHz) {
+                if (changed == key)
+                    label->setText(testDeviationText(kHz < 2));
+            });
+}
+
+ReadingBox* ProcedureForm::addEntryBox(QWidget* parent, const QString& name,
+                                       ReadingBox::Complaint complaint)
+{
+    const Procedure::Entry* e = m_procedure->entry(name);
+    ReadingBox* box = addNumberBox(parent, name, e->minimum, e->maximum, std::move(complaint));
+    connect(box, &QLineEdit::textChanged, this, [this, box, name](const QString& text) {
+        m_procedure->enter(name, box->acceptable() ? parseUserNumber(text) : std::nullopt);
+    });
+    connect(m_procedure.get(), &Procedure::entryChanged, box, [this, box, name](const QString& n) {
+        const Procedure::Entry* e = m_procedure->entry(n);
+        if (n == name && e->value)
+            box->setText(ConvertDecimalNumberToNative(QString::number(*e->value, 'g', 12)));
+    });
     return box;
 }
 

@@ -196,8 +196,11 @@ protected:
     // The same with the control's own caption.
     AdjustSlider* addSlider(QWidget* parent, const QString& name, const QString& highName,
                             const QString& lowName, SliderOptions options = {});
-    // Shows the procedure's reading of that name in label, in the user's number format.
-    void showReading(const QString& key, QLabel* label);
+    // Shows the procedure's reading of that name in label, in the user's number format,
+    // followed by its unit when one is given.
+    void showReading(const QString& key, QLabel* label, const QString& unit = QString());
+    // Shows the procedure's test deviation of that name (in kHz) as testDeviationText does.
+    void showDeviation(const QString& key, QLabel* label);
     // Sets a slider's value (and its label) without sending anything; range changes of
     // a slider send nothing either.
     void setSliderValue(AdjustSlider* s, int value, const QString& label = QString());
@@ -229,6 +232,10 @@ protected:
     // otherwise.
     ReadingBox* addNumberBox(QWidget* parent, const QString& name, double minimum, double maximum,
                              ReadingBox::Complaint complaint = {});
+    // A number box for the procedure's entry of that name: what is typed is the entry's value
+    // while it is in range, and the value the procedure starts from is shown.
+    ReadingBox* addEntryBox(QWidget* parent, const QString& name,
+                            ReadingBox::Complaint complaint = {});
     // Runs the action when the box is entered (a retune to the box's test frequency).
     void onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action);
 
