@@ -376,6 +376,8 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
                              << QStringList{"MeasuredVoltage=7.9"};
     QTest::newRow("maximum volume")
         << SimConfig{} << "MaximumVolumeThreshold" << QStringList{"MaxVolume=40"};
+    QTest::newRow("RSSI thresholds")
+        << SimConfig{} << "RSSIThreshold" << QStringList{"CalibrateRSSIL1", "CalibrateRSSIL2"};
 }
 
 // The same moves in the window and in kovcal calibrate, from the radio's own calibration:
@@ -411,6 +413,11 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
             QVERIFY(form);
             for (const QString& m : moves) {
                 const QString name = m.section('=', 0, 0);
+                if (auto* button = form->findChild<QPushButton*>(name)) {
+                    button->click();
+                    FormBench::idle(form);
+                    continue;
+                }
                 if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("txt") + name)) {
                     // Typed as the user's locale writes it.
                     box->setText(native(m.section('=', 1)));

@@ -57,10 +57,11 @@ const char* const Usage =
     "  report FILE [-o OUT]       the calibration report of FILE as text\n"
     "  read --port DEV -o FILE [--comment TEXT]\n"
     "                             read the radio and save its calibration to FILE\n"
-    "  calibrate --port DEV PROCEDURE [NAME=VALUE...] [--data FILE] [-o OUT] [--cancel]\n"
+    "  calibrate --port DEV PROCEDURE [NAME=VALUE|ACTION...] [--data FILE] [-o OUT] [--cancel]\n"
     "                             run one procedure without its window: the radio is set up\n"
     "                             as the window does, each control NAME is set to VALUE in\n"
-    "                             turn (as a slider moved there), the controls and readings\n"
+    "                             turn (as a slider moved there or a reading typed), each\n"
+    "                             ACTION done (as its button), the controls and readings\n"
     "                             are printed as NAME=VALUE lines, and the results are stored\n"
     "                             as OK stores them (or nothing, with --cancel); the fields\n"
     "                             stored are printed and saved with the calibration to OUT.\n"
@@ -649,6 +650,8 @@ int listProcedures(AppContext& ctx, SerialLink& link)
             printLine(QStringLiteral("  %1=%2..%3\t%4")
                           .arg(c.key(), QString::number(c.minimum), QString::number(c.maximum),
                                c.caption ? KOV::NLSFmt(c.caption) : QString()));
+        for (const Procedure::Action& a : p->actions())
+            printLine(QStringLiteral("  %1\t%2").arg(a.name, KOV::NLSFmt(a.caption)));
         for (const Procedure::Entry& e : p->entries())
             printLine(QStringLiteral("  %1=%2..%3\t%4")
                           .arg(e.key(), QString::number(e.minimum, 'f', 2),
@@ -658,11 +661,13 @@ int listProcedures(AppContext& ctx, SerialLink& link)
     return 0;
 }
 
-// A control (a slider: a whole number) or an entry (a typed reading: "." for decimals).
+// A control set (a slider: a whole number), an entry typed (a reading: "." for decimals) or
+// an action done (a button), in the order given.
 struct Setting {
+    enum Kind { Control, Entry, Action };
     QString name;
     double value = 0;
-    bool entry = false;
+    Kind kind = Control;
 };
 
 // What a procedure had to say on the way, on stderr.
@@ -703,12 +708,14 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
     for (const Setting& s : settings) {
         if (p->isFinished())
             break;
-        if (s.entry) {
+        if (s.kind == Setting::Entry) {
             p->enter(s.name, s.value);
-            continue;
+        } else if (s.kind == Setting::Action) {
+            co_await p->perform(s.name);
+        } else {
+            p->set(s.name, int(s.value));
+            co_await waitIdle();
         }
-        p->set(s.name, int(s.value));
-        co_await waitIdle();
     }
     // A procedure that reads the radio again and again takes one reading after the last
     // setting, as a technician waits for the display before OK.
@@ -778,7 +785,9 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
                     return usage(
                         QStringLiteral("%1 takes a number from %2 to %3")
                             .arg(key, QString::number(e->minimum), QString::number(e->maximum)));
-                settings << Setting{e->name, value, true};
+                settings << Setting{e->name, value, Setting::Entry};
+            } else if (const Procedure::Action* act = probe->action(a)) {
+                settings << Setting{act->name, 0, Setting::Action};
             } else {
                 return usage(QStringLiteral("%1 has no control %2").arg(d->keyText(), key));
             }

@@ -582,6 +582,31 @@ Procedure::Entry& Procedure::addEntry(const QString& name, const char* caption, 
     return m_entries.back();
 }
 
+void Procedure::addAction(const QString& name, const char* caption,
+                          std::function<QCoro::Task<>()> run, bool search)
+{
+    m_actions.push_back(Action{name, caption, std::move(run), search});
+}
+
+const Procedure::Action* Procedure::action(const QString& name) const
+{
+    for (const Action& a : m_actions)
+        if (a.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &a;
+    return nullptr;
+}
+
+QCoro::Task<> Procedure::perform(QString name)
+{
+    const Action* a = action(name);
+    if (!a)
+        co_return;
+    if (a->search)
+        co_await search(a->run);
+    else
+        co_await act(a->run);
+}
+
 const Procedure::Entry* Procedure::entry(const QString& name) const
 {
     for (const Entry& e : m_entries)
@@ -664,12 +689,19 @@ void Procedure::addNote(const QString& text)
     emit noteAdded(text);
 }
 
+QString Procedure::unfinished(const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return QString();
+    return KOV::NLSFmt("OK stores the results only when every step is done. Still to do: %0:s.",
+                       {missing.join(QStringLiteral(", "))});
+}
+
 bool Procedure::refuseUnfinished(const QStringList& missing)
 {
     if (missing.isEmpty())
         return true;
-    message(KOV::NLSFmt("OK stores the results only when every step is done. Still to do: %0:s.",
-                        {missing.join(QStringLiteral(", "))}));
+    message(unfinished(missing));
     return false;
 }
 

@@ -98,6 +98,14 @@ public:
         // Its name in scripts: the box's name without its "txt" ("MeasuredVoltage").
         QString key() const { return name.startsWith(QLatin1String("txt")) ? name.mid(3) : name; }
     };
+    // Something the technician has the procedure do (a button in the window): take a
+    // reading, run an automatic search.
+    struct Action {
+        QString name; // the button's object name: "CalibrateRSSIL1"
+        const char* caption = nullptr;
+        std::function<QCoro::Task<>()> run;
+        bool search = false; // cancel and stopSearch() end it between two exchanges
+    };
     // How a procedure ended: its results stored (Accepted), left by cancel, declined because
     // the radio cannot take it, or ended by a failure (the radio, the link, the working
     // data).  None while it runs.
@@ -156,6 +164,10 @@ public:
     // The control of that name or script name; nullptr when there is none.
     const Control* controlByKey(const QString& key) const;
     const std::deque<Entry>& entries() const { return m_entries; }
+    const std::deque<Action>& actions() const { return m_actions; }
+    const Action* action(const QString& name) const;
+    // Does the action of that name as the procedure's next sequence; returns when done.
+    QCoro::Task<> perform(QString name);
     const Entry* entry(const QString& name) const;
     const Entry* entryByKey(const QString& key) const;
     // Gives an entry its value (nothing when out of its range: false); none clears it.
@@ -242,6 +254,8 @@ public:
                         int maximum = 255, bool checkCommFailure = true);
     void setReading(const QString& key, double value);
     Entry& addEntry(const QString& name, const char* caption, double minimum, double maximum);
+    void addAction(const QString& name, const char* caption, std::function<QCoro::Task<>()> run,
+                   bool search = false);
     // Gives an entry the value the technician starts from.
     void setEntry(const QString& name, double value);
     // The reading is gone (the radio's reply was no number): shown empty.
@@ -258,6 +272,8 @@ public:
     // Accept stores results only when every step is done: with steps still missing (as the
     // technician reads them: "417.55 MHz"), says which and returns false.
     bool refuseUnfinished(const QStringList& missing);
+    // What refuseUnfinished says (validate()'s refusal), or empty when nothing is missing.
+    static QString unfinished(const QStringList& missing);
     // Reads test command line every interval while in test, from the end of setup until
     // the end; reading returns false to stop.
     void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll);
@@ -339,6 +355,7 @@ private:
     std::deque<Control> m_controls;
     QMap<QString, double> m_readings;
     std::deque<Entry> m_entries;
+    std::deque<Action> m_actions;
     QList<QPair<QString, QString>> m_stored;
     QStringList m_notes;
     QTimer m_poll;

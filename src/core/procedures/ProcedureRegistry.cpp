@@ -6,6 +6,7 @@
 #include "data/RadioIdentity.h"
 #include "procedures/battery/BatteryProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
+#include "procedures/rssi/RssiProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
 #include "procedures/twofive/TwoFiveOffsetProcedure.h"
 #include "procedures/volume/VolumeProcedure.h"
@@ -48,7 +49,8 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
          5},
         {"MaximumVolumeThreshold", QT_TRANSLATE_NOOP("KOV", "Max Volume Threshold"), "frmVolume",
          Shown::Always, 6, 0, "", make<VolumeProcedure>},
-        {"RSSIThreshold", QT_TRANSLATE_NOOP("KOV", "RSSI Threshold"), "frmRSSI", Shown::Always, 7},
+        {"RSSIThreshold", QT_TRANSLATE_NOOP("KOV", "RSSI Threshold"), "frmRSSI", Shown::Always, 7,
+         0, "", make<RssiProcedure>},
         {"SquelchThreshold", QT_TRANSLATE_NOOP("KOV", "Squelch Threshold"), "frmSquelch",
          Shown::Always, 8},
         {"ModulationBalance", QT_TRANSLATE_NOOP("KOV", "Modulation Balance"), "frmModulation",

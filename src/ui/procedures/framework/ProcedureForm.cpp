@@ -758,6 +758,17 @@ QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name
     return b;
 }
 
+QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name)
+{
+    const Procedure::Action* a = m_procedure->action(name);
+    auto* b = new QPushButton(KOV::NLSFmt(a->caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    connect(b, &QPushButton::clicked, this, [this, name] { m_procedure->perform(name); });
+    return b;
+}
+
 ReadingBox* ProcedureForm::addReadingBox(QWidget* parent, const QString& name,
                                          ReadingBox::Check check, ReadingBox::Complaint complaint)
 {

@@ -225,6 +225,8 @@ protected:
     // search that Cancel stops, when isSearch).
     QPushButton* addActionButton(QWidget* parent, const QString& name, const QString& caption,
                                  std::function<QCoro::Task<>()> action, bool isSearch = false);
+    // A button for the procedure's action of that name, with its caption.
+    QPushButton* addActionButton(QWidget* parent, const QString& name);
     ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Check check,
                               ReadingBox::Complaint complaint);
     // A box for a number from minimum to maximum (in the user's decimal form); a text out
