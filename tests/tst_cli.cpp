@@ -272,6 +272,10 @@ void TestCli::calibrateRefusesBeforeTheRadio_data()
                                   << "TCXOFine takes a whole number from 0 to 255";
     QTest::newRow("not a number") << QStringList{"TCXO", "TCXOFine=1.5"} << 2
                                   << "TCXOFine takes a whole number from 0 to 255";
+    QTest::newRow("reading out of range") << QStringList{"BatteryThresholds", "MeasuredVoltage=9.5"}
+                                          << 2 << "MeasuredVoltage takes a number from 6 to 9";
+    QTest::newRow("no such option") << QStringList{"MaximumDeviation", "TestDeviation=2"} << 2
+                                    << "TestDeviation takes an option from 0 to 1";
     QTest::newRow("the view is no procedure")
         << QStringList{"Specifications"} << 2 << "no procedure Specifications";
 }

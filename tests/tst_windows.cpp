@@ -376,6 +376,11 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
                              << QStringList{"MeasuredVoltage=7.9"};
     QTest::newRow("maximum volume")
         << SimConfig{} << "MaximumVolumeThreshold" << QStringList{"MaxVolume=40"};
+    SimConfig narrow;
+    narrow.hardwareBandwidth = 2;
+    QTest::newRow("maximum deviation, both test deviations")
+        << narrow << "MaximumDeviation"
+        << QStringList{"DeviationAjustment=110", "TestDeviation=1", "DeviationAjustment=190"};
     QTest::newRow("RSSI thresholds")
         << SimConfig{} << "RSSIThreshold" << QStringList{"CalibrateRSSIL1", "CalibrateRSSIL2"};
 }
@@ -413,6 +418,12 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
             QVERIFY(form);
             for (const QString& m : moves) {
                 const QString name = m.section('=', 0, 0);
+                const QString option = QStringLiteral("opt") + name + m.section('=', 1);
+                if (auto* button = form->findChild<QAbstractButton*>(option)) {
+                    button->click();
+                    FormBench::idle(form);
+                    continue;
+                }
                 if (auto* button = form->findChild<QPushButton*>(name)) {
                     button->click();
                     FormBench::idle(form);

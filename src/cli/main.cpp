@@ -650,6 +650,10 @@ int listProcedures(AppContext& ctx, SerialLink& link)
             printLine(QStringLiteral("  %1=%2..%3\t%4")
                           .arg(c.key(), QString::number(c.minimum), QString::number(c.maximum),
                                c.caption ? KOV::NLSFmt(c.caption) : QString()));
+        for (const Procedure::Choice& c : p->choices())
+            printLine(QStringLiteral("  %1=%2..%3")
+                          .arg(c.key(), QString::number(c.first),
+                               QString::number(c.first + c.count - 1)));
         for (const Procedure::Action& a : p->actions())
             printLine(QStringLiteral("  %1\t%2").arg(a.name, KOV::NLSFmt(a.caption)));
         for (const Procedure::Entry& e : p->entries())
@@ -664,7 +668,7 @@ int listProcedures(AppContext& ctx, SerialLink& link)
 // A control set (a slider: a whole number), an entry typed (a reading: "." for decimals) or
 // an action done (a button), in the order given.
 struct Setting {
-    enum Kind { Control, Entry, Action };
+    enum Kind { Control, Entry, Action, Choice };
     QString name;
     double value = 0;
     Kind kind = Control;
@@ -712,7 +716,17 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
             p->enter(s.name, s.value);
         } else if (s.kind == Setting::Action) {
             co_await p->perform(s.name);
+        } else if (s.kind == Setting::Choice) {
+            co_await p->choose(s.name, int(s.value));
         } else {
+            const Procedure::Control* c = p->control(s.name);
+            if (s.value < c->minimum || s.value > c->maximum) {
+                std::fprintf(stderr,
+                             "kovcal: %s takes a whole number from %d to %d on this radio\n",
+                             qPrintable(c->key()), c->minimum, c->maximum);
+                co_await p->cancel();
+                co_return 1;
+            }
             p->set(s.name, int(s.value));
             co_await waitIdle();
         }
@@ -729,6 +743,8 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
     }
     for (const Procedure::Control& c : p->controls())
         printLine(QStringLiteral("%1=%2").arg(c.key(), QString::number(c.value)));
+    for (const Procedure::Choice& c : p->choices())
+        printLine(QStringLiteral("%1=%2").arg(c.key(), QString::number(c.chosen)));
     for (const Procedure::Entry& e : p->entries())
         if (e.value)
             printLine(QStringLiteral("%1=%2").arg(e.key(), QString::number(*e.value, 'g', 12)));
@@ -773,11 +789,11 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
             const QString text = a.section(QLatin1Char('='), 1);
             bool number = false;
             if (const Procedure::Control* c = probe->controlByKey(key); c && a.contains('=')) {
+                // A slider's range may depend on the radio: checked again once it is set up.
                 const int value = text.toInt(&number);
-                if (!number || value < c->minimum || value > c->maximum)
+                if (!number || value < 0 || value > 255)
                     return usage(
-                        QStringLiteral("%1 takes a whole number from %2 to %3")
-                            .arg(key, QString::number(c->minimum), QString::number(c->maximum)));
+                        QStringLiteral("%1 takes a whole number from 0 to 255").arg(c->key()));
                 settings << Setting{c->name, double(value)};
             } else if (const Procedure::Entry* e = probe->entryByKey(key); e && a.contains('=')) {
                 const double value = text.toDouble(&number); // "." whatever the locale
@@ -786,6 +802,13 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
                         QStringLiteral("%1 takes a number from %2 to %3")
                             .arg(key, QString::number(e->minimum), QString::number(e->maximum)));
                 settings << Setting{e->name, value, Setting::Entry};
+            } else if (const Procedure::Choice* c = probe->choice(key); c && a.contains('=')) {
+                const int value = text.toInt(&number);
+                if (!number || value < c->first || value >= c->first + c->count)
+                    return usage(QStringLiteral("%1 takes an option from %2 to %3")
+                                     .arg(key, QString::number(c->first),
+                                          QString::number(c->first + c->count - 1)));
+                settings << Setting{c->name, double(value), Setting::Choice};
             } else if (const Procedure::Action* act = probe->action(a)) {
                 settings << Setting{act->name, 0, Setting::Action};
             } else {

@@ -607,6 +607,58 @@ QCoro::Task<> Procedure::perform(QString name)
         co_await act(a->run);
 }
 
+Procedure::Choice& Procedure::addChoice(const QString& name, int first, int count,
+                                        std::function<QCoro::Task<bool>(int)> select)
+{
+    Choice c;
+    c.name = name;
+    c.first = first;
+    c.count = count;
+    c.offered = QList<bool>(count, true);
+    c.select = std::move(select);
+    m_choices.push_back(std::move(c));
+    return m_choices.back();
+}
+
+const Procedure::Choice* Procedure::choice(const QString& nameOrKey) const
+{
+    for (const Choice& c : m_choices)
+        if (c.name == nameOrKey || c.key().compare(nameOrKey, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+void Procedure::setChosen(const QString& name, int id)
+{
+    if (auto* c = const_cast<Choice*>(choice(name))) {
+        c->chosen = id;
+        emit choiceChanged(c->name);
+    }
+}
+
+void Procedure::offer(const QString& name, int id, bool offered)
+{
+    if (auto* c = const_cast<Choice*>(choice(name));
+        c && id >= c->first && id < c->first + c->count) {
+        c->offered[id - c->first] = offered;
+        emit choiceChanged(c->name);
+    }
+}
+
+QCoro::Task<> Procedure::choose(QString name, int id)
+{
+    co_await act([this, name, id]() -> QCoro::Task<> {
+        const Choice* c = choice(name);
+        if (!c || id == c->chosen)
+            co_return;
+        if (co_await c->select(id))
+            setChosen(name, id);
+    });
+    // A choice that never ran (the procedure ended first) leaves the chosen option shown.
+    if (!m_finished)
+        emit choiceChanged(choice(name)->name);
+}
+
 const Procedure::Entry* Procedure::entry(const QString& name) const
 {
     for (const Entry& e : m_entries)
@@ -644,9 +696,10 @@ void Procedure::clearReading(const QString& key)
     emit readingChanged(key, qQNaN());
 }
 
-void Procedure::setReading(const QString& key, double value)
+void Procedure::setReading(const QString& key, double value, int decimals)
 {
     m_readings.insert(key, value);
+    m_readingDecimals.insert(key, decimals);
     emit readingChanged(key, value);
 }
 
@@ -858,6 +911,12 @@ QCoro::Task<bool> Procedure::receiveOnTestFrequency0()
     co_return co_await send(QStringLiteral("32")) && co_await loadSynthesizer(0) &&
         co_await sendTcxoCalibration() &&
         co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0")));
+}
+
+QString Procedure::testDeviationText(bool narrow)
+{
+    return ConvertDecimalNumberToNative(narrow ? QStringLiteral("1.5") : QStringLiteral("3.0")) +
+           QLatin1Char(' ') + KOV::NLSFmt("kHz");
 }
 
 QCoro::Task<bool> Procedure::loadSynthesizer(int k)

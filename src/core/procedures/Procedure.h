@@ -106,6 +106,19 @@ public:
         std::function<QCoro::Task<>()> run;
         bool search = false; // cancel and stopSearch() end it between two exchanges
     };
+    // Options of which one is chosen (option buttons in the window: the test frequency, the
+    // test deviation), numbered from first.  Choosing another runs select as the next
+    // sequence; a refused choice leaves the one before.
+    struct Choice {
+        QString name; // the buttons' object name without their number: "optTestDeviation"
+        int first = 0;
+        int count = 0;
+        int chosen = -1;
+        QList<bool> offered; // whether this radio has option first + i
+        std::function<QCoro::Task<bool>(int)> select;
+        // Its name in scripts: without its "opt" ("TestDeviation").
+        QString key() const { return name.startsWith(QLatin1String("opt")) ? name.mid(3) : name; }
+    };
     // How a procedure ended: its results stored (Accepted), left by cancel, declined because
     // the radio cannot take it, or ended by a failure (the radio, the link, the working
     // data).  None while it runs.
@@ -165,6 +178,10 @@ public:
     const Control* controlByKey(const QString& key) const;
     const std::deque<Entry>& entries() const { return m_entries; }
     const std::deque<Action>& actions() const { return m_actions; }
+    const std::deque<Choice>& choices() const { return m_choices; }
+    const Choice* choice(const QString& nameOrKey) const;
+    // Chooses option id as the technician would; returns when it has been carried out.
+    QCoro::Task<> choose(QString name, int id);
     const Action* action(const QString& name) const;
     // Does the action of that name as the procedure's next sequence; returns when done.
     QCoro::Task<> perform(QString name);
@@ -211,6 +228,8 @@ signals:
     void polled();
     void readingChanged(const QString& key, double value);
     void noteAdded(const QString& text);
+    // The option chosen, or those offered, changed.
+    void choiceChanged(const QString& name);
     // An entry's value was given by the procedure (a starting value).
     void entryChanged(const QString& name);
     // A notice or a refusal for the technician (information or exclamation), shown through
@@ -252,10 +271,19 @@ public:
     // --- what a procedure builds with ---
     Control& addControl(const QString& name, const char* caption = nullptr, int minimum = 0,
                         int maximum = 255, bool checkCommFailure = true);
-    void setReading(const QString& key, double value);
+    // decimals: shown with that many decimals (-1: as few as the value needs).
+    void setReading(const QString& key, double value, int decimals = -1);
+    // How many decimals the reading is shown with (-1: as few as it needs).
+    int readingDecimals(const QString& key) const { return m_readingDecimals.value(key, -1); }
     Entry& addEntry(const QString& name, const char* caption, double minimum, double maximum);
     void addAction(const QString& name, const char* caption, std::function<QCoro::Task<>()> run,
                    bool search = false);
+    Choice& addChoice(const QString& name, int first, int count,
+                      std::function<QCoro::Task<bool>(int)> select);
+    // Marks option id chosen without running anything (setup).
+    void setChosen(const QString& name, int id);
+    // Whether this radio has the option (one it has not is not shown).
+    void offer(const QString& name, int id, bool offered);
     // Gives an entry the value the technician starts from.
     void setEntry(const QString& name, double value);
     // The reading is gone (the radio's reply was no number): shown empty.
@@ -316,6 +344,9 @@ public:
     void writeField(const QString& name, const QString& value);
     // Writes the signed 16-bit gradient M1_<name> (high byte) and M2_<name> (low byte).
     void writeGradient(const QString& name, long value);
+    // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit, in
+    // the user's number format.
+    static QString testDeviationText(bool narrow);
     // The radio on the port, as the identity query of this setup found it.
     const RadioIdentity& radio() const;
     void setStatus(const QString& text);
@@ -354,8 +385,10 @@ private:
     const ProcedureDescriptor* m_descriptor;
     std::deque<Control> m_controls;
     QMap<QString, double> m_readings;
+    QMap<QString, int> m_readingDecimals;
     std::deque<Entry> m_entries;
     std::deque<Action> m_actions;
+    std::deque<Choice> m_choices;
     QList<QPair<QString, QString>> m_stored;
     QStringList m_notes;
     QTimer m_poll;

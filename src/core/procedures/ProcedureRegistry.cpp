@@ -5,6 +5,7 @@
 #include "data/FieldMap.h"
 #include "data/RadioIdentity.h"
 #include "procedures/battery/BatteryProcedure.h"
+#include "procedures/deviation/DeviationProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/rssi/RssiProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
@@ -56,7 +57,7 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
         {"ModulationBalance", QT_TRANSLATE_NOOP("KOV", "Modulation Balance"), "frmModulation",
          Shown::Always, 9},
         {"MaximumDeviation", QT_TRANSLATE_NOOP("KOV", "Maximum Deviation"), "frmDeviation",
-         Shown::Always, 10},
+         Shown::Always, 10, 0, "", make<DeviationProcedure>},
         {"PowerControl", QT_TRANSLATE_NOOP("KOV", "Power Control"), "frmPower", Shown::Always, 11},
         {"AdvancedSettings", QT_TRANSLATE_NOOP("KOV", "Advanced Settings"), "frmAdvanced",
          Shown::FactoryOnly},

@@ -623,15 +623,17 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
 void ProcedureForm::showReading(const QString& key, QLabel* label, const QString& unit)
 {
     connect(m_procedure.get(), &Procedure::readingChanged, label,
-            [key, label, unit](const QString& changed, double value) {
+            [this, key, label, unit](const QString& changed, double value) {
                 if (changed != key)
                     return;
                 if (qIsNaN(value)) {
                     label->clear();
                     return;
                 }
-                const QString number =
-                    ConvertDecimalNumberToNative(QString::number(value, 'g', 12));
+                const int decimals = m_procedure->readingDecimals(key);
+                const QString number = ConvertDecimalNumberToNative(
+                    decimals < 0 ? QString::number(value, 'g', 12)
+                                 : QString::number(value, 'f', decimals));
                 label->setText(unit.isEmpty() ? number : number + QLatin1Char(' ') + unit);
             });
 }
@@ -714,6 +716,38 @@ OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name, int
         group->buttons << option;
     }
     connect(buttons, &QButtonGroup::idClicked, this, [this, group](int id) { choose(group, id); });
+    return group;
+}
+
+OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name)
+{
+    const Procedure::Choice* c = m_procedure->choice(name);
+    auto owned = std::make_unique<OptionGroup>();
+    OptionGroup* group = owned.get();
+    m_optionGroups.push_back(std::move(owned));
+    group->first = c->first;
+    auto* buttons = new QButtonGroup(this);
+    for (int i = 0; i < c->count; ++i) {
+        auto* option = new QRadioButton(parent);
+        option->setObjectName(name + QString::number(c->first + i));
+        option->setFocusPolicy(Qt::TabFocus);
+        buttons->addButton(option, c->first + i);
+        group->buttons << option;
+    }
+    connect(buttons, &QButtonGroup::idClicked, this,
+            [this, name](int id) { m_procedure->choose(name, id); });
+    // The option chosen and those offered, as the procedure has them.
+    connect(m_procedure.get(), &Procedure::choiceChanged, this,
+            [this, group, name](const QString& n) {
+                const Procedure::Choice* c = m_procedure->choice(n);
+                if (n != name || !c)
+                    return;
+                for (int i = 0; i < c->count; ++i)
+                    group->buttons[i]->setVisible(c->offered[i]);
+                if (QRadioButton* b = group->button(c->chosen))
+                    b->setChecked(true);
+                group->chosen = c->chosen;
+            });
     return group;
 }
 
@@ -828,12 +862,6 @@ void ProcedureForm::onEntering(ReadingBox* box, std::function<QCoro::Task<bool>(
                 co_await failed();
         });
     });
-}
-
-QString ProcedureForm::testDeviationText(bool narrow)
-{
-    return ConvertDecimalNumberToNative(narrow ? QStringLiteral("1.5") : QStringLiteral("3.0")) +
-           QLatin1Char(' ') + KOV::NLSFmt("kHz");
 }
 
 QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)

@@ -217,6 +217,8 @@ protected:
     // Option buttons named name + number, numbered from first; see OptionGroup.
     OptionGroup* addOptions(QWidget* parent, const QString& name, int first, int count,
                             std::function<QCoro::Task<bool>(int)> select);
+    // Option buttons for the procedure's choice of that name (see Procedure::Choice).
+    OptionGroup* addOptions(QWidget* parent, const QString& name);
     // Marks option id chosen without running anything (setup).
     void setOption(OptionGroup* group, int id);
     // Chooses option id as a click does; returns when it has been carried out.
@@ -276,8 +278,7 @@ protected:
     {
         return m_procedure->transmitForModulation(std::move(balance));
     }
-    // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit.
-    static QString testDeviationText(bool narrow);
+    static QString testDeviationText(bool narrow) { return Procedure::testDeviationText(narrow); }
     QString field(const QString& name) const { return m_procedure->field(name); }
     QString lowPowerBias() const { return m_procedure->lowPowerBias(); }
     void writeField(const QString& name, const QString& value)
