@@ -8,6 +8,7 @@
 #include "benchsupport.h"
 #include "data/LowLevelExpansion.h"
 #include "formbench.h"
+#include "procedures/modulation/ModulationMath.h"
 #include "ui/procedures/battery/BatteryForm.h"
 #include "ui/procedures/deviation/DeviationForm.h"
 #include "ui/procedures/modulation/ModulationForm.h"

@@ -381,6 +381,10 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
     QTest::newRow("maximum deviation, both test deviations")
         << narrow << "MaximumDeviation"
         << QStringList{"DeviationAjustment=110", "TestDeviation=1", "DeviationAjustment=190"};
+    QTest::newRow("modulation balance")
+        << SimConfig{} << "ModulationBalance"
+        << QStringList{"VCOModAdjust=131", "MeasuredDeviation1=2.45", "MeasuredDeviation2=2.5",
+                       "MeasuredDeviation3=2.55", "MeasuredDeviation4=2.6"};
     QTest::newRow("RSSI thresholds")
         << SimConfig{} << "RSSIThreshold" << QStringList{"CalibrateRSSIL1", "CalibrateRSSIL2"};
 }

@@ -713,6 +713,7 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
         if (p->isFinished())
             break;
         if (s.kind == Setting::Entry) {
+            co_await p->approach(s.name);
             p->enter(s.name, s.value);
         } else if (s.kind == Setting::Action) {
             co_await p->perform(s.name);

@@ -578,7 +578,7 @@ const Procedure::Control* Procedure::controlByKey(const QString& key) const
 Procedure::Entry& Procedure::addEntry(const QString& name, const char* caption, double minimum,
                                       double maximum)
 {
-    m_entries.push_back(Entry{name, caption, minimum, maximum, std::nullopt});
+    m_entries.push_back(Entry{name, caption, minimum, maximum, std::nullopt, {}});
     return m_entries.back();
 }
 
@@ -675,6 +675,17 @@ const Procedure::Entry* Procedure::entryByKey(const QString& key) const
     return nullptr;
 }
 
+QCoro::Task<> Procedure::approach(QString name)
+{
+    const Entry* e = entry(name);
+    if (!e || !e->entering)
+        co_return;
+    co_await act([this, e]() -> QCoro::Task<> {
+        if (!co_await e->entering())
+            co_await failed();
+    });
+}
+
 bool Procedure::enter(const QString& name, std::optional<double> value)
 {
     auto* e = const_cast<Entry*>(entry(name));
@@ -686,8 +697,8 @@ bool Procedure::enter(const QString& name, std::optional<double> value)
 
 void Procedure::setEntry(const QString& name, double value)
 {
-    if (enter(name, value))
-        emit entryChanged(name);
+    enter(name, value);
+    emit entryChanged(name, value);
 }
 
 void Procedure::clearReading(const QString& key)

@@ -95,6 +95,9 @@ public:
         double minimum = 0;
         double maximum = 0;
         std::optional<double> value;
+        // What the radio is to do before the reading is taken (tune to the frequency it is
+        // read at); false fails the procedure.
+        std::function<QCoro::Task<bool>()> entering;
         // Its name in scripts: the box's name without its "txt" ("MeasuredVoltage").
         QString key() const { return name.startsWith(QLatin1String("txt")) ? name.mid(3) : name; }
     };
@@ -189,6 +192,9 @@ public:
     const Entry* entryByKey(const QString& key) const;
     // Gives an entry its value (nothing when out of its range: false); none clears it.
     bool enter(const QString& name, std::optional<double> value);
+    // The technician goes to an entry: what the radio is to do first (Entry::entering) runs
+    // as the next sequence.
+    QCoro::Task<> approach(QString name);
     // What the procedure measured or worked out for the technician (a target frequency, a
     // reading from the radio), by name.
     const QMap<QString, double>& readings() const { return m_readings; }
@@ -230,8 +236,11 @@ signals:
     void noteAdded(const QString& text);
     // The option chosen, or those offered, changed.
     void choiceChanged(const QString& name);
-    // An entry's value was given by the procedure (a starting value).
-    void entryChanged(const QString& name);
+    // The procedure gave an entry the value to start from (one out of the entry's range is
+    // shown, to be corrected, but is no value).
+    void entryChanged(const QString& name, double value);
+    // Accept was refused for what was typed into the entry: the technician is to look at it.
+    void entryRefused(const QString& name);
     // A notice or a refusal for the technician (information or exclamation), shown through
     // the messages so that it waits while the radio is being talked to.
     void notice(const QString& text, int style);
@@ -284,7 +293,7 @@ public:
     void setChosen(const QString& name, int id);
     // Whether this radio has the option (one it has not is not shown).
     void offer(const QString& name, int id, bool offered);
-    // Gives an entry the value the technician starts from.
+    // Gives an entry the value the technician starts from (shown even when out of range).
     void setEntry(const QString& name, double value);
     // The reading is gone (the radio's reply was no number): shown empty.
     void clearReading(const QString& key);

@@ -6,6 +6,7 @@
 #include "data/RadioIdentity.h"
 #include "procedures/battery/BatteryProcedure.h"
 #include "procedures/deviation/DeviationProcedure.h"
+#include "procedures/modulation/ModulationProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/rssi/RssiProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
@@ -55,7 +56,7 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
         {"SquelchThreshold", QT_TRANSLATE_NOOP("KOV", "Squelch Threshold"), "frmSquelch",
          Shown::Always, 8},
         {"ModulationBalance", QT_TRANSLATE_NOOP("KOV", "Modulation Balance"), "frmModulation",
-         Shown::Always, 9},
+         Shown::Always, 9, 0, "", make<ModulationProcedure>},
         {"MaximumDeviation", QT_TRANSLATE_NOOP("KOV", "Maximum Deviation"), "frmDeviation",
          Shown::Always, 10, 0, "", make<DeviationProcedure>},
         {"PowerControl", QT_TRANSLATE_NOOP("KOV", "Power Control"), "frmPower", Shown::Always, 11},

@@ -842,14 +842,22 @@ ReadingBox* ProcedureForm::addEntryBox(QWidget* parent, const QString& name,
 {
     const Procedure::Entry* e = m_procedure->entry(name);
     ReadingBox* box = addNumberBox(parent, name, e->minimum, e->maximum, std::move(complaint));
+    if (e->entering)
+        connect(box, &ReadingBox::entered, this, [this, name] { m_procedure->approach(name); });
+    connect(m_procedure.get(), &Procedure::entryRefused, box, [box, name](const QString& n) {
+        if (n == name) {
+            box->setFocus();
+            box->selectAll();
+        }
+    });
     connect(box, &QLineEdit::textChanged, this, [this, box, name](const QString& text) {
         m_procedure->enter(name, box->acceptable() ? parseUserNumber(text) : std::nullopt);
     });
-    connect(m_procedure.get(), &Procedure::entryChanged, box, [this, box, name](const QString& n) {
-        const Procedure::Entry* e = m_procedure->entry(n);
-        if (n == name && e->value)
-            box->setText(ConvertDecimalNumberToNative(QString::number(*e->value, 'g', 12)));
-    });
+    connect(m_procedure.get(), &Procedure::entryChanged, box,
+            [box, name](const QString& n, double value) {
+                if (n == name)
+                    box->setText(ConvertDecimalNumberToNative(QString::number(value, 'g', 12)));
+            });
     return box;
 }
 
