@@ -24,6 +24,15 @@ struct ProcedureBench {
         link.setPort(PortChoice::fromDevice(host.devicePath()));
         link.setTimings(fastTimings());
     }
+    // The link waits only as long as a simulated radio needs: its first look for test mode
+    // (a lone CR) is answered at once when the radio is in test mode, and a new simulated
+    // radio never is.
+    void quickProbe()
+    {
+        LinkTimings t = fastTimings();
+        t.inTestMode = std::chrono::milliseconds(100);
+        link.setTimings(t);
+    }
     // The working data (Default.ocs and whatever a test writes over it) taken for that of
     // the simulated radio, as after a read: the procedures store their results only into
     // the calibration of the radio on the port.

@@ -19,6 +19,7 @@ using Fields = QMap<QString, QString>;
 struct Bench : ProcedureBench {
     explicit Bench(SimConfig c = {}, const Fields& fields = {}) : ProcedureBench(std::move(c))
     {
+        quickProbe();
         for (auto it = fields.cbegin(); it != fields.cend(); ++it)
             ctx.db.WriteFieldToAppsDB(it.key(), it.value());
     }
