@@ -385,6 +385,16 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
         << SimConfig{} << "ModulationBalance"
         << QStringList{"VCOModAdjust=131", "MeasuredDeviation1=2.45", "MeasuredDeviation2=2.5",
                        "MeasuredDeviation3=2.55", "MeasuredDeviation4=2.6"};
+    QStringList power;
+    for (int k = 0; k < 5; ++k) {
+        if (k > 0)
+            power << QStringLiteral("TestFreq=%1").arg(k);
+        power << QStringLiteral("HighPowerAdjust=%1").arg(150 + k)
+              << QStringLiteral("MidPowerAdjust=%1").arg(120 + k)
+              << QStringLiteral("LowPowerAdjust=%1").arg(90 - k);
+    }
+    QTest::newRow("power control, every level at every test frequency")
+        << SimConfig{} << "PowerControl" << power;
     QTest::newRow("RSSI thresholds")
         << SimConfig{} << "RSSIThreshold" << QStringList{"CalibrateRSSIL1", "CalibrateRSSIL2"};
 }

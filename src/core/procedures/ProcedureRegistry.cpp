@@ -8,6 +8,7 @@
 #include "procedures/deviation/DeviationProcedure.h"
 #include "procedures/modulation/ModulationProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
+#include "procedures/power/PowerControlProcedure.h"
 #include "procedures/rssi/RssiProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
 #include "procedures/twofive/TwoFiveOffsetProcedure.h"
@@ -59,7 +60,8 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
          Shown::Always, 9, 0, "", make<ModulationProcedure>},
         {"MaximumDeviation", QT_TRANSLATE_NOOP("KOV", "Maximum Deviation"), "frmDeviation",
          Shown::Always, 10, 0, "", make<DeviationProcedure>},
-        {"PowerControl", QT_TRANSLATE_NOOP("KOV", "Power Control"), "frmPower", Shown::Always, 11},
+        {"PowerControl", QT_TRANSLATE_NOOP("KOV", "Power Control"), "frmPower", Shown::Always, 11,
+         0, "", make<PowerControlProcedure>},
         {"AdvancedSettings", QT_TRANSLATE_NOOP("KOV", "Advanced Settings"), "frmAdvanced",
          Shown::FactoryOnly},
         {"Diagnostics", QT_TRANSLATE_NOOP("KOV", "Diagnostics"), "frmDiagnostics"},

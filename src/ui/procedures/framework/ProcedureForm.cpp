@@ -737,17 +737,18 @@ OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name)
     connect(buttons, &QButtonGroup::idClicked, this,
             [this, name](int id) { m_procedure->choose(name, id); });
     // The option chosen and those offered, as the procedure has them.
-    connect(m_procedure.get(), &Procedure::choiceChanged, this,
-            [this, group, name](const QString& n) {
-                const Procedure::Choice* c = m_procedure->choice(n);
-                if (n != name || !c)
-                    return;
-                for (int i = 0; i < c->count; ++i)
-                    group->buttons[i]->setVisible(c->offered[i]);
-                if (QRadioButton* b = group->button(c->chosen))
-                    b->setChecked(true);
-                group->chosen = c->chosen;
-            });
+    const auto show = [this, group, name](const QString& n) {
+        const Procedure::Choice* c = m_procedure->choice(n);
+        if (n != name || !c)
+            return;
+        for (int i = 0; i < c->count; ++i)
+            group->buttons[i]->setVisible(c->offered[i]);
+        if (QRadioButton* b = group->button(c->chosen))
+            b->setChecked(true);
+        group->chosen = c->chosen;
+    };
+    connect(m_procedure.get(), &Procedure::choiceChanged, this, show);
+    show(name);
     return group;
 }
 
