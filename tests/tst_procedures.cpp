@@ -760,7 +760,7 @@ void TestProcedures::windowTitlesAreTheNavigatorNames()
     int windows = 0;
     for (const ProcedureDescriptor& p : procedureDescriptors()) {
         std::unique_ptr<ProcedureForm> form(b.window->createProcedure(p.keyText()));
-        QCOMPARE(form != nullptr, *p.formName != 0); // the specification view is no window
+        QCOMPARE(form != nullptr, *p.formName != 0); // the radio data page is no window
         if (!form)
             continue;
         ++windows;

@@ -637,7 +637,7 @@ int listProcedures(AppContext& ctx, SerialLink& link)
 {
     for (const ProcedureDescriptor& d : procedureDescriptors()) {
         if (!*d.formName)
-            continue; // the specification view calibrates nothing
+            continue; // the radio data page of the main window calibrates nothing
         const bool scriptable = d.create != nullptr;
         printLine(QStringLiteral("%1\t%2\t%3")
                       .arg(d.keyText(),

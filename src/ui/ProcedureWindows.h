@@ -10,6 +10,6 @@ class QWidget;
 class SerialLink;
 
 // A new window for the procedure of that key; nullptr when the procedure has none (the
-// specification view is shown in the main window itself) or there is no such procedure.
+// radio data page is shown in the main window itself) or there is no such procedure.
 ProcedureForm* createProcedureWindow(const QString& key, AppContext& ctx, SerialLink& link,
                                      ProcedureHost& host, QWidget* parent);
