@@ -664,14 +664,6 @@ void ProcedureForm::setSent(AdjustSlider* s, int value)
     m_procedure->findControl(s->slider->objectName())->sent = value;
 }
 
-int ProcedureForm::placeStored(AdjustSlider* s, const QString& fieldName)
-{
-    Procedure::Control* c = m_procedure->findControl(s->slider->objectName());
-    const int value = m_procedure->placeStored(*c, fieldName);
-    s->value->setText(QString::number(value));
-    return value;
-}
-
 AdjustSlider* ProcedureForm::findSlider(const QString& name) const
 {
     for (const auto& s : m_sliders)
@@ -860,17 +852,6 @@ ReadingBox* ProcedureForm::addEntryBox(QWidget* parent, const QString& name,
                     box->setText(ConvertDecimalNumberToNative(QString::number(value, 'g', 12)));
             });
     return box;
-}
-
-void ProcedureForm::onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action)
-{
-    auto shared = std::make_shared<std::function<QCoro::Task<bool>()>>(std::move(action));
-    connect(box, &ReadingBox::entered, this, [this, shared] {
-        act([this, shared]() -> QCoro::Task<> {
-            if (!co_await (*shared)())
-                co_await failed();
-        });
-    });
 }
 
 QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)

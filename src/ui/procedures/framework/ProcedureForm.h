@@ -206,8 +206,6 @@ protected:
     void setSliderValue(AdjustSlider* s, int value, const QString& label = QString());
     // The value the radio holds for the slider's control.
     void setSent(AdjustSlider* s, int value);
-    // Sets a slider to a stored calibration field (see Procedure::placeStored).
-    int placeStored(AdjustSlider* s, const QString& fieldName);
     // A line in the window's note under its controls.
     void addNote(const QString& text) { m_procedure->addNote(text); }
     bool refuseUnfinished(const QStringList& missing)
@@ -240,8 +238,6 @@ protected:
     // while it is in range, and the value the procedure starts from is shown.
     ReadingBox* addEntryBox(QWidget* parent, const QString& name,
                             ReadingBox::Complaint complaint = {});
-    // Runs the action when the box is entered (a retune to the box's test frequency).
-    void onEntering(ReadingBox* box, std::function<QCoro::Task<bool>()> action);
 
     QCoro::Task<> act(std::function<QCoro::Task<>()> action)
     {
@@ -272,15 +268,8 @@ protected:
     // The radio receiving on band test frequency 0 (shown in frequencyLabel, in MHz) with its
     // calibrated reference oscillator and front end tuning.
     QCoro::Task<bool> receiveOnTestFrequency0(QLabel* frequencyLabel);
-    std::array<double, 5> transmitFrequencies() const { return m_procedure->transmitFrequencies(); }
-    QString lowPowerLine(int k) const { return m_procedure->lowPowerLine(k); }
-    QCoro::Task<bool> transmitForModulation(QString balance)
-    {
-        return m_procedure->transmitForModulation(std::move(balance));
-    }
     static QString testDeviationText(bool narrow) { return Procedure::testDeviationText(narrow); }
     QString field(const QString& name) const { return m_procedure->field(name); }
-    QString lowPowerBias() const { return m_procedure->lowPowerBias(); }
     void writeField(const QString& name, const QString& value)
     {
         m_procedure->writeField(name, value);
