@@ -4,7 +4,9 @@
 // calibration, and the link to the radio.  No window: the procedures run on it headless,
 // and FormBench adds the main window.
 
+#include "data/CalibrationFiles.h"
 #include "radio/AppContext.h"
+#include "radio/RadioRun.h"
 #include "testsupport.h"
 
 struct ProcedureBench {
@@ -51,6 +53,16 @@ struct ProcedureBench {
         return out;
     }
     QString field(const QString& name) { return ctx.db.ReadFieldFromAppsDB(name); }
+    // Programs the simulated radio from the working data as Program does (without saving
+    // its calibration first); true when it was written and read back unchanged.
+    bool program()
+    {
+        RunObserver quiet;
+        RadioRun run(link, quiet, ctx.paths.tempDataFile());
+        CalibrationFiles files = ctx.calibrationFiles();
+        return QCoro::waitFor(run.program({ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
+                                          RadioRun::WithoutBackup::Proceed));
+    }
     void bench(const std::function<void(BenchControls&)>& change)
     {
         BenchControls c = host.benchControls();

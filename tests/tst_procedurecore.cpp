@@ -9,6 +9,7 @@
 #include "procedures/ProcedureRegistry.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
+#include "procedures/tuning/TuningProcedure.h"
 #include "sim/InService.h"
 
 #include <QCoro/QCoroSignal>
@@ -95,6 +96,8 @@ private slots:
     void tcxo();
     void tcxoPutsTheCarrierOnTarget_data();
     void tcxoPutsTheCarrierOnTarget();
+    void tuningPutsTheFrontEndOnThePeak_data();
+    void tuningPutsTheFrontEndOnThePeak();
     void paBias_data();
     void paBias();
     void paBiasOfZeroIsRefused();
@@ -241,6 +244,58 @@ void TestProcedureCore::tcxoPutsTheCarrierOnTarget()
         InServiceRadio::memoryFromFields(stored, calDBVersionNumber(radio.config().calDBVersion)));
     const double error = InServiceRadio(radio).carrierErrorHz(target / 1e6);
     QCOMPARE(std::abs(error) <= 20, !swapped);
+}
+
+void TestProcedureCore::tuningPutsTheFrontEndOnThePeak_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::addColumn<bool>("flat"); // the gradients stored as 0: one setting everywhere
+    QTest::newRow("band H") << SimConfig{} << false;
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    b.serial = 0x3D6B68;
+    QTest::newRow("band B, whose radios hold the settings plus 5") << b << false;
+    QTest::newRow("band H, without the gradients") << SimConfig{} << true;
+}
+
+// End to end: Auto-Tune at each test frequency, the results stored and programmed into the
+// simulated radio: in service its front end sits on the peak wherever it receives a test
+// frequency.  Without the gradients between the test frequencies it does not.
+void TestProcedureCore::tuningPutsTheFrontEndOnThePeak()
+{
+    QFETCH(SimConfig, config);
+    QFETCH(bool, flat);
+    Bench b(config);
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("FrontEndTuning"));
+    QVERIFY(p && p->isInTest());
+    for (int k = 1; k <= 4; ++k) {
+        if (k > 1)
+            QCoro::waitFor(p->choose(QStringLiteral("TestFrequency"), k));
+        QCOMPARE(static_cast<TuningProcedure*>(p.get())->testPoint(), k);
+        QCoro::waitFor(p->perform(QStringLiteral("AutoTune")));
+        QVERIFY(p->isInTest());
+        // The peak, and the two settings three below it on either side.
+        const int peak = p->control(QLatin1String(TuningProcedure::Max))->value;
+        const double top = p->readings().value(QLatin1String(TuningProcedure::MaxRssi));
+        QCOMPARE(p->readings().value(QLatin1String(TuningProcedure::UpperRssi)), top - 3);
+        QCOMPARE(p->readings().value(QLatin1String(TuningProcedure::LowerRssi)), top - 3);
+        QVERIFY(p->control(QLatin1String(TuningProcedure::Upper))->value > peak);
+        QVERIFY(p->control(QLatin1String(TuningProcedure::Lower))->value < peak);
+    }
+    QVERIFY(QCoro::waitFor(p->accept()));
+    QCOMPARE(b.node, 1);
+    if (flat)
+        for (int i = 0; i < 4; ++i)
+            for (const char* half : {"M1_", "M2_"})
+                b.ctx.db.WriteFieldToAppsDB(
+                    QLatin1String(half) + QStringLiteral("TestFreq%1").arg(i), QStringLiteral("0"));
+    QVERIFY(b.program());
+    const InServiceRadio service(b.host.radio());
+    const BandData& band = b.ctx.bands.band(b.ctx.radio.band);
+    int worst = 0;
+    for (int k = 0; k < 5; ++k)
+        worst = std::max(worst, std::abs(service.frontTuningError(band.rxFreq[k])));
+    QCOMPARE(worst <= 1, !flat);
 }
 
 void TestProcedureCore::paBias_data()

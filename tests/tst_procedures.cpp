@@ -231,9 +231,9 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
         QVERIFY(form->findChild<QGroupBox*>(QStringLiteral("fraInside"))->isVisible());
         for (int k = 1; k <= 4; ++k) {
             if (k > 1)
-                QCoro::waitFor(form->selectTestFrequency(k));
-            QCOMPARE(form->currentTestPoint(), k);
-            QCoro::waitFor(form->autoTune());
+                QCoro::waitFor(form->procedure().choose(QStringLiteral("TestFrequency"), k));
+            QCOMPARE(form->procedure().choice(QStringLiteral("TestFrequency"))->chosen, k);
+            QCoro::waitFor(form->procedure().perform(QStringLiteral("AutoTune")));
             const int peak = simulatedPeak(b.host.radio(), band, k);
             expected[k] = peak;
             QCOMPARE(form->findChild<QSlider*>(QStringLiteral("sldMaxRSSIFinder"))->value(), peak);

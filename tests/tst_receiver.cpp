@@ -922,8 +922,8 @@ void TestReceiver::closedLoop()
         QVERIFY(form);
         for (int k = 1; k <= 4; ++k) {
             if (k > 1)
-                QCoro::waitFor(form->selectTestFrequency(k));
-            QCoro::waitFor(form->autoTune());
+                QCoro::waitFor(form->procedure().choose(QStringLiteral("TestFrequency"), k));
+            QCoro::waitFor(form->procedure().perform(QStringLiteral("AutoTune")));
         }
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });

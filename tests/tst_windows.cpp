@@ -201,7 +201,7 @@ void TestWindows::okStoresOnlyWhatWasDone()
     b.run<ProcedureForm>(key, [&](ProcedureForm* form) {
         QVERIFY(form);
         if (before == QLatin1String("auto-tune")) {
-            QCoro::waitFor(static_cast<TuningForm*>(form)->autoTune());
+            QCoro::waitFor(form->procedure().perform(QStringLiteral("AutoTune")));
         } else if (before.startsWith(QLatin1String("slider "))) {
             FormBench::move(form, qPrintable(before.section(QLatin1Char(' '), 1, 1)),
                             before.section(QLatin1Char(' '), 2, 2).toInt());
@@ -277,7 +277,7 @@ void TestWindows::escapeDuringASearchStopsIt()
     const auto before = b.ctx.db.allFields();
     b.run<TuningForm>(QStringLiteral("FrontEndTuning"), [&](TuningForm* form) {
         QVERIFY(form);
-        auto search = form->autoTune();
+        auto search = form->procedure().perform(QStringLiteral("AutoTune"));
         QTRY_VERIFY(form->isSearching());
         QVERIFY(!QCoro::waitFor(form->pressOk()));
         QTest::keyClick(form, Qt::Key_Escape);
@@ -397,6 +397,11 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
         << SimConfig{} << "PowerControl" << power;
     QTest::newRow("RSSI thresholds")
         << SimConfig{} << "RSSIThreshold" << QStringList{"CalibrateRSSIL1", "CalibrateRSSIL2"};
+    QStringList tuning{"AutoTune"};
+    for (int k = 2; k <= 4; ++k)
+        tuning << QStringLiteral("TestFrequency=%1").arg(k) << QStringLiteral("AutoTune");
+    QTest::newRow("front end tuning, Auto-Tune at every test frequency")
+        << SimConfig{} << "FrontEndTuning" << tuning;
 }
 
 // The same moves in the window and in kovcal calibrate, from the radio's own calibration:
@@ -438,7 +443,10 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
                     FormBench::idle(form);
                     continue;
                 }
-                if (auto* button = form->findChild<QPushButton*>(name)) {
+                auto* button = form->findChild<QPushButton*>(name);
+                if (!button)
+                    button = form->findChild<QPushButton*>(QStringLiteral("cmd") + name);
+                if (button) {
                     button->click();
                     FormBench::idle(form);
                     continue;

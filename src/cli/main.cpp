@@ -655,7 +655,8 @@ int listProcedures(AppContext& ctx, SerialLink& link)
                           .arg(c.key(), QString::number(c.first),
                                QString::number(c.first + c.count - 1)));
         for (const Procedure::Action& a : p->actions())
-            printLine(QStringLiteral("  %1\t%2").arg(a.name, KOV::NLSFmt(a.caption)));
+            printLine(QStringLiteral("  %1\t%2")
+                          .arg(a.key(), KOV::NLSFmt(a.caption).remove(QLatin1Char('&'))));
         for (const Procedure::Entry& e : p->entries())
             printLine(QStringLiteral("  %1=%2..%3\t%4")
                           .arg(e.key(), QString::number(e.minimum, 'f', 2),

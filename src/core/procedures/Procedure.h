@@ -108,6 +108,8 @@ public:
         const char* caption = nullptr;
         std::function<QCoro::Task<>()> run;
         bool search = false; // cancel and stopSearch() end it between two exchanges
+        // Its name in scripts: the button's name without its "cmd" ("AutoTune").
+        QString key() const { return name.startsWith(QLatin1String("cmd")) ? name.mid(3) : name; }
     };
     // Options of which one is chosen (option buttons in the window: the test frequency, the
     // test deviation), numbered from first.  Choosing another runs select as the next

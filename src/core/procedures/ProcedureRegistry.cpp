@@ -11,6 +11,7 @@
 #include "procedures/power/PowerControlProcedure.h"
 #include "procedures/rssi/RssiProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
+#include "procedures/tuning/TuningProcedure.h"
 #include "procedures/twofive/TwoFiveOffsetProcedure.h"
 #include "procedures/volume/VolumeProcedure.h"
 
@@ -49,7 +50,7 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
         {"25Offset", QT_TRANSLATE_NOOP("KOV", "2.5kHz Offset"), "frmTwoFiveOffset", Shown::Always,
          4, 101, "B", make<TwoFiveOffsetProcedure>},
         {"FrontEndTuning", QT_TRANSLATE_NOOP("KOV", "Front End Tuning"), "frmTuning", Shown::Always,
-         5},
+         5, 0, "", make<TuningProcedure>},
         {"MaximumVolumeThreshold", QT_TRANSLATE_NOOP("KOV", "Max Volume Threshold"), "frmVolume",
          Shown::Always, 6, 0, "", make<VolumeProcedure>},
         {"RSSIThreshold", QT_TRANSLATE_NOOP("KOV", "RSSI Threshold"), "frmRSSI", Shown::Always, 7,

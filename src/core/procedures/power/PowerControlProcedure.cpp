@@ -46,7 +46,6 @@ ProcedureInfo powerInfo()
     info.loopTarget = 4;
     info.loopEnabledAt = {5};
     return info;
-    return info;
 }
 } // namespace
 
