@@ -7,6 +7,7 @@
 #include "procedurebench.h"
 #include "procedures/Procedure.h"
 #include "procedures/ProcedureRegistry.h"
+#include "procedures/diagnostics/DiagnosticsProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
 #include "procedures/tuning/TuningProcedure.h"
@@ -98,6 +99,8 @@ private slots:
     void tcxoPutsTheCarrierOnTarget();
     void tuningPutsTheFrontEndOnThePeak_data();
     void tuningPutsTheFrontEndOnThePeak();
+    void consoleSendsWhatFits_data();
+    void consoleSendsWhatFits();
     void paBias_data();
     void paBias();
     void paBiasOfZeroIsRefused();
@@ -296,6 +299,75 @@ void TestProcedureCore::tuningPutsTheFrontEndOnThePeak()
     for (int k = 0; k < 5; ++k)
         worst = std::max(worst, std::abs(service.frontTuningError(band.rxFreq[k])));
     QCOMPARE(worst <= 1, !flat);
+}
+
+void TestProcedureCore::consoleSendsWhatFits_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<bool>("confirmed"); // the answer to "send it anyway?"
+    QTest::addColumn<QString>("line");   // what reaches the radio; empty: nothing
+    QTest::addColumn<QString>("said");   // what the technician is told; empty: nothing
+    QTest::newRow("a query") << "96"
+                             << "" << false << "96"
+                             << "";
+    QTest::newRow("a setting") << "117"
+                               << "12" << false << "117 12"
+                               << "";
+    QTest::newRow("a setting out of its range") << "117"
+                                                << "256" << false << ""
+                                                << "A valid value is between 0 and 255.";
+    QTest::newRow("a setting without its value") << "117"
+                                                 << " " << false << ""
+                                                 << "A valid value is between 0 and 255.";
+    QTest::newRow("a parameter given to a query is dropped") << "96"
+                                                             << "7" << false << "96"
+                                                             << "";
+    QTest::newRow("stopping the clock, not confirmed") << "79"
+                                                       << "" << false << ""
+                                                       << "";
+    QTest::newRow("stopping the clock, confirmed") << "79"
+                                                   << "" << true << "79"
+                                                   << "";
+}
+
+// The console without its window: a command goes with a parameter that fits it, a command
+// that leaves the radio stranded only once confirmed, and the history keeps both sides.
+void TestProcedureCore::consoleSendsWhatFits()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, parameter);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, line);
+    QFETCH(QString, said);
+    Bench b;
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("Diagnostics"));
+    QVERIFY(p && p->isInTest());
+    auto* console = static_cast<DiagnosticsProcedure*>(p.get());
+    QStringList notices;
+    connect(p.get(), &Procedure::notice, this,
+            [&notices](const QString& text) { notices << text.trimmed(); });
+    QStringList asked;
+    console->confirm = [&](const TestCommand& c) {
+        asked << QLatin1String(c.number);
+        return confirmed;
+    };
+    const int slot = console->slotWith(true, number);
+    QVERIFY(slot >= 0);
+    const qsizetype before = b.host.received().size();
+    const qsizetype history = console->history().size();
+    QCoro::waitFor(console->sendCommand(console->catalogue().at(slot), parameter));
+    QCOMPARE(b.sent(before), line.isEmpty() ? QString() : line + QLatin1Char('\r'));
+    QCOMPARE(notices, said.isEmpty() ? QStringList() : QStringList{said});
+    QCOMPARE(asked, number == QLatin1String("79") ? QStringList{number} : QStringList());
+    const QStringList added = console->history().mid(history);
+    if (line.isEmpty()) {
+        QVERIFY(added.isEmpty());
+        return;
+    }
+    QCOMPARE(added.size(), 2);
+    QVERIFY(added[0].endsWith(QStringLiteral(" >> ") + line));
+    QVERIFY(added[1].contains(QStringLiteral(" << ")));
 }
 
 void TestProcedureCore::paBias_data()

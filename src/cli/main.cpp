@@ -638,7 +638,7 @@ int listProcedures(AppContext& ctx, SerialLink& link)
     for (const ProcedureDescriptor& d : procedureDescriptors()) {
         if (!*d.formName)
             continue; // the radio data page of the main window calibrates nothing
-        const bool scriptable = d.create != nullptr;
+        const bool scriptable = d.create && d.create(ctx, link)->info().storesResults;
         printLine(QStringLiteral("%1\t%2\t%3")
                       .arg(d.keyText(),
                            scriptable ? QStringLiteral("calibrate") : QStringLiteral("window"),
@@ -780,6 +780,11 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
                          .arg(args.value(1)));
     if (!d->create) {
         std::fprintf(stderr, "kovcal: %s runs only in its window for now\n", d->key);
+        return 1;
+    }
+    if (!d->create(ctx, link)->info().storesResults) {
+        std::fprintf(stderr, "kovcal: %s calibrates nothing; kovcal send sends a test command\n",
+                     d->key);
         return 1;
     }
     // Every setting is checked against its control before the radio is touched.

@@ -6,6 +6,7 @@
 #include "data/RadioIdentity.h"
 #include "procedures/battery/BatteryProcedure.h"
 #include "procedures/deviation/DeviationProcedure.h"
+#include "procedures/diagnostics/DiagnosticsProcedure.h"
 #include "procedures/modulation/ModulationProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/power/PowerControlProcedure.h"
@@ -65,7 +66,8 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
          0, "", make<PowerControlProcedure>},
         {"AdvancedSettings", QT_TRANSLATE_NOOP("KOV", "Advanced Settings"), "frmAdvanced",
          Shown::FactoryOnly},
-        {"Diagnostics", QT_TRANSLATE_NOOP("KOV", "Diagnostics"), "frmDiagnostics"},
+        {"Diagnostics", QT_TRANSLATE_NOOP("KOV", "Diagnostics"), "frmDiagnostics", Shown::Always, 0,
+         0, "", make<DiagnosticsProcedure>},
         {"DispBand", QT_TRANSLATE_NOOP("KOV", "Display Band Info"), "frmDisplayBandInfo",
          Shown::FactoryDevelopment},
         {"EditSquelch", QT_TRANSLATE_NOOP("KOV", "Edit Squelch Values"), "frmEditSquelch",

@@ -24,24 +24,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-// The markers of the history: what went to the radio and what came back.
-const QString SentMarker = QStringLiteral(">>");
-const QString ReplyMarker = QStringLiteral("<<");
-} // namespace
-
-ProcedureInfo DiagnosticsForm::procedureInfo()
-{
-    ProcedureInfo info;
-    info.nodeKey = QStringLiteral("Diagnostics");
-    info.title = QT_TRANSLATE_NOOP("KOV", "Diagnostics");
-    info.storesResults = false; // it keeps nothing of the radio
-    return info;
-}
-
 DiagnosticsForm::DiagnosticsForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                                  QWidget* parent)
-    : ProcedureForm(ctx, link, host, procedureInfo(), parent)
+    : ProcedureForm(ctx, link, host, std::make_unique<DiagnosticsProcedure>(ctx, link), parent)
 {
     auto* column = new QVBoxLayout(inside());
     auto* grid = new QGridLayout;
@@ -150,44 +135,31 @@ DiagnosticsForm::DiagnosticsForm(AppContext& ctx, SerialLink& link, ProcedureHos
         sendCommand();
     });
     connect(save, &QPushButton::clicked, this, &DiagnosticsForm::chooseHistoryFile);
+
+    DiagnosticsProcedure* p = &console();
+    connect(p, &Procedure::inTestChanged, this, [this](bool inTest) {
+        if (inTest)
+            fillCatalogue();
+    });
+    connect(p, &DiagnosticsProcedure::historyAdded, m_history, &QPlainTextEdit::appendPlainText);
+    connect(p, &DiagnosticsProcedure::commandSent, this, [this](const QString& line) {
+        m_sent->setText(line);
+        m_response->setText(KOV::NLSFmt("Waiting for response"));
+    });
+    connect(p, &DiagnosticsProcedure::replied, m_response, &QLineEdit::setText);
+    p->confirm = [this](const TestCommand& command) { return confirmDangerous(command); };
 }
 
 // ---------------------------------------------------------------------------------------
 // Opening
 
-QCoro::Task<bool> DiagnosticsForm::beforeTestMode()
+void DiagnosticsForm::fillCatalogue()
 {
-    m_slots.clear();
-    const RadioIdentity& loaded = m_ctx.radio;
-    if (loaded.identCode.isEmpty() || loaded.dbVersion.isEmpty() || loaded.tier == 0) {
-        // The catalogue depends on the radio's model: read it first, without a question.
-        co_await m_host.readRadio();
-        if (m_ctx.link.commFailure || m_ctx.link.cancel)
-            co_return false; // the read window has said why
-    }
-    setStatus(KOV::NLSFmt(info().setupStatus));
-    // A radio that has just left programming mode is given a moment before test mode.
-    co_await m_link.Delay(m_link.timings().consoleSettle);
-    co_return true;
-}
-
-QCoro::Task<ProcedureForm::Setup> DiagnosticsForm::setupProcedure()
-{
-    const RadioIdentity& port = radio();
-    m_slots = TestCommandCatalogue::offered(
-        {port.firmwareVersion, m_ctx.radio.tier, port.hwMinor, m_ctx.factoryMode});
     m_description->clear();
-    for (const TestCommand* c : m_slots)
+    for (const TestCommand* c : catalogue())
         m_description->addItem(KOV::NLSFmt(c->description));
     selectSlot(0);
     m_number->setText(QStringLiteral("*"));
-
-    m_opened = QDateTime::currentDateTime();
-    m_history->clear();
-    m_history->appendPlainText(
-        m_opened.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("  ") +
-        KOV::NLSFmt("Radio %0:s, band %1:s, hardware %2:s, firmware %3:s",
-                    {port.serialNumber, port.band, port.hardwareVersion, port.firmwareVersion}));
     // Ready for the first number once the controls are on screen.
     QTimer::singleShot(0, this, [this] {
         if (isInTest()) {
@@ -195,28 +167,14 @@ QCoro::Task<ProcedureForm::Setup> DiagnosticsForm::setupProcedure()
             m_number->selectAll();
         }
     });
-    co_return Setup::Ready;
 }
 
 // ---------------------------------------------------------------------------------------
 // Choosing the command
 
-int DiagnosticsForm::slotWith(bool byNumber, const QString& text) const
-{
-    for (int i = 0; i < m_slots.size(); ++i) {
-        const TestCommand* c = m_slots.at(i);
-        const QString column = byNumber ? QLatin1String(c->number) : KOV::NLSFmt(c->description);
-        // The first slot whose text matches and whose description is in the list.
-        if (column == text &&
-            m_description->findText(KOV::NLSFmt(c->description), Qt::MatchExactly) >= 0)
-            return i;
-    }
-    return -1;
-}
-
 void DiagnosticsForm::selectSlot(int slot)
 {
-    const TestCommand* c = m_slots.value(slot);
+    const TestCommand* c = catalogue().value(slot);
     if (!c)
         return;
     // A parameter belongs to its command: another command starts with an empty box.
@@ -229,9 +187,9 @@ void DiagnosticsForm::selectSlot(int slot)
     refreshPrompt();
 }
 
-bool DiagnosticsForm::resolveNumberBox()
+bool DiagnosticsForm::resolve(bool byNumber, const QString& text)
 {
-    const int slot = slotWith(true, m_number->text());
+    const int slot = console().slotWith(byNumber, text);
     if (slot < 0) {
         message(KOV::NLSFmt("The Command is invalid."));
         return false;
@@ -240,15 +198,14 @@ bool DiagnosticsForm::resolveNumberBox()
     return true;
 }
 
+bool DiagnosticsForm::resolveNumberBox()
+{
+    return resolve(true, m_number->text());
+}
+
 bool DiagnosticsForm::resolveDescriptionBox()
 {
-    const int slot = slotWith(false, m_description->currentText());
-    if (slot < 0) {
-        message(KOV::NLSFmt("The Command is invalid."));
-        return false;
-    }
-    selectSlot(slot);
-    return true;
+    return resolve(false, m_description->currentText());
 }
 
 void DiagnosticsForm::refreshPrompt()
@@ -366,7 +323,7 @@ void DiagnosticsForm::recall(int step)
         return;
     m_recallAt = qBound(qsizetype(0), m_recallAt + step, m_sentCommands.size() - 1);
     const auto& [number, parameter] = m_sentCommands.at(m_recallAt);
-    const int slot = slotWith(true, number);
+    const int slot = console().slotWith(true, number);
     if (slot < 0)
         return;
     selectSlot(slot);
@@ -379,8 +336,23 @@ void DiagnosticsForm::recall(int step)
 
 QCoro::Task<> DiagnosticsForm::sendCommand()
 {
-    // One exchange at a time: a second Send waits for the reply to the first.
-    co_await act([this]() -> QCoro::Task<> { co_await exchange(); });
+    // One exchange at a time: a second Send waits for the reply to the first, and the boxes
+    // are read when it is this one's turn.
+    co_await act([this]() -> QCoro::Task<> {
+        if (!readyToSend())
+            co_return;
+        const TestCommand* command = currentCommand();
+        // Whatever was typed in the number box, the current command is what goes.
+        m_number->setText(QLatin1String(command->number));
+        const QString parameter =
+            command->kind == ParamKind::None ? QString() : m_parameter->text();
+        if (m_sentCommands.isEmpty() ||
+            m_sentCommands.last() != qMakePair(m_number->text(), parameter))
+            m_sentCommands.append({m_number->text(), parameter});
+        m_recallAt = m_sentCommands.size();
+        co_await console().sendInSequence(command, parameter);
+        m_number->selectAll(); // ready for another number
+    });
 }
 
 bool DiagnosticsForm::confirmDangerous(const TestCommand& command)
@@ -395,60 +367,18 @@ bool DiagnosticsForm::confirmDangerous(const TestCommand& command)
     return yes;
 }
 
-QCoro::Task<> DiagnosticsForm::exchange()
-{
-    if (!readyToSend())
-        co_return;
-    const TestCommand* command = currentCommand();
-    if (!command)
-        co_return;
-    // Whatever was typed in the number box, the current command is what goes.
-    m_number->setText(QLatin1String(command->number));
-    if (command->isDangerous() && !confirmDangerous(*command)) {
-        m_number->selectAll(); // ready for another number
-        co_return;
-    }
-    const QString parameter = command->kind == ParamKind::None ? QString() : m_parameter->text();
-    const QString line = TestCommandCatalogue::buildLine(*command, parameter);
-    m_sent->setText(line);
-    m_response->setText(KOV::NLSFmt("Waiting for response"));
-    addHistory(SentMarker, line);
-    if (m_sentCommands.isEmpty() || m_sentCommands.last() != qMakePair(m_number->text(), parameter))
-        m_sentCommands.append({m_number->text(), parameter});
-    m_recallAt = m_sentCommands.size();
-
-    const QString reply = co_await converse(line);
-    if (m_ctx.link.commFailure || m_ctx.link.cancel) {
-        // No answer: the console closes at once, without the shut-down sequence.
-        m_response->setText(KOV::NLSFmt("Communication error."));
-        setStatus(QString());
-        co_await failed();
-        co_return;
-    }
-    const QString shown = TestCommandCatalogue::decodeReply(reply);
-    m_response->setText(shown);
-    addHistory(ReplyMarker, shown);
-    m_number->selectAll();
-}
-
 // ---------------------------------------------------------------------------------------
 // History
 
-void DiagnosticsForm::addHistory(const QString& marker, const QString& text)
-{
-    m_history->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
-                               QLatin1Char(' ') + marker + QLatin1Char(' ') + text);
-}
-
 QStringList DiagnosticsForm::history() const
 {
-    return m_history->toPlainText().split(QLatin1Char('\n'));
+    return console().history();
 }
 
 bool DiagnosticsForm::saveHistory(const QString& path)
 {
     QString error;
-    if (writeFileAtomically(path, m_history->toPlainText().toUtf8() + '\n', &error))
+    if (console().saveHistory(path, &error))
         return true;
     m_ctx.messages.NLSMsgBox(KOV::NLSFmt("The history could not be saved to %0:s: %1:s",
                                          {QDir::toNativeSeparators(path), error}),
@@ -463,9 +393,9 @@ void DiagnosticsForm::chooseHistoryFile()
         folder = QDir::homePath();
     if (QDir(folder).exists(QStringLiteral("KOV Calibration")))
         folder = QDir(folder).filePath(QStringLiteral("KOV Calibration"));
-    const QString name =
-        QStringLiteral("diagnostics-%1-%2.txt")
-            .arg(radio().serialNumber, m_opened.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString name = QStringLiteral("diagnostics-%1-%2.txt")
+                             .arg(radio().serialNumber,
+                                  console().opened().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     const QString path =
         QFileDialog::getSaveFileName(this, KOV::NLSFmt("Save History"), QDir(folder).filePath(name),
                                      KOV::NLSFmt("Text Files") + QStringLiteral(" (*.txt);;") +

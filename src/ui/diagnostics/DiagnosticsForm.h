@@ -1,15 +1,11 @@
 #pragma once
-// The diagnostics console (frmDiagnostics): drives the radio in test mode by hand.  The
-// technician picks a command of the catalogue by number or by description, enters its
-// parameter, sends it and reads the decoded reply; a history of the lines sent and the
-// replies since the console opened can be copied or saved.  Opens and closes as every
-// procedure window does (reading the radio first when none has been read) and stores no
-// calibration.
+// The diagnostics console (frmDiagnostics): shows DiagnosticsProcedure.  The technician
+// picks a command of the catalogue by number or by description, enters its parameter,
+// sends it and reads the decoded reply; the history of the lines sent and the replies since
+// the console opened can be copied or saved.
 
-#include "link/TestCommandCatalogue.h"
+#include "procedures/diagnostics/DiagnosticsProcedure.h"
 #include "ui/procedures/framework/ProcedureForm.h"
-
-#include <QDateTime>
 
 class QComboBox;
 class QLabel;
@@ -21,11 +17,10 @@ class DiagnosticsForm : public ProcedureForm {
 public:
     DiagnosticsForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                     QWidget* parent = nullptr);
-    static ProcedureInfo procedureInfo();
 
     // The commands this setup offers, in slot order.
-    const QList<const TestCommand*>& catalogue() const { return m_slots; }
-    const TestCommand* currentCommand() const { return m_slots.value(m_current); }
+    const QList<const TestCommand*>& catalogue() const { return console().catalogue(); }
+    const TestCommand* currentCommand() const { return catalogue().value(m_current); }
 
     // What leaving the number box and the description box do: the first slot whose number
     // (description) is the box's text becomes the current command and the other box
@@ -49,17 +44,18 @@ public:
     bool saveHistory(const QString& path);
 
 protected:
-    QCoro::Task<bool> beforeTestMode() override;
-    QCoro::Task<Setup> setupProcedure() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QCoro::Task<> exchange();
+    DiagnosticsProcedure& console() const
+    {
+        return static_cast<DiagnosticsProcedure&>(procedure());
+    }
+    void fillCatalogue();
     void selectSlot(int slot);
-    int slotWith(bool byNumber, const QString& text) const;
+    bool resolve(bool byNumber, const QString& text);
     void refreshPrompt();
     bool confirmDangerous(const TestCommand& command);
-    void addHistory(const QString& marker, const QString& text);
     void chooseHistoryFile();
     // A box whose text is checked when the technician moves to another control; a refused
     // text keeps the focus, selected.
@@ -73,12 +69,10 @@ private:
     QLineEdit* m_sent = nullptr;
     QLineEdit* m_response = nullptr;
     QPlainTextEdit* m_history = nullptr;
-    QList<const TestCommand*> m_slots;
     int m_current = 0;
     // The commands sent (number and parameter) and where Up and Down have got to.
     QList<QPair<QString, QString>> m_sentCommands;
     qsizetype m_recallAt = 0;
     QMap<QObject*, std::function<bool()>> m_leaveChecks;
     bool m_checking = false;
-    QDateTime m_opened;
 };
