@@ -77,6 +77,7 @@ private slots:
     void initTestCase();
     void catalogueFollowsTheRadio_data();
     void catalogueFollowsTheRadio();
+    void namedCommandsAreCatalogueRows();
     void parameterKinds_data();
     void parameterKinds();
     void freshConsoleAndChoosingCommands();
@@ -145,6 +146,34 @@ void TestDiagnostics::catalogueFollowsTheRadio()
     for (const char* n : {"139", "140", "141"})
         QCOMPARE(numbers.contains(QLatin1String(n)), mics);
     QVERIFY(numbers.size() <= TestCommandCatalogue::SlotCount);
+}
+
+// The commands the procedures and the link send by name are rows of the console's
+// catalogue, offered on every radio, with the parameter the program gives them.
+void TestDiagnostics::namedCommandsAreCatalogueRows()
+{
+    QSet<QString> numbers;
+    for (int i = 0; i < int(TestCmd::Count); ++i) {
+        const auto name = TestCmd(i);
+        const TestCommand& row = TestCommandCatalogue::command(name);
+        QCOMPARE(TestCommandCatalogue::find(QLatin1String(row.number)), &row);
+        QVERIFY2(!numbers.contains(QLatin1String(row.number)), row.number); // one name each
+        numbers << QLatin1String(row.number);
+        QCOMPARE(row.condition, CommandCondition::Always);
+        QVERIFY2(!row.isDangerous(), row.number);
+        const bool setting = name >= TestCmd::SetVolume && name <= TestCmd::SetSquelchThreshold;
+        const ParamKind kind = name == TestCmd::LoadSynthesizer ? ParamKind::SynthFrequency
+                               : setting                        ? ParamKind::ByteValue
+                                                                : ParamKind::None;
+        QCOMPARE(row.kind, kind);
+        if (setting)
+            QCOMPARE(TestCommandCatalogue::line(name, 42),
+                     QLatin1String(row.number) + QStringLiteral(" 42"));
+    }
+    QCOMPARE(TestCommandCatalogue::line(TestCmd::Receive), QStringLiteral("32"));
+    QCOMPARE(
+        TestCommandCatalogue::synthesizerLine(QStringLiteral("66808"), QStringLiteral("70232")),
+        QStringLiteral("101 66808 1 70232 1 0"));
 }
 
 void TestDiagnostics::parameterKinds_data()

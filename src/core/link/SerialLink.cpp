@@ -148,15 +148,16 @@ bool SerialLink::writeText(const QString& text)
 bool SerialLink::SendString(const QString& text)
 {
     m_lastLine = text;
-    // A "33" that reaches the radio keys it, whether or not its acknowledgement comes back.
-    if (text == QLatin1String("33") && isOpen())
+    // Transmit keys the radio once it reaches it, whether or not its acknowledgement comes
+    // back.
+    if (text == TestCommandCatalogue::line(TestCmd::Transmit) && isOpen())
         m_transmitting = true;
     return writeText(text + QLatin1Char('\r'));
 }
 
 void SerialLink::acknowledged(const QString& line)
 {
-    if (line == QLatin1String("32"))
+    if (line == TestCommandCatalogue::line(TestCmd::Receive))
         m_transmitting = false;
 }
 
@@ -649,7 +650,7 @@ QCoro::Task<bool> SerialLink::stopTransmitting(int attempts)
     for (int attempt = 0; attempt < attempts && m_transmitting && isOpen(); ++attempt) {
         if (attempt > 0)
             m_trace.note(QStringLiteral("receive again: a second try"));
-        co_await tryCommand(QStringLiteral("32"), m_timings.commError);
+        co_await tryCommand(TestCommandCatalogue::line(TestCmd::Receive), m_timings.commError);
     }
     co_return !m_transmitting;
 }
@@ -659,10 +660,11 @@ QCoro::Task<bool> SerialLink::SendSetupCommands()
     m_state.commFailure = false;
     // Receive, no speaker, muted audio, keypad and display tests off: a quiet radio
     // that does not react to the bench while it is driven by test commands.
-    for (const char* c : {"32", "74", "20", "51", "53"}) {
-        if (!co_await command(QLatin1String(c)))
+    for (TestCmd c : {TestCmd::Receive, TestCmd::DisableSpeaker, TestCmd::ForceAudioMuted,
+                      TestCmd::KeypadTestOff, TestCmd::DisplayTestOff}) {
+        if (!co_await command(TestCommandCatalogue::line(c)))
             co_return false;
-        if (qstrcmp(c, "32") == 0)
+        if (c == TestCmd::Receive)
             co_await Delay(m_timings.setupPause);
     }
     co_return true;
@@ -673,13 +675,13 @@ QCoro::Task<bool> SerialLink::SendShutDownCommands()
     // Back to receive with muted audio and the DSP input restored; the radio stays in
     // test mode until it is switched off.
     bool ok = true;
-    for (const char* c : {"32", "20", "23"}) {
-        if (!co_await command(QLatin1String(c))) {
+    for (TestCmd c : {TestCmd::Receive, TestCmd::ForceAudioMuted, TestCmd::UnmuteDspInput}) {
+        if (!co_await command(TestCommandCatalogue::line(c))) {
             ok = false;
             break;
         }
     }
-    // A transmitter whose "32" went unanswered gets one more try while the port is open;
+    // A transmitter whose receive command went unanswered gets one more try while the port is open;
     // the port closes only after it.
     if (m_transmitting)
         co_await stopTransmitting(1);
@@ -703,11 +705,11 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
         return false;
     };
 
-    const QString type = co_await query(QStringLiteral("130"));
+    const QString type = co_await query(TestCommandCatalogue::line(TestCmd::ReadRadioType));
     if (type == QLatin1String("ERROR"))
         co_return false;
     if (isErrorReply(type))
-        co_return refused(QStringLiteral("130"), type);
+        co_return refused(TestCommandCatalogue::line(TestCmd::ReadRadioType), type);
     RadioIdentity id = m_identity;
     if (type.size() >= 2) {
         const RadioType rt = decodeRadioTypeByte(static_cast<unsigned char>(type.at(1).toLatin1()));
@@ -718,7 +720,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
     }
     id.hardwareBandwidth = (type.size() >= 3 && type.at(2) == QLatin1Char('1')) ? 1 : 2;
 
-    QString hw = co_await query(QStringLiteral("133"));
+    QString hw = co_await query(TestCommandCatalogue::line(TestCmd::ReadHardwareVersion));
     if (hw == QLatin1String("ERROR"))
         co_return false;
     if (hw == QLatin1String("{C01}")) {
@@ -741,11 +743,11 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
     id.hwMinor = ConHexByteToInt(hw.right(2)).value_or(0);
     id.band = refineBand(id.band, id.bandVariant, id.hwMinor);
 
-    const QString serial = co_await query(QStringLiteral("131"));
+    const QString serial = co_await query(TestCommandCatalogue::line(TestCmd::ReadSerialNumber));
     if (serial == QLatin1String("ERROR"))
         co_return false;
     if (isErrorReply(serial))
-        co_return refused(QStringLiteral("131"), serial);
+        co_return refused(TestCommandCatalogue::line(TestCmd::ReadSerialNumber), serial);
     const auto b1 = ConHexByteToInt(serial.mid(0, 2), &messages());
     const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &messages()) : std::nullopt;
     const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &messages()) : std::nullopt;
@@ -761,13 +763,15 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
         id.model = fresh.model;
     }
 
-    const QString calDB = co_await query(QStringLiteral("161"));
+    const QString calDB =
+        co_await query(TestCommandCatalogue::line(TestCmd::ReadCalibrationDatabaseVersion));
     if (calDB == QLatin1String("ERROR"))
         co_return false;
     // Radios older than the calibration database version query hold version 0100.
     id.calDBVersion = calDB == QLatin1String("{C01}") ? QStringLiteral("0100") : calDB;
 
-    const QString firmware = co_await query(QStringLiteral("96"));
+    const QString firmware =
+        co_await query(TestCommandCatalogue::line(TestCmd::ReadFirmwareVersion));
     if (firmware == QLatin1String("ERROR"))
         co_return false;
     id.firmwareVersion = firmware;

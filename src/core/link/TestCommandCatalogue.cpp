@@ -3,6 +3,8 @@
 #include "app/CommonFunc.h"
 #include "app/Nls.h"
 
+#include <iterator>
+
 namespace {
 using K = ParamKind;
 using C = CommandCondition;
@@ -256,6 +258,40 @@ QString TestCommandCatalogue::buildLine(const TestCommand& command, const QStrin
     default:
         return number + QLatin1Char(' ') + parameter;
     }
+}
+
+const TestCommand& TestCommandCatalogue::command(TestCmd name)
+{
+    static const char* const numbers[] = {
+        "15",  "20",  "21",  "22",  "23",  "25",  "31", "32",  "33",  "46",  "51",
+        "53",  "63",  "74",  "84",  "85",  "86",  "89", "101", "110", "111", "112",
+        "113", "114", "115", "116", "117", "118", "96", "130", "131", "133", "161"};
+    static_assert(std::size(numbers) == std::size_t(TestCmd::Count));
+    static const QList<const TestCommand*> rows = [] {
+        QList<const TestCommand*> out;
+        for (const char* n : numbers)
+            out << find(QLatin1String(n));
+        return out;
+    }();
+    Q_ASSERT(rows.value(int(name)));
+    return *rows.value(int(name));
+}
+
+QString TestCommandCatalogue::line(TestCmd name, const QString& parameter)
+{
+    return buildLine(command(name), parameter);
+}
+
+QString TestCommandCatalogue::line(TestCmd name, int value)
+{
+    return buildLine(command(name), QString::number(value));
+}
+
+QString TestCommandCatalogue::synthesizerLine(const QString& transmitSteps,
+                                              const QString& receiveSteps)
+{
+    return line(TestCmd::LoadSynthesizer,
+                transmitSteps + QStringLiteral(" 1 ") + receiveSteps + QStringLiteral(" 1 0"));
 }
 
 QString TestCommandCatalogue::decodeReply(const QString& reply)

@@ -34,6 +34,46 @@ struct TestCommand {
     bool isDangerous() const { return danger != nullptr; }
 };
 
+// The test commands the program's own steps send, named by what they do.  Each stands for
+// its row of the catalogue (TestCommandCatalogue::command), so that the procedures, the
+// link and the console send one and the same command.
+enum class TestCmd {
+    DisableSignalling,              // 15
+    ForceAudioMuted,                // 20
+    ForceAudioUnmuted,              // 21
+    MuteDspInput,                   // 22
+    UnmuteDspInput,                 // 23
+    ReadMuteStatus,                 // 25: 1 open, 0 closed
+    EnablePa,                       // 31
+    Receive,                        // 32
+    Transmit,                       // 33
+    ReadBattery,                    // 46
+    KeypadTestOff,                  // 51
+    DisplayTestOff,                 // 53
+    ReadRssi,                       // 63: averaged
+    DisableSpeaker,                 // 74
+    WideBand,                       // 84: 25 kHz channels
+    MediumBand,                     // 85: 20 kHz
+    NarrowBand,                     // 86: 12.5 kHz
+    CountrySquelch,                 // 89
+    LoadSynthesizer,                // 101 "ttttt T rrrrr R F"
+    SetVolume,                      // 110 0..255
+    SetGateBias,                    // 111
+    SetTcxoModulation,              // 112
+    SetVcoModulation,               // 113
+    SetPowerLevel,                  // 114
+    SetTcxoCoarse,                  // 115
+    SetTcxoFine,                    // 116
+    SetFrontTuning,                 // 117
+    SetSquelchThreshold,            // 118
+    ReadFirmwareVersion,            // 96
+    ReadRadioType,                  // 130: band and type
+    ReadSerialNumber,               // 131
+    ReadHardwareVersion,            // 133
+    ReadCalibrationDatabaseVersion, // 161
+    Count
+};
+
 struct ParamRange {
     int minimum;
     int maximum;
@@ -81,6 +121,15 @@ public:
 
     // The line as it is sent: "63", "*5", "113 50".
     static QString buildLine(const TestCommand& command, const QString& parameter);
+    // The catalogue's row of a named command.
+    static const TestCommand& command(TestCmd name);
+    // The line of a named command with its parameter: line(TestCmd::SetGateBias, 50) is
+    // "111 50".
+    static QString line(TestCmd name, const QString& parameter = QString());
+    static QString line(TestCmd name, int value);
+    // The synthesizer loaded with its transmit and receive dividers (in 6.25 kHz steps),
+    // both prescalers on and the transmitter's modulation off.
+    static QString synthesizerLine(const QString& transmitSteps, const QString& receiveSteps);
     // The console's reading of a reply collected up to and including the "-" prompt:
     // error codes with their meaning, "- OK" for the prompt alone, else the reply text.
     static QString decodeReply(const QString& reply);

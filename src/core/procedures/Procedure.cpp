@@ -879,8 +879,8 @@ QCoro::Task<QString> Procedure::converse(QString line)
 
 QCoro::Task<bool> Procedure::sendTcxoCalibration()
 {
-    co_return co_await send(QStringLiteral("115 ") + field(QStringLiteral("TCXOCoarse"))) &&
-        co_await send(QStringLiteral("116 ") + field(QStringLiteral("TCXOFine")));
+    co_return co_await send(TestCmd::SetTcxoCoarse, field(QStringLiteral("TCXOCoarse"))) &&
+        co_await send(TestCmd::SetTcxoFine, field(QStringLiteral("TCXOFine")));
 }
 
 std::array<double, 5> Procedure::receiveFrequencies() const
@@ -911,18 +911,18 @@ QString Procedure::lowPowerLine(int k) const
 
 QCoro::Task<bool> Procedure::transmitForModulation(QString balance)
 {
-    co_return co_await send(QStringLiteral("32")) && co_await send(QStringLiteral("15")) &&
+    co_return co_await send(TestCmd::Receive) && co_await send(TestCmd::DisableSignalling) &&
         co_await loadSynthesizer(0) && co_await sendTcxoCalibration() &&
         co_await send(Modulation::paBiasLine(m_ctx.source.paBiasCalibrated,
                                              field(QStringLiteral("DBLowPowerPA")))) &&
-        co_await send(lowPowerLine(0)) && co_await send(QStringLiteral("113 ") + balance);
+        co_await send(lowPowerLine(0)) && co_await send(TestCmd::SetVcoModulation, balance);
 }
 
 QCoro::Task<bool> Procedure::receiveOnTestFrequency0()
 {
-    co_return co_await send(QStringLiteral("32")) && co_await loadSynthesizer(0) &&
+    co_return co_await send(TestCmd::Receive) && co_await loadSynthesizer(0) &&
         co_await sendTcxoCalibration() &&
-        co_await send(QStringLiteral("117 ") + field(QStringLiteral("C_TestFreq0")));
+        co_await send(TestCmd::SetFrontTuning, field(QStringLiteral("C_TestFreq0")));
 }
 
 QString Procedure::testDeviationText(bool narrow)
@@ -936,8 +936,8 @@ QCoro::Task<bool> Procedure::loadSynthesizer(int k)
     const BandData& band = m_ctx.bands.band(radio().band);
     const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
     const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
-    co_return co_await send(QStringLiteral("101 %1 1 %2 1 0")
-                                .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15)));
+    co_return co_await send(TestCommandCatalogue::synthesizerLine(QString::number(tx, 'g', 15),
+                                                                  QString::number(rx, 'g', 15)));
 }
 
 QString Procedure::field(const QString& name) const

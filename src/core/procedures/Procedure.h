@@ -13,6 +13,7 @@
 // window or the terminal to say once.  The transmitter is always put back to receive first.
 
 #include "app/MessageSink.h"
+#include "link/TestCommandCatalogue.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>
@@ -327,6 +328,21 @@ public:
     // The same for a radio that needs a moment before its reply is read (the mute status
     // settles after the command); "ERROR" when the port is closed.
     QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply);
+    // The same for a named test command, with its parameter.
+    QCoro::Task<bool> send(TestCmd command) { return send(TestCommandCatalogue::line(command)); }
+    QCoro::Task<bool> send(TestCmd command, int value)
+    {
+        return send(TestCommandCatalogue::line(command, value));
+    }
+    QCoro::Task<bool> send(TestCmd command, const QString& parameter)
+    {
+        return send(TestCommandCatalogue::line(command, parameter));
+    }
+    QCoro::Task<QString> read(TestCmd command) { return read(TestCommandCatalogue::line(command)); }
+    QCoro::Task<QString> read(TestCmd command, std::chrono::milliseconds pauseBeforeReply)
+    {
+        return read(TestCommandCatalogue::line(command), pauseBeforeReply);
+    }
     // Any test command line and its whole reply up to and including the prompt, error
     // replies as the radio sent them (the diagnostics console's exchange); when the radio
     // did not answer, what arrived, with the link's failure flag set.

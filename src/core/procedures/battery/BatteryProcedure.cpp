@@ -50,7 +50,7 @@ QCoro::Task<Procedure::Setup> BatteryProcedure::setup()
 
 QCoro::Task<bool> BatteryProcedure::poll()
 {
-    const QString reply = co_await read(QStringLiteral("46"));
+    const QString reply = co_await read(TestCmd::ReadBattery);
     if (reply == QLatin1String("ERROR")) {
         setStatus(KOV::NLSFmt("Test Failed."));
         co_await failed();

@@ -80,10 +80,10 @@ QCoro::Task<Procedure::Setup> DeviationProcedure::setup()
     m_seen = {narrowHardware, !narrowHardware};
     // The band of the test deviation chosen here reaches the radio before the technician
     // adjusts; the values just loaded stay as they are.
-    if (!co_await send(QStringLiteral("112 ") + QString::number(start)) ||
-        !co_await send(narrowHardware ? QStringLiteral("86") : QStringLiteral("84")) ||
-        !co_await send(QStringLiteral("23")) || !co_await send(QStringLiteral("33")) ||
-        !co_await send(QStringLiteral("31")))
+    if (!co_await send(TestCmd::SetTcxoModulation, start) ||
+        !co_await send(narrowHardware ? TestCmd::NarrowBand : TestCmd::WideBand) ||
+        !co_await send(TestCmd::UnmuteDspInput) || !co_await send(TestCmd::Transmit) ||
+        !co_await send(TestCmd::EnablePa))
         co_return Setup::Close;
     setValue(deviation, start);
     co_return Setup::Ready;
@@ -91,7 +91,7 @@ QCoro::Task<Procedure::Setup> DeviationProcedure::setup()
 
 QCoro::Task<bool> DeviationProcedure::exchange(Control& /*control*/, int value)
 {
-    co_return co_await send(QStringLiteral("112 ") + QString::number(value));
+    co_return co_await send(TestCmd::SetTcxoModulation, value);
 }
 
 void DeviationProcedure::keepSetting()
@@ -110,8 +110,8 @@ QCoro::Task<bool> DeviationProcedure::changeTestDeviation(int option)
     setValue(deviation, wide ? m_wide : m_narrow);
     // The radio gets the channel width and this deviation's setting, so that the meter
     // shows what the slider says.
-    if (!co_await send(wide ? QStringLiteral("84") : QStringLiteral("86")) ||
-        !co_await send(QStringLiteral("112 ") + QString::number(deviation.value))) {
+    if (!co_await send(wide ? TestCmd::WideBand : TestCmd::NarrowBand) ||
+        !co_await send(TestCmd::SetTcxoModulation, deviation.value)) {
         co_await failed();
         co_return false;
     }

@@ -72,8 +72,9 @@ int DiagnosticsProcedure::slotWith(bool byNumber, const QString& text) const
 QCoro::Task<> DiagnosticsProcedure::sendCommand(const TestCommand* command, QString parameter)
 {
     // One exchange at a time: a second command waits for the reply to the first.
-    co_await act(
-        [this, command, parameter]() -> QCoro::Task<> { co_await sendInSequence(command, parameter); });
+    co_await act([this, command, parameter]() -> QCoro::Task<> {
+        co_await sendInSequence(command, parameter);
+    });
 }
 
 QCoro::Task<> DiagnosticsProcedure::sendInSequence(const TestCommand* command, QString parameter)

@@ -1,4 +1,5 @@
 #include "ModulationMath.h"
+#include "link/TestCommandCatalogue.h"
 
 #include "app/CommonFunc.h"
 #include "procedures/common/CalibrationMath.h"
@@ -46,17 +47,18 @@ QString readingText(double reading)
 
 QString paBiasLine(bool paBiasCalibrated, const QString& lowPowerBias)
 {
-    return paBiasCalibrated ? QStringLiteral("111 ") + lowPowerBias : QStringLiteral("111 50");
+    return TestCommandCatalogue::line(TestCmd::SetGateBias,
+                                      paBiasCalibrated ? lowPowerBias : QStringLiteral("50"));
 }
 
 QString lowPowerLine(int k, const std::array<QString, 4>& lowPower, long g3, const Frequencies& f)
 {
     if (k == 0 && lowPower[0] == QLatin1String("255"))
-        return QStringLiteral("114 50");
+        return TestCommandCatalogue::line(TestCmd::SetPowerLevel, 50);
     if (k < 4)
-        return QStringLiteral("114 ") + lowPower[k];
+        return TestCommandCatalogue::line(TestCmd::SetPowerLevel, lowPower[k]);
     const long fifth = Calibration::extrapolateFifth(lowPower[3].toInt(), g3, f[3], f[4]);
-    return QStringLiteral("114 ") + QString::number(std::clamp(fifth, 0L, 255L));
+    return TestCommandCatalogue::line(TestCmd::SetPowerLevel, int(std::clamp(fifth, 0L, 255L)));
 }
 
 } // namespace Modulation

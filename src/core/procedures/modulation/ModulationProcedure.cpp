@@ -73,8 +73,8 @@ QCoro::Task<Procedure::Setup> ModulationProcedure::setup()
         placeStored(*findControl(QLatin1String(Balance)), QStringLiteral("C_ModBalance0"));
     if (!co_await transmitForModulation(QString::number(balance)))
         co_return Setup::Close;
-    if (!co_await send(QStringLiteral("22")) || !co_await send(QStringLiteral("33")) ||
-        !co_await send(QStringLiteral("31")))
+    if (!co_await send(TestCmd::MuteDspInput) || !co_await send(TestCmd::Transmit) ||
+        !co_await send(TestCmd::EnablePa))
         co_return Setup::Close;
     m_testFrequency = 0;
     setReading(QLatin1String(TargetDeviation), 2.5);
@@ -117,11 +117,10 @@ QCoro::Task<bool> ModulationProcedure::tuneTo(int k)
     if (m_testFrequency == k)
         co_return true;
     m_testFrequency = k;
-    co_return co_await send(QStringLiteral("32")) && co_await loadSynthesizer(k) &&
+    co_return co_await send(TestCmd::Receive) && co_await loadSynthesizer(k) &&
         co_await send(lowPowerLine(k)) &&
-        co_await send(QStringLiteral("113 ") +
-                      QString::number(control(QLatin1String(Balance))->value)) &&
-        co_await send(QStringLiteral("33"));
+        co_await send(TestCmd::SetVcoModulation, control(QLatin1String(Balance))->value) &&
+        co_await send(TestCmd::Transmit);
 }
 
 QCoro::Task<bool> ModulationProcedure::exchange(Control& /*control*/, int value)
@@ -129,7 +128,7 @@ QCoro::Task<bool> ModulationProcedure::exchange(Control& /*control*/, int value)
     // The balance is set at test frequency 0.
     if (m_testFrequency != 0)
         co_return co_await tuneTo(0);
-    co_return co_await send(QStringLiteral("113 ") + QString::number(value));
+    co_return co_await send(TestCmd::SetVcoModulation, value);
 }
 
 Modulation::Result ModulationProcedure::result() const

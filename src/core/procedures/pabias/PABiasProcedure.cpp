@@ -37,10 +37,9 @@ QCoro::Task<Procedure::Setup> PABiasProcedure::setup()
 {
     // Transmitting at power setting 0, the only current the bias adds is the PA's own.
     const int start = PABias::startBias(field(QStringLiteral("DBHighPowerPA")));
-    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("114 0")) ||
-        !co_await send(QStringLiteral("111 ") + QString::number(start)) ||
-        !co_await send(QStringLiteral("33")))
+    if (!co_await send(TestCmd::Receive) || !co_await loadSynthesizer(0) ||
+        !co_await send(TestCmd::SetPowerLevel, 0) || !co_await send(TestCmd::SetGateBias, start) ||
+        !co_await send(TestCmd::Transmit))
         co_return Setup::Close;
     setValue(*findControl(QLatin1String(Bias)), start);
     setReading(QLatin1String(TargetCurrentIncrease), m_ctx.bands.band(radio().band).highPowerValue);
@@ -49,7 +48,7 @@ QCoro::Task<Procedure::Setup> PABiasProcedure::setup()
 
 QCoro::Task<bool> PABiasProcedure::exchange(Control& /*control*/, int value)
 {
-    co_return co_await send(QStringLiteral("111 ") + QString::number(value));
+    co_return co_await send(TestCmd::SetGateBias, value);
 }
 
 QString PABiasProcedure::validate()
@@ -78,5 +77,5 @@ QCoro::Task<bool> PABiasProcedure::store()
 QCoro::Task<bool> PABiasProcedure::beforeShutDown()
 {
     // The bias found goes to the radio once more before it leaves its test set-up.
-    co_return co_await send(QStringLiteral("111 ") + QString::number(bias()));
+    co_return co_await send(TestCmd::SetGateBias, bias());
 }

@@ -99,10 +99,10 @@ int PowerControlProcedure::chosenFrequency() const
 QCoro::Task<Procedure::Setup> PowerControlProcedure::setup()
 {
     // Transmitting with the PA on at setting 0: no power until a slider moves.
-    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
+    if (!co_await send(TestCmd::Receive) || !co_await send(TestCmd::DisableSignalling) ||
         !co_await loadSynthesizer(0) || !co_await sendTcxoCalibration() ||
-        !co_await send(QStringLiteral("114 0")) || !co_await send(QStringLiteral("23")) ||
-        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
+        !co_await send(TestCmd::SetPowerLevel, 0) || !co_await send(TestCmd::UnmuteDspInput) ||
+        !co_await send(TestCmd::Transmit) || !co_await send(TestCmd::EnablePa))
         co_return Setup::Close;
 
     const std::array<double, 5> tx = transmitFrequencies();
@@ -151,8 +151,8 @@ QCoro::Task<bool> PowerControlProcedure::exchange(Control& control, int value)
     // The level's gate bias first, then its power setting; nothing more once the radio
     // has not acknowledged.
     const int l = levelOf(control);
-    if (!co_await send(QStringLiteral("111 ") + QString::number(m_bias[l])) ||
-        !co_await send(QStringLiteral("114 ") + QString::number(value)))
+    if (!co_await send(TestCmd::SetGateBias, m_bias[l]) ||
+        !co_await send(TestCmd::SetPowerLevel, value))
         co_return false;
     m_adjusted[chosenFrequency()][l] = true;
     setReading(QLatin1String(Transmitting), l);
@@ -187,7 +187,7 @@ QCoro::Task<bool> PowerControlProcedure::changeTestFrequency(int k)
     for (int l = 0; l < 3; ++l)
         m_settings[chosenFrequency()][l] = control(level(l))->value;
     // The synthesizer is retuned in receive at no power.
-    if (!co_await send(QStringLiteral("114 0")) || !co_await send(QStringLiteral("32"))) {
+    if (!co_await send(TestCmd::SetPowerLevel, 0) || !co_await send(TestCmd::Receive)) {
         co_await failed();
         co_return false;
     }
@@ -197,7 +197,7 @@ QCoro::Task<bool> PowerControlProcedure::changeTestFrequency(int k)
         setValue(c, m_settings[k][l]);
         c.sent = -1; // the radio is at setting 0 until a slider moves
     }
-    if (!co_await loadSynthesizer(k) || !co_await send(QStringLiteral("33"))) {
+    if (!co_await loadSynthesizer(k) || !co_await send(TestCmd::Transmit)) {
         co_await failed();
         co_return false;
     }

@@ -54,8 +54,8 @@ QCoro::Task<Procedure::Setup> RssiProcedure::setup()
     setReading(QLatin1String(TestFrequency), receiveFrequencies()[0]);
     const bool narrowHardware = radio().hardwareBandwidth == 2;
     setReading(QLatin1String(TestDeviation), narrowHardware ? 1.5 : 3.0);
-    if (!co_await send(narrowHardware ? QStringLiteral("86") : QStringLiteral("84")) ||
-        !co_await send(QStringLiteral("110 5")) || !co_await send(QStringLiteral("21")))
+    if (!co_await send(narrowHardware ? TestCmd::NarrowBand : TestCmd::WideBand) ||
+        !co_await send(TestCmd::SetVolume, 5) || !co_await send(TestCmd::ForceAudioUnmuted))
         co_return Setup::Close;
     // The thresholds stored, until new ones are taken.
     for (const char* key : {LowRssi, HighRssi}) {
@@ -70,7 +70,7 @@ QCoro::Task<Procedure::Setup> RssiProcedure::setup()
 
 QCoro::Task<> RssiProcedure::take(bool high)
 {
-    const QString rssi = co_await read(QStringLiteral("63"));
+    const QString rssi = co_await read(TestCmd::ReadRssi);
     bool number = false;
     const int value = rssi.toInt(&number);
     if (!number || value < 0 || value > 255) {

@@ -42,25 +42,24 @@ QCoro::Task<Procedure::Setup> TcxoProcedure::setup()
     const int fine = placeStored(*findControl(QLatin1String(Fine)), QStringLiteral("TCXOFine"));
     const int coarse =
         placeStored(*findControl(QLatin1String(Coarse)), QStringLiteral("TCXOCoarse"));
-    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")))
+    if (!co_await send(TestCmd::Receive) || !co_await send(TestCmd::DisableSignalling))
         co_return Setup::Close;
     setReading(QStringLiteral("TargetFrequency"), transmitFrequencies()[0]);
     // A carrier at setting 50 with a low bias: enough for a counter, kind to the PA.
-    if (!co_await loadSynthesizer(0) ||
-        !co_await send(QStringLiteral("115 ") + QString::number(coarse)) ||
-        !co_await send(QStringLiteral("116 ") + QString::number(fine)) ||
-        !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
-        !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
-        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")))
+    if (!co_await loadSynthesizer(0) || !co_await send(TestCmd::SetTcxoCoarse, coarse) ||
+        !co_await send(TestCmd::SetTcxoFine, fine) ||
+        !co_await send(TestCmd::SetGateBias, lowPowerBias()) ||
+        !co_await send(TestCmd::SetPowerLevel, 50) || !co_await send(TestCmd::UnmuteDspInput) ||
+        !co_await send(TestCmd::Transmit) || !co_await send(TestCmd::EnablePa))
         co_return Setup::Close;
     co_return Setup::Ready;
 }
 
 QCoro::Task<bool> TcxoProcedure::exchange(Control& control, int value)
 {
-    const QString command =
-        control.name == QLatin1String(Coarse) ? QStringLiteral("115 ") : QStringLiteral("116 ");
-    co_return co_await send(command + QString::number(value));
+    co_return co_await send(control.name == QLatin1String(Coarse) ? TestCmd::SetTcxoCoarse
+                                                                  : TestCmd::SetTcxoFine,
+                            value);
 }
 
 QCoro::Task<bool> TcxoProcedure::store()

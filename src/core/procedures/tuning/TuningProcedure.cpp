@@ -99,13 +99,13 @@ QCoro::Task<Procedure::Setup> TuningProcedure::setup()
 
     // The receiver on test frequency 1 with the front end at its stored setting there.
     const int c1 = startValue(1);
-    if (!co_await send(QStringLiteral("32")) || !co_await loadSynthesizer(1) ||
+    if (!co_await send(TestCmd::Receive) || !co_await loadSynthesizer(1) ||
         !co_await sendTcxoCalibration() ||
-        !co_await send(narrow ? QStringLiteral("86") : QStringLiteral("84")) ||
-        !co_await send(QStringLiteral("110 80")) || !co_await send(QStringLiteral("21")) ||
-        !co_await send(QStringLiteral("117 ") + QString::number(c1)))
+        !co_await send(narrow ? TestCmd::NarrowBand : TestCmd::WideBand) ||
+        !co_await send(TestCmd::SetVolume, 80) || !co_await send(TestCmd::ForceAudioUnmuted) ||
+        !co_await send(TestCmd::SetFrontTuning, c1))
         co_return Setup::Close;
-    const QString rssi = co_await read(QStringLiteral("63"));
+    const QString rssi = co_await read(TestCmd::ReadRssi);
     if (rssi == QLatin1String("ERROR"))
         co_return Setup::Close;
     bool isNumber = false;
@@ -145,9 +145,9 @@ int TuningProcedure::startValue(int k) const
 
 QCoro::Task<std::optional<int>> TuningProcedure::probe(Control& control, int setting)
 {
-    if (!co_await send(QStringLiteral("117 ") + QString::number(setting)))
+    if (!co_await send(TestCmd::SetFrontTuning, setting))
         co_return std::nullopt;
-    const QString rssi = co_await read(QStringLiteral("63"));
+    const QString rssi = co_await read(TestCmd::ReadRssi);
     if (rssi == QLatin1String("ERROR"))
         co_return std::nullopt;
     bool isNumber = false;

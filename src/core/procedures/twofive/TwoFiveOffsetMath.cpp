@@ -1,4 +1,5 @@
 #include "TwoFiveOffsetMath.h"
+#include "link/TestCommandCatalogue.h"
 
 #include "procedures/common/CalibrationMath.h"
 
@@ -35,9 +36,8 @@ const char* refusalText(Refusal refusal)
 
 QString synthesizerLine()
 {
-    return QStringLiteral("101 %1 1 %2 1 0")
-        .arg(qint64(TestHz) / 6250)
-        .arg(qint64(OscillatorHighHz) / 6250);
+    return TestCommandCatalogue::synthesizerLine(QString::number(qint64(TestHz) / 6250),
+                                                 QString::number(qint64(OscillatorHighHz) / 6250));
 }
 
 int startValue(double storedTxOffset, double tcxoCoarse)

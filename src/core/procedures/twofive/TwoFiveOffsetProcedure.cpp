@@ -54,14 +54,14 @@ QCoro::Task<Procedure::Setup> TwoFiveOffsetProcedure::setup()
     setValue(*findControl(QLatin1String(Offset)), start);
 
     // A low-power carrier at 162 MHz on the stored TCXO settings.
-    if (!co_await send(QStringLiteral("32")) || !co_await send(QStringLiteral("15")) ||
+    if (!co_await send(TestCmd::Receive) || !co_await send(TestCmd::DisableSignalling) ||
         !co_await send(TwoFiveOffset::synthesizerLine()) || !co_await sendTcxoCalibration() ||
-        !co_await send(QStringLiteral("111 ") + lowPowerBias()) ||
-        !co_await send(QStringLiteral("114 50")) || !co_await send(QStringLiteral("23")) ||
-        !co_await send(QStringLiteral("33")) || !co_await send(QStringLiteral("31")) ||
+        !co_await send(TestCmd::SetGateBias, lowPowerBias()) ||
+        !co_await send(TestCmd::SetPowerLevel, 50) || !co_await send(TestCmd::UnmuteDspInput) ||
+        !co_await send(TestCmd::Transmit) || !co_await send(TestCmd::EnablePa) ||
         // The coarse setting where the slider starts, so that the counter reads what the
         // slider says.
-        !co_await send(QStringLiteral("115 ") + QString::number(start)))
+        !co_await send(TestCmd::SetTcxoCoarse, start))
         co_return Setup::Close;
     setReading(QLatin1String(TargetFrequency), TwoFiveOffset::TargetHz);
     co_return Setup::Ready;
@@ -69,7 +69,7 @@ QCoro::Task<Procedure::Setup> TwoFiveOffsetProcedure::setup()
 
 QCoro::Task<bool> TwoFiveOffsetProcedure::exchange(Control& /*control*/, int value)
 {
-    co_return co_await send(QStringLiteral("115 ") + QString::number(value));
+    co_return co_await send(TestCmd::SetTcxoCoarse, value);
 }
 
 namespace {

@@ -50,7 +50,7 @@ QCoro::Task<Procedure::Setup> VolumeProcedure::setup()
     setReading(QLatin1String(TestFrequency), receiveFrequencies()[0]);
     const bool narrowHardware = radio().hardwareBandwidth == 2;
     setReading(QLatin1String(TestDeviation), narrowHardware ? 1.5 : 3.0);
-    if (!co_await send(narrowHardware ? QStringLiteral("86") : QStringLiteral("84")))
+    if (!co_await send(narrowHardware ? TestCmd::NarrowBand : TestCmd::WideBand))
         co_return Setup::Close;
 
     const qint64 serial = radio().serialNumber.toLongLong();
@@ -70,15 +70,15 @@ QCoro::Task<Procedure::Setup> VolumeProcedure::setup()
                              QString::number(steps), Volume::decimalText(actual)}));
     setValue(volume, int(actual));
     // The pot where the slider shows it, so that the scope reads what accept would keep.
-    if (!co_await send(QStringLiteral("110 ") + QString::number(volume.value)) ||
-        !co_await send(QStringLiteral("21")))
+    if (!co_await send(TestCmd::SetVolume, volume.value) ||
+        !co_await send(TestCmd::ForceAudioUnmuted))
         co_return Setup::Close;
     co_return Setup::Ready;
 }
 
 QCoro::Task<bool> VolumeProcedure::exchange(Control& /*control*/, int value)
 {
-    co_return co_await send(QStringLiteral("110 ") + QString::number(value));
+    co_return co_await send(TestCmd::SetVolume, value);
 }
 
 QCoro::Task<bool> VolumeProcedure::store()
