@@ -292,6 +292,8 @@ struct Workspace {
         ctx.db.setThrowAway();
         ctx.paths.setTempDataFile(QDir(dir).filePath(QLatin1String(StringTable::TempDataFile)));
         ctx.bands.LoadBandData(ctx.db, &ctx.messages);
+        // The limits of the squelch thresholds, which give their sliders their ranges.
+        ctx.bands.LoadMaxMinSquelchThresholds(ctx.db, &ctx.messages);
         return true;
     }
 };
@@ -655,7 +657,7 @@ int listProcedures(AppContext& ctx, SerialLink& link)
                           .arg(c.key(), QString::number(c.first),
                                QString::number(c.first + c.count - 1)));
         for (const Procedure::Action& a : p->actions())
-            printLine(QStringLiteral("  %1\t%2").arg(a.name, KOV::NLSFmt(a.caption)));
+            printLine(QStringLiteral("  %1\t%2").arg(a.key(), KOV::NLSFmt(a.caption)));
         for (const Procedure::Entry& e : p->entries())
             printLine(QStringLiteral("  %1=%2..%3\t%4")
                           .arg(e.key(), QString::number(e.minimum, 'f', 2),

@@ -591,7 +591,8 @@ void Procedure::addAction(const QString& name, const char* caption,
 const Procedure::Action* Procedure::action(const QString& name) const
 {
     for (const Action& a : m_actions)
-        if (a.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (a.name.compare(name, Qt::CaseInsensitive) == 0 ||
+            a.key().compare(name, Qt::CaseInsensitive) == 0)
             return &a;
     return nullptr;
 }
