@@ -9,6 +9,7 @@
 #include "procedures/ProcedureRegistry.h"
 #include "procedures/diagnostics/DiagnosticsProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
+#include "procedures/squelch/SquelchProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
 #include "procedures/tuning/TuningProcedure.h"
 #include "sim/InService.h"
@@ -104,6 +105,10 @@ private slots:
     void paBias_data();
     void paBias();
     void paBiasOfZeroIsRefused();
+    void squelchThresholds_data();
+    void squelchThresholds();
+    void squelchAutoset_data();
+    void squelchAutoset();
     void cancelLeavesTheDataAsFound();
     void settingsMovedWhileBusyGoAtTheirLatest();
     void refusedSetupFails();
@@ -432,6 +437,194 @@ void TestProcedureCore::paBiasOfZeroIsRefused()
                  "The PA bias is 0, so the current has not risen. Raise the PA Bias "
                  "Adjustment slider until the current has risen by 150 mA, then select OK.")});
     QVERIFY(p->storedFields().isEmpty());
+    QCoro::waitFor(p->cancel());
+}
+
+namespace {
+// The four thresholds of a channel width, in the order accept stores them.
+QStringList squelchFields(const QString& width)
+{
+    QStringList names;
+    for (const char* name : {"Open%1CountrySquelchThreshold", "Closed%1CountrySquelchThreshold",
+                             "Open%1CitySquelchThreshold", "Closed%1CitySquelchThreshold"})
+        names << QString::fromLatin1(name).arg(width);
+    return names;
+}
+
+SimConfig squelchRadio(int hardwareBandwidth, quint32 serial)
+{
+    SimConfig c;
+    c.hardwareBandwidth = hardwareBandwidth;
+    c.serial = serial;
+    return c;
+}
+
+constexpr quint32 OldSquelch = 0x01E240; // 10123456: the older squelch circuit
+constexpr quint32 NewSquelch = 0x3D6B68; // 14025000: the newer one
+} // namespace
+
+void TestProcedureCore::squelchThresholds_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::addColumn<QStringList>("moves");   // control or choice=value, in order
+    QTest::addColumn<Fields>("fields");       // in the working data after accept
+    QTest::addColumn<QString>("storedWidth"); // whose four thresholds accept stores
+    QTest::addColumn<QStringList>("said");
+    // Medium on wide hardware: open from 90 (110 newer), close from 75 (95 newer).
+    QTest::newRow("medium, older circuit: city counted from 90 and 75")
+        << squelchRadio(1, OldSquelch) << QStringList{"MuteOpenAdjust=150", "MuteCloseAdjust=140"}
+        << Fields{{"OpenMediumCountrySquelchThreshold", "150"},
+                  {"ClosedMediumCountrySquelchThreshold", "140"},
+                  {"OpenMediumCitySquelchThreshold", "60"},
+                  {"ClosedMediumCitySquelchThreshold", "65"}}
+        << "Medium" << QStringList();
+    QTest::newRow("medium, newer circuit: city counted from 110 and 95")
+        << squelchRadio(1, NewSquelch) << QStringList{"MuteOpenAdjust=150", "MuteCloseAdjust=140"}
+        << Fields{{"OpenMediumCountrySquelchThreshold", "150"},
+                  {"ClosedMediumCountrySquelchThreshold", "140"},
+                  {"OpenMediumCitySquelchThreshold", "40"},
+                  {"ClosedMediumCitySquelchThreshold", "45"}}
+        << "Medium" << QStringList();
+    // Narrow hardware, newer circuit: narrow open from 90, close from 75; wide from 110, 95.
+    QTest::newRow("narrow kept by the switch to wide")
+        << squelchRadio(2, NewSquelch)
+        << QStringList{"MuteOpenAdjust=120", "MuteCloseAdjust=100", "TestDeviation=2",
+                       "MuteOpenAdjust=181", "MuteCloseAdjust=95"}
+        << Fields{{"OpenNarrowCountrySquelchThreshold", "120"},
+                  {"ClosedNarrowCountrySquelchThreshold", "100"},
+                  {"OpenNarrowCitySquelchThreshold", "30"},
+                  {"ClosedNarrowCitySquelchThreshold", "25"},
+                  {"OpenWideCountrySquelchThreshold", "181"},
+                  {"ClosedWideCountrySquelchThreshold", "95"},
+                  {"OpenWideCitySquelchThreshold", "71"},
+                  {"ClosedWideCitySquelchThreshold", "0"}}
+        << "Wide" << QStringList();
+    // 100 below the opening threshold: not kept, said so, and the switch goes ahead.
+    QTest::newRow("a pair too far apart is left as stored by the switch")
+        << squelchRadio(1, OldSquelch)
+        << QStringList{"MuteOpenAdjust=190", "MuteCloseAdjust=90", "TestDeviation=2"}
+        << Fields{{"OpenMediumCountrySquelchThreshold", "125"},
+                  {"ClosedMediumCountrySquelchThreshold", "110"}}
+        << "Wide"
+        << QStringList{"The Closing level is set excessively below the Opening level, Please "
+                       "re-adjust."};
+}
+
+// The thresholds moved are stored as they are and counted from the slider minimums of the
+// radio's squelch circuit; leaving a test deviation keeps its thresholds on the way.
+void TestProcedureCore::squelchThresholds()
+{
+    QFETCH(SimConfig, config);
+    QFETCH(QStringList, moves);
+    QFETCH(Fields, fields);
+    QFETCH(QString, storedWidth);
+    Bench b(config);
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("SquelchThreshold"));
+    QVERIFY(p && p->isInTest());
+    QCOMPARE(p->readings().value(QLatin1String(SquelchProcedure::TestFrequency)), 400.1);
+    QStringList said;
+    QObject::connect(p.get(), &Procedure::notice, p.get(),
+                     [&said](const QString& text, int) { said << text; });
+    for (const QString& m : moves) {
+        const QString key = m.section(QLatin1Char('='), 0, 0);
+        const int value = m.section(QLatin1Char('='), 1).toInt();
+        if (const Procedure::Choice* c = p->choice(key)) {
+            QCoro::waitFor(p->choose(c->name, value));
+            QCOMPARE(p->choice(key)->chosen, value);
+        } else {
+            const Procedure::Control* control = p->controlByKey(key);
+            QVERIFY2(control, qPrintable(key));
+            set(p.get(), qPrintable(control->name), value);
+            QCOMPARE(p->controlByKey(key)->value, value);
+            // The mute status is read at each threshold sent.
+            QVERIFY(b.sent(0).endsWith(QStringLiteral("118 %1\r25\r").arg(value)));
+        }
+    }
+    QVERIFY(QCoro::waitFor(p->accept()));
+    QCOMPARE(p->outcome(), Procedure::Outcome::Accepted);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        QCOMPARE(b.field(it.key()), it.value());
+    QStringList stored;
+    for (const auto& [name, value] : p->storedFields())
+        stored << name;
+    QCOMPARE(stored, squelchFields(storedWidth));
+    QTEST(said, "said");
+}
+
+void TestProcedureCore::squelchAutoset_data()
+{
+    QTest::addColumn<bool>("opening");
+    QTest::addColumn<int>("opensAt12"); // the radio's medium threshold that opens at 12 dB
+    QTest::addColumn<double>("quieting");
+    QTest::addColumn<int>("found"); // -1: the slider stays
+    QTest::addColumn<QString>("said");
+    const QString success = QStringLiteral("Autoset squelch successful.");
+    // Medium on wide hardware, older circuit: open 90..200, close 75..180.  At 12 dB SINAD
+    // the threshold that opens is the radio's own; 3 dB lower with 2 dB of hysteresis and
+    // 0.1 dB a step the mute closes again from 10 steps above it.
+    QTest::newRow("opening at 152") << true << 152 << 12.0 << 152 << success;
+    QTest::newRow("opening at 151, the last candidate") << true << 151 << 12.0 << 151 << success;
+    QTest::newRow("closing 9 steps above") << false << 140 << 9.0 << 149 << success;
+    QTest::newRow("opening, never opens")
+        << true << 140 << -5.0 << -1 << QStringLiteral("Autoset squelch failed.");
+    QTest::newRow("opening above the slider")
+        << true << 230 << 12.0 << -1
+        << QStringLiteral("Autoset squelch found the threshold 230, outside the limits of 90 to "
+                          "200 for this test deviation. The threshold stays at %1; check the RF "
+                          "signal power and try again.");
+}
+
+// The automatic search on the simulated radio (its detector steady): the change-over the
+// radio's squelch has at the level on the bench, one message, and the radio left at what
+// the slider holds.
+void TestProcedureCore::squelchAutoset()
+{
+    QFETCH(bool, opening);
+    QFETCH(int, opensAt12);
+    QFETCH(double, quieting);
+    QFETCH(int, found);
+    QFETCH(QString, said);
+    SimConfig config;
+    for (const QString& c :
+         {QStringLiteral("squelch_medium=%1").arg(opensAt12), QStringLiteral("squelch_noise_db=0"),
+          QStringLiteral("squelch_db_per_step=0.1"), QStringLiteral("squelch_hysteresis_db=2")})
+        QVERIFY(config.setCharacter(c));
+    Bench b(config);
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("SquelchThreshold"));
+    QVERIFY(p && p->isInTest());
+    QCOMPARE(p->readings().value(QLatin1String(SquelchProcedure::SinadReduction)), 3.0);
+    const SimRadio radio = b.host.radio();
+    const int detune = radio.testState().frontTuning - radio.testState().bestTuning;
+    b.bench([&](BenchControls& c) {
+        c.generatorDbm =
+            radio.physics().levelForQuieting(quieting, ChannelWidth::Medium, detune) + 0.01;
+        c.generatorDeviationKHz = 2.4;
+    });
+    const char* slider = opening ? SquelchProcedure::MuteOpen : SquelchProcedure::MuteClose;
+    const int before = p->control(QLatin1String(slider))->value;
+    QStringList told;
+    QObject::connect(p.get(), &Procedure::notice, p.get(),
+                     [&told](const QString& text, int) { told << text; });
+    QList<int> passes;
+    QObject::connect(static_cast<SquelchProcedure*>(p.get()), &SquelchProcedure::autosetPass,
+                     p.get(), [&passes](int pass, int) { passes << pass; });
+    // By the action's name in scripts.
+    QCoro::waitFor(
+        p->perform(QLatin1String(opening ? "AutoAdjustMuteOpen" : "AutoAdjustMuteClose")));
+    QVERIFY(p->isInTest());
+    QVERIFY(!p->isSearching());
+    // Eight halving passes and the last candidate.
+    QCOMPARE(passes, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 8}));
+    QCOMPARE(told, QStringList{said.contains(QLatin1String("%1")) ? said.arg(before) : said});
+    const int value = p->control(QLatin1String(slider))->value;
+    QCOMPARE(value, found < 0 ? before : found);
+    QCOMPARE(p->control(QLatin1String(slider))->sent, value);
+    QCOMPARE(b.host.radio().testState().squelch, value);
+    QVERIFY(b.sent(0).endsWith(QStringLiteral("118 %1\r25\r").arg(value)));
+    const bool open = b.host.radio().testState().muteOpen;
+    QCOMPARE(p->readings().value(QLatin1String(SquelchProcedure::MuteStatus)), open ? 1.0 : 0.0);
+    if (found >= 0)
+        QCOMPARE(open, opening);
     QCoro::waitFor(p->cancel());
 }
 

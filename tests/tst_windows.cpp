@@ -402,6 +402,18 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
         tuning << QStringLiteral("TestFrequency=%1").arg(k) << QStringLiteral("AutoTune");
     QTest::newRow("front end tuning, Auto-Tune at every test frequency")
         << SimConfig{} << "FrontEndTuning" << tuning;
+    // The medium thresholds kept by the switch to wide are in the working data, not among
+    // the fields OK stores.  The generator's strong signal opens the mute at every
+    // threshold: the search finds no change-over and the slider stays where it was.
+    QTest::newRow("squelch, medium then wide")
+        << SimConfig{} << "SquelchThreshold"
+        << QStringList{"MuteOpenAdjust=150", "MuteCloseAdjust=140", "TestDeviation=2",
+                       "MuteOpenAdjust=170", "AutoAdjustMuteOpen",  "MuteCloseAdjust=110"};
+    SimConfig narrowNew = narrow;
+    narrowNew.serial = 0x3D6B68; // 14025000: the newer squelch limits
+    QTest::newRow("squelch, narrow hardware, newer limits")
+        << narrowNew << "SquelchThreshold"
+        << QStringList{"MuteOpenAdjust=120", "MuteCloseAdjust=100"};
 }
 
 // The same moves in the window and in kovcal calibrate, from the radio's own calibration:
@@ -443,6 +455,7 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
                     FormBench::idle(form);
                     continue;
                 }
+                // An action is its button, named with or without its "cmd".
                 auto* button = form->findChild<QPushButton*>(name);
                 if (!button)
                     button = form->findChild<QPushButton*>(QStringLiteral("cmd") + name);

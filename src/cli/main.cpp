@@ -292,6 +292,8 @@ struct Workspace {
         ctx.db.setThrowAway();
         ctx.paths.setTempDataFile(QDir(dir).filePath(QLatin1String(StringTable::TempDataFile)));
         ctx.bands.LoadBandData(ctx.db, &ctx.messages);
+        // The limits of the squelch thresholds, which give their sliders their ranges.
+        ctx.bands.LoadMaxMinSquelchThresholds(ctx.db, &ctx.messages);
         return true;
     }
 };

@@ -105,7 +105,7 @@ public:
     // Something the technician has the procedure do (a button in the window): take a
     // reading, run an automatic search.
     struct Action {
-        QString name; // the button's object name: "CalibrateRSSIL1"
+        QString name; // the button's object name: "CalibrateRSSIL1", "cmdAutoAdjustMuteOpen"
         const char* caption = nullptr;
         std::function<QCoro::Task<>()> run;
         bool search = false; // cancel and stopSearch() end it between two exchanges
@@ -188,6 +188,7 @@ public:
     const Choice* choice(const QString& nameOrKey) const;
     // Chooses option id as the technician would; returns when it has been carried out.
     QCoro::Task<> choose(QString name, int id);
+    // The action of that name or script name; nullptr when there is none.
     const Action* action(const QString& name) const;
     // Does the action of that name as the procedure's next sequence; returns when done.
     QCoro::Task<> perform(QString name);

@@ -11,6 +11,7 @@
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/power/PowerControlProcedure.h"
 #include "procedures/rssi/RssiProcedure.h"
+#include "procedures/squelch/SquelchProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
 #include "procedures/tuning/TuningProcedure.h"
 #include "procedures/twofive/TwoFiveOffsetProcedure.h"
@@ -57,7 +58,7 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
         {"RSSIThreshold", QT_TRANSLATE_NOOP("KOV", "RSSI Threshold"), "frmRSSI", Shown::Always, 7,
          0, "", make<RssiProcedure>},
         {"SquelchThreshold", QT_TRANSLATE_NOOP("KOV", "Squelch Threshold"), "frmSquelch",
-         Shown::Always, 8},
+         Shown::Always, 8, 0, "", make<SquelchProcedure>},
         {"ModulationBalance", QT_TRANSLATE_NOOP("KOV", "Modulation Balance"), "frmModulation",
          Shown::Always, 9, 0, "", make<ModulationProcedure>},
         {"MaximumDeviation", QT_TRANSLATE_NOOP("KOV", "Maximum Deviation"), "frmDeviation",

@@ -854,14 +854,6 @@ ReadingBox* ProcedureForm::addEntryBox(QWidget* parent, const QString& name,
     return box;
 }
 
-QCoro::Task<bool> ProcedureForm::receiveOnTestFrequency0(QLabel* frequencyLabel)
-{
-    frequencyLabel->setText(
-        ConvertDecimalNumberToNative(QString::number(m_procedure->receiveFrequencies()[0])) +
-        QStringLiteral(" MHz"));
-    co_return co_await m_procedure->receiveOnTestFrequency0();
-}
-
 void ProcedureForm::setStatusLimits(const QString& min, const QString& max)
 {
     m_host.setStatusLimits(min, max);

@@ -265,9 +265,6 @@ protected:
     QCoro::Task<QString> converse(QString line) { return m_procedure->converse(std::move(line)); }
     QCoro::Task<bool> loadSynthesizer(int k) { return m_procedure->loadSynthesizer(k); }
     QCoro::Task<bool> sendTcxoCalibration() { return m_procedure->sendTcxoCalibration(); }
-    // The radio receiving on band test frequency 0 (shown in frequencyLabel, in MHz) with its
-    // calibrated reference oscillator and front end tuning.
-    QCoro::Task<bool> receiveOnTestFrequency0(QLabel* frequencyLabel);
     static QString testDeviationText(bool narrow) { return Procedure::testDeviationText(narrow); }
     QString field(const QString& name) const { return m_procedure->field(name); }
     void writeField(const QString& name, const QString& value)
