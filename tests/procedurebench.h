@@ -6,6 +6,7 @@
 
 #include "data/CalibrationFiles.h"
 #include "radio/AppContext.h"
+#include "radio/RadioOperations.h"
 #include "radio/RadioRun.h"
 #include "testsupport.h"
 
@@ -62,6 +63,17 @@ struct ProcedureBench {
         CalibrationFiles files = ctx.calibrationFiles();
         return QCoro::waitFor(run.program({ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
                                           RadioRun::WithoutBackup::Proceed));
+    }
+    // Reads the simulated radio into the working data as Read does (without its window):
+    // the calibration loaded is then the radio's own.  True when it was read and loaded.
+    bool read()
+    {
+        return QCoro::waitFor(RadioOperations(ctx).readWithoutAsking(
+            [this](RadioRun::Operation) -> QCoro::Task<bool> {
+                RunObserver quiet;
+                RadioRun run(link, quiet, ctx.paths.tempDataFile());
+                co_return co_await run.read();
+            }));
     }
     void bench(const std::function<void(BenchControls&)>& change)
     {

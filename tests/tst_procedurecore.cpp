@@ -613,9 +613,11 @@ void TestProcedureCore::squelchAutoset()
         p->perform(QLatin1String(opening ? "AutoAdjustMuteOpen" : "AutoAdjustMuteClose")));
     QVERIFY(p->isInTest());
     QVERIFY(!p->isSearching());
-    // Eight halving passes and the last candidate.
+    // Eight halving passes and the last candidate, each try ending with the reset.
     QCOMPARE(passes, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 8}));
+    QVERIFY(b.sent(0).count(QLatin1String(opening ? "118 0\r" : "118 255\r")) >= 9);
     QCOMPARE(told, QStringList{said.contains(QLatin1String("%1")) ? said.arg(before) : said});
+    QVERIFY(b.texts().isEmpty()); // the one message is the procedure's
     const int value = p->control(QLatin1String(slider))->value;
     QCOMPARE(value, found < 0 ? before : found);
     QCOMPARE(p->control(QLatin1String(slider))->sent, value);
