@@ -274,6 +274,10 @@ void TestCli::calibrateRefusesBeforeTheRadio_data()
                                   << "TCXOFine takes a whole number from 0 to 255";
     QTest::newRow("reading out of range") << QStringList{"BatteryThresholds", "MeasuredVoltage=9.5"}
                                           << 2 << "MeasuredVoltage takes a number from 6 to 9";
+    QTest::newRow("a fraction for a whole number")
+        << QStringList{"EditSquelch", "WN0=40.5"} << 2 << "WN0 takes a whole number from 0 to 255";
+    QTest::newRow("a view that stores nothing")
+        << QStringList{"DispBand"} << 1 << "DispBand calibrates nothing";
     QTest::newRow("no such option") << QStringList{"MaximumDeviation", "TestDeviation=2"} << 2
                                     << "TestDeviation takes an option from 0 to 1";
     QTest::newRow("the view is no procedure")

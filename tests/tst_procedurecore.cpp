@@ -7,7 +7,9 @@
 #include "procedurebench.h"
 #include "procedures/Procedure.h"
 #include "procedures/ProcedureRegistry.h"
+#include "procedures/advanced/AdvancedProcedure.h"
 #include "procedures/diagnostics/DiagnosticsProcedure.h"
+#include "procedures/editsquelch/EditSquelchProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/squelch/SquelchProcedure.h"
 #include "procedures/tcxo/TcxoProcedure.h"
@@ -15,6 +17,7 @@
 #include "sim/InService.h"
 
 #include <QCoro/QCoroSignal>
+#include <cmath>
 
 namespace {
 using Fields = QMap<QString, QString>;
@@ -115,6 +118,12 @@ private slots:
     void pulledLeadSaysTheRadioMayStillTransmit();
     void calibrateAllOrderAndSkips_data();
     void calibrateAllOrderAndSkips();
+    void advancedStoresTheLevelsOfThePercentages_data();
+    void advancedStoresTheLevelsOfThePercentages();
+    void advancedRefuses_data();
+    void advancedRefuses();
+    void editSquelch_data();
+    void editSquelch();
 };
 
 void TestProcedureCore::registryIsTheOneList()
@@ -726,6 +735,238 @@ void TestProcedureCore::calibrateAllOrderAndSkips()
     const ProcedureDescriptor* offset = findProcedure(QStringLiteral("25Offset"));
     QTEST(offset->unsuitableFor(radio), "skipped");
     QVERIFY(findProcedure(QStringLiteral("TCXO"))->unsuitableFor(radio).isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------
+// The data procedures: no radio, only the working data
+
+namespace {
+using Kind = BandTables::AdvancedKind;
+
+// The value of a stored field as accept listed it; "none" when it was not listed.
+QString listed(const Procedure& p, const QString& name)
+{
+    for (const auto& [field, value] : p.storedFields())
+        if (field == name)
+            return value;
+    return QStringLiteral("none");
+}
+
+// The DSP level of a percentage on the conversion line, worked out here: the percentage as
+// the nearest whole number, the level to the nearest whole number, halves to even (the
+// default rounding of the floating-point environment).
+long levelOn(const AdvancedSetting& line, double percent)
+{
+    const double whole = std::nearbyint(percent);
+    return long(std::nearbyint((whole - line.min) * double(line.gradient) + line.constant));
+}
+
+// Every entry offered that holds nothing gets its least value: accept takes only a full form.
+void fillOffered(Procedure* p)
+{
+    for (const Procedure::Entry& e : p->entries())
+        if (e.offered && !e.value)
+            QVERIFY(p->enter(e.name, e.minimum));
+}
+} // namespace
+
+void TestProcedureCore::advancedStoresTheLevelsOfThePercentages_data()
+{
+    QTest::addColumn<int>("set"); // the conversion set: 1 for later hardware
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("speechKind"); // -1: no speech level beside it
+    QTest::addColumn<QString>("speechField");
+    QTest::addColumn<double>("rssi");
+    QTest::addColumn<QString>("rssiField"); // as stored
+    QTest::newRow("CTCSS, later hardware")
+        << 1 << "CTCSS" << 15.0 << int(Kind::CTCSS) << "DSP_CTCSSLevel"
+        << int(Kind::SpeechWithCTCSS) << "DSPSpeechLevelWithCTCSS" << 120.0 << "120";
+    QTest::newRow("CTCSS, earlier hardware")
+        << 0 << "CTCSS" << 25.0 << int(Kind::CTCSS) << "DSP_CTCSSLevel"
+        << int(Kind::SpeechWithCTCSS) << "DSPSpeechLevelWithCTCSS" << 10.0 << "10";
+    QTest::newRow("DCS 24.5 is 24")
+        << 1 << "DCS" << 24.5 << int(Kind::DCS) << "DSP_DCSLevel" << int(Kind::SpeechWithDCS)
+        << "DSPSpeechLevelWithDCS" << 120.5 << "120";
+    QTest::newRow("DCS 23.5 is 24, earlier hardware")
+        << 0 << "DCS" << 23.5 << int(Kind::DCS) << "DSP_DCSLevel" << int(Kind::SpeechWithDCS)
+        << "DSPSpeechLevelWithDCS" << 121.5 << "122";
+    QTest::newRow("Selcall") << 1 << "Selcall" << 70.0 << int(Kind::Selcall) << "DSPSelcallLevel"
+                             << -1 << "" << 255.0 << "255";
+    QTest::newRow("DTMF, earlier hardware")
+        << 0 << "DTMF" << 50.0 << int(Kind::DTMF) << "DSP_DTMFLevel" << -1 << "" << 77.0 << "77";
+    QTest::newRow("FFSK") << 1 << "FFSK" << 61.0 << int(Kind::FFSK) << "DSP_FFSKLevel" << -1 << ""
+                          << 77.0 << "77";
+    QTest::newRow("G-Star") << 1 << "GStar" << 45.0 << int(Kind::GStar) << "DSP_GStarLevel" << -1
+                            << "" << 77.0 << "77";
+}
+
+// A percentage typed is stored as the level its conversion line in the shipped database
+// gives (the speech beside CTCSS and DCS taking the rest), and the threshold as a whole
+// number, whatever the locale writes numbers with.
+void TestProcedureCore::advancedStoresTheLevelsOfThePercentages()
+{
+    QFETCH(int, set);
+    QFETCH(QString, entry);
+    QFETCH(double, percent);
+    QFETCH(int, kind);
+    QFETCH(QString, field);
+    QFETCH(int, speechKind);
+    QFETCH(QString, speechField);
+    QFETCH(double, rssi);
+    Bench b;
+    b.ctx.factoryMode = true;
+    b.ctx.development = true;
+    b.ctx.radio.hwMajor = set;
+    b.ctx.radio.calDBVersion = QStringLiteral("0103");
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("AdvancedSettings"));
+    QVERIFY(p && p->isInTest());
+    QVERIFY(p->entryByKey(entry)->offered);
+    QVERIFY(p->enter(p->entryByKey(entry)->name, percent));
+    QVERIFY(p->enter(QLatin1String(AdvancedProcedure::RssiThreshold), rssi));
+    fillOffered(p.get());
+    QVERIFY(QCoro::waitFor(p->accept()));
+    QCOMPARE(p->outcome(), Procedure::Outcome::Accepted);
+    QCOMPARE(b.node, 1);
+
+    const auto expect = [&](const QString& name, int k, double pc) {
+        const long level = levelOn(b.ctx.bands.advanced(set, k), pc);
+        QVERIFY2(level >= 0 && level <= 65535, qPrintable(name));
+        const QString high = QString::number(level / 256), low = QString::number(level % 256);
+        QCOMPARE(b.field(QStringLiteral("M1_") + name), high);
+        QCOMPARE(b.field(QStringLiteral("M2_") + name), low);
+        QCOMPARE(listed(*p, QStringLiteral("M1_") + name), high);
+        QCOMPARE(listed(*p, QStringLiteral("M2_") + name), low);
+    };
+    expect(field, kind, percent);
+    if (speechKind >= 0)
+        expect(speechField, speechKind, 100 - std::nearbyint(percent));
+    QTEST(b.field(QLatin1String(AdvancedProcedure::RssiField)), "rssiField");
+    QTEST(listed(*p, QLatin1String(AdvancedProcedure::RssiField)), "rssiField");
+}
+
+void TestProcedureCore::advancedRefuses_data()
+{
+    QTest::addColumn<QString>("line"); // the conversion line made to give a level too large
+    QTest::addColumn<bool>("empty");   // the CTCSS percentage cleared
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the tone's level") << "tone" << false
+                                      << "CTCSS: 15 % gives the DSP level 75000, which does not "
+                                         "fit the radio (0 to 65535). Check the conversion table.";
+    QTest::newRow("the speech level beside it")
+        << "speech" << false
+        << "CTCSS: 85 % gives the DSP level 85000, which does not fit the radio (0 to 65535). "
+           "Check the conversion table.";
+    QTest::newRow("no percentage") << "" << true << "CTCSS: Please enter a value between 10 and 25";
+}
+
+// Accept refuses, saying why, and stores nothing: a percentage whose level does not fit the
+// radio's 16 bits, or a box on show left empty.
+void TestProcedureCore::advancedRefuses()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, empty);
+    Bench b;
+    b.ctx.radio.hwMajor = 1;
+    if (line == QLatin1String("tone"))
+        b.ctx.bands.setAdvanced(1, Kind::CTCSS, {5000.0f, 0, 0});
+    else if (line == QLatin1String("speech"))
+        b.ctx.bands.setAdvanced(1, Kind::SpeechWithCTCSS, {1000.0f, 0, 0});
+    const auto before = b.ctx.db.allFields();
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("AdvancedSettings"));
+    QVERIFY(p && p->isInTest());
+    fillOffered(p.get());
+    const QString ctcss = QLatin1String(AdvancedProcedure::levels()[0].entry);
+    QVERIFY(p->enter(ctcss, empty ? std::nullopt : std::optional<double>(15)));
+    QStringList said, refused;
+    QObject::connect(p.get(), &Procedure::notice, p.get(),
+                     [&said](const QString& text, int) { said << text; });
+    QObject::connect(p.get(), &Procedure::entryRefused, p.get(),
+                     [&refused](const QString& name) { refused << name; });
+    QVERIFY(!QCoro::waitFor(p->accept()));
+    QVERIFY(p->isInTest());
+    QTEST(said.join(QLatin1Char('\n')), "said");
+    QCOMPARE(refused, QStringList{ctcss});
+    QVERIFY(p->storedFields().isEmpty());
+    QCoro::waitFor(p->cancel());
+    QCOMPARE(b.ctx.db.allFields(), before);
+}
+
+void TestProcedureCore::editSquelch_data()
+{
+    QTest::addColumn<Fields>("before"); // the table changed before, its limits not read again
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("shipped"); // the table afterwards: the shipped row, else as opened
+    QTest::addColumn<Fields>("after"); // and these columns changed over it
+    const Fields edited{{QStringLiteral("NarNarMaxOpen"), QStringLiteral("222")}};
+    QTest::newRow("limits typed, accepted")
+        << edited << QStringList{"WN0=40", "MW5=11"} << true << false
+        << Fields{{QStringLiteral("WidNarMaxOpen"), QStringLiteral("40")},
+                  {QStringLiteral("MedWidMinCloseOld"), QStringLiteral("11")}};
+    QTest::newRow("limits typed, cancelled")
+        << edited << QStringList{"WN0=40", "MW5=11"} << false << false << Fields();
+    QTest::newRow("reset, accepted") << edited << QStringList{"Reset"} << true << true << Fields();
+    QTest::newRow("reset then a limit typed, accepted")
+        << edited << QStringList{"Reset", "NN0=7"} << true << true
+        << Fields{{QStringLiteral("NarNarMaxOpen"), QStringLiteral("7")}};
+    QTest::newRow("reset, cancelled")
+        << edited << QStringList{"Reset"} << false << false << Fields();
+}
+
+// The squelch limits: what is typed goes into its column on accept, reset brings back the
+// shipped row, cancel stores nothing; either way the limits in use are read again from the
+// table.
+void TestProcedureCore::editSquelch()
+{
+    QFETCH(Fields, before);
+    QFETCH(QStringList, moves);
+    QFETCH(bool, accept);
+    QFETCH(bool, shipped);
+    QFETCH(Fields, after);
+    Bench b;
+    auto table = [&b](bool original) {
+        Fields values;
+        const auto row = b.ctx.db.squelchRow(original);
+        for (auto it = row->cbegin(); it != row->cend(); ++it)
+            values.insert(it.key(), it.value().toString());
+        return values;
+    };
+    QVERIFY(b.ctx.db.saveSquelchRow(before, QStringLiteral("test")));
+    Fields expected = shipped ? table(true) : table(false);
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        expected.insert(it.key(), it.value());
+
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("EditSquelch"));
+    QVERIFY(p && p->isInTest());
+    for (const QString& m : moves) {
+        if (p->action(m)) {
+            QCoro::waitFor(p->perform(m));
+            continue;
+        }
+        const Procedure::Entry* e = p->entryByKey(m.section(QLatin1Char('='), 0, 0));
+        QVERIFY2(e, qPrintable(m));
+        // A limit is a whole number: a fraction is not taken.
+        QVERIFY(!p->enter(e->name, 7.5));
+        QVERIFY(p->enter(e->name, m.section(QLatin1Char('='), 1).toInt()));
+    }
+    if (accept)
+        QVERIFY(QCoro::waitFor(p->accept()));
+    else
+        QCoro::waitFor(p->cancel());
+    QCOMPARE(table(false), expected);
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const QString column = QLatin1String(BandTables::squelchRowName(r)) +
+                                   QLatin1String(BandTables::squelchColumnName(c));
+            QCOMPARE(b.ctx.bands.squelchLimit(r, c), expected.value(column).toInt());
+            QCOMPARE(listed(*p, column), accept ? expected.value(column) : QStringLiteral("none"));
+        }
+    }
+    QCOMPARE(b.node, 0); // the navigator's tick is for calibrations
+    QCOMPARE(b.texts(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestProcedureCore)

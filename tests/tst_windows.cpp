@@ -414,6 +414,11 @@ void TestWindows::calibrateStoresWhatTheWindowStores_data()
     QTest::newRow("squelch, narrow hardware, newer limits")
         << narrowNew << "SquelchThreshold"
         << QStringList{"MuteOpenAdjust=120", "MuteCloseAdjust=100"};
+    QTest::newRow("advanced settings, percentages typed")
+        << SimConfig{} << "AdvancedSettings"
+        << QStringList{"CTCSS=15", "DCS=24.5", "Selcall=60", "RSSI=120"};
+    QTest::newRow("squelch limits typed")
+        << SimConfig{} << "EditSquelch" << QStringList{"WN0=40", "MW5=11", "NN2=0"};
 }
 
 // The same moves in the window and in kovcal calibrate, from the radio's own calibration:
@@ -480,8 +485,12 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
             window = form->procedure().storedFields();
         });
         QVERIFY(!window.isEmpty());
+        // A calibration field, or a column of the squelch limits' table.
+        const auto limits = b.ctx.db.squelchRow(false);
         for (const auto& [name, value] : window)
-            QCOMPARE(b.field(name), value);
+            QCOMPARE(limits && limits->contains(name) ? limits->value(name).toString()
+                                                      : b.field(name),
+                     value);
     }
     const std::optional<QString> out = kovcal(
         QStringList{QStringLiteral("calibrate"), key, QStringLiteral("--data"), data} + moves);

@@ -291,9 +291,12 @@ struct Workspace {
         // A private copy thrown away at the end: no need to wait for the disk.
         ctx.db.setThrowAway();
         ctx.paths.setTempDataFile(QDir(dir).filePath(QLatin1String(StringTable::TempDataFile)));
+        // The reference data the procedures work with, as the desktop program loads it.
         ctx.bands.LoadBandData(ctx.db, &ctx.messages);
-        // The limits of the squelch thresholds, which give their sliders their ranges.
+        // The limits of the squelch thresholds, which give their sliders their ranges, and
+        // the conversion lines of the advanced settings.
         ctx.bands.LoadMaxMinSquelchThresholds(ctx.db, &ctx.messages);
+        ctx.bands.LoadAdvancedSettings(ctx.db, &ctx.messages);
         return true;
     }
 };
@@ -661,8 +664,8 @@ int listProcedures(AppContext& ctx, SerialLink& link)
                           .arg(a.key(), KOV::NLSFmt(a.caption).remove(QLatin1Char('&'))));
         for (const Procedure::Entry& e : p->entries())
             printLine(QStringLiteral("  %1=%2..%3\t%4")
-                          .arg(e.key(), QString::number(e.minimum, 'f', 2),
-                               QString::number(e.maximum, 'f', 2),
+                          .arg(e.key(), QString::number(e.minimum, 'f', e.whole ? 0 : 2),
+                               QString::number(e.maximum, 'f', e.whole ? 0 : 2),
                                e.caption ? KOV::NLSFmt(e.caption) : QString()));
     }
     return 0;
@@ -716,6 +719,13 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
         if (p->isFinished())
             break;
         if (s.kind == Setting::Entry) {
+            // Only a box this radio and this mode offer takes a value.
+            if (!p->entry(s.name)->offered) {
+                std::fprintf(stderr, "kovcal: %s is not offered for this radio in this mode\n",
+                             qPrintable(p->entry(s.name)->key()));
+                co_await p->cancel();
+                co_return 1;
+            }
             co_await p->approach(s.name);
             p->enter(s.name, s.value);
         } else if (s.kind == Setting::Action) {
@@ -780,13 +790,11 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
     if (!d || !*d->formName)
         return usage(QStringLiteral("no procedure %1 (kovcal calibrate --list names them)")
                          .arg(args.value(1)));
-    if (!d->create) {
-        std::fprintf(stderr, "kovcal: %s runs only in its window for now\n", d->key);
-        return 1;
-    }
     if (!d->create(ctx, link)->info().storesResults) {
-        std::fprintf(stderr, "kovcal: %s calibrates nothing; kovcal send sends a test command\n",
-                     d->key);
+        // The console's command-line form is kovcal send.
+        const bool console = QLatin1String(d->key) == QLatin1String("Diagnostics");
+        std::fprintf(stderr, "kovcal: %s calibrates nothing%s\n", d->key,
+                     console ? "; kovcal send sends a test command" : "");
         return 1;
     }
     // Every setting is checked against its control before the radio is touched.
@@ -805,11 +813,15 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
                         QStringLiteral("%1 takes a whole number from 0 to 255").arg(c->key()));
                 settings << Setting{c->name, double(value)};
             } else if (const Procedure::Entry* e = probe->entryByKey(key); e && a.contains('=')) {
-                const double value = text.toDouble(&number); // "." whatever the locale
-                if (!number || value < e->minimum || value > e->maximum)
-                    return usage(
-                        QStringLiteral("%1 takes a number from %2 to %3")
-                            .arg(key, QString::number(e->minimum), QString::number(e->maximum)));
+                // "." whatever the locale; a whole-number entry takes no fraction.
+                const double value = e->whole ? text.toInt(&number) : text.toDouble(&number);
+                if (!number || !Procedure::takes(*e, value))
+                    return usage(QStringLiteral("%1 takes a %2 from %3 to %4")
+                                     .arg(key,
+                                          e->whole ? QStringLiteral("whole number")
+                                                   : QStringLiteral("number"),
+                                          QString::number(e->minimum),
+                                          QString::number(e->maximum)));
                 settings << Setting{e->name, value, Setting::Entry};
             } else if (const Procedure::Choice* c = probe->choice(key); c && a.contains('=')) {
                 const int value = text.toInt(&number);

@@ -45,6 +45,10 @@ public:
     int squelchLimit(int row, int column) const { return m_squelch[row][column]; }
     // Set 1 is for hardware major version 1 and later, set 0 for earlier hardware.
     const AdvancedSetting& advanced(int set, int kind) const { return m_advanced[set][kind]; }
+    void setAdvanced(int set, int kind, const AdvancedSetting& line)
+    {
+        m_advanced[set][kind] = line;
+    }
 
 private:
     std::array<BandData, 26> m_bands{};

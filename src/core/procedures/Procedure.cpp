@@ -10,6 +10,7 @@
 
 #include <QtNumeric>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 // Holds the procedure's one sequence for as long as it lives.
@@ -161,6 +162,14 @@ void Procedure::beginSetup()
 
 bool Procedure::acceptable()
 {
+    // A box the technician was to fill is empty: the same word as for a value it refuses.
+    for (const Entry& e : m_entries) {
+        if (e.offered && e.required && !e.value) {
+            emit entryRefused(e.name);
+            message(this->refusal(e));
+            return false;
+        }
+    }
     const QString refusal = validate();
     if (!refusal.isEmpty())
         message(refusal);
@@ -415,8 +424,10 @@ QCoro::Task<bool> Procedure::storeAll()
     WorkingDatabase::Transaction writes(m_ctx.db);
     const QList<QPair<QString, QString>> before = m_ctx.db.allFields();
     m_stored.clear();
+    m_storedElsewhere.clear();
     if (!co_await store() || !writes.commit()) {
         m_stored.clear();
+        m_storedElsewhere.clear();
         co_return false;
     }
     // Every field the procedure wrote, and any other its arithmetic changed, as stored.
@@ -431,6 +442,7 @@ QCoro::Task<bool> Procedure::storeAll()
             m_stored.append({name, value});
     for (auto& [name, value] : m_stored)
         value = field(name);
+    m_stored.append(std::exchange(m_storedElsewhere, {}));
     co_return true;
 }
 
@@ -582,10 +594,11 @@ Procedure::Entry& Procedure::addEntry(const QString& name, const char* caption, 
     return m_entries.back();
 }
 
-void Procedure::addAction(const QString& name, const char* caption,
-                          std::function<QCoro::Task<>()> run, bool search)
+Procedure::Action& Procedure::addAction(const QString& name, const char* caption,
+                                        std::function<QCoro::Task<>()> run, bool search)
 {
     m_actions.push_back(Action{name, caption, std::move(run), search});
+    return m_actions.back();
 }
 
 const Procedure::Action* Procedure::action(const QString& name) const
@@ -687,10 +700,23 @@ QCoro::Task<> Procedure::approach(QString name)
     });
 }
 
+bool Procedure::takes(const Entry& entry, double value)
+{
+    return value >= entry.minimum && value <= entry.maximum &&
+           (!entry.whole || value == std::trunc(value));
+}
+
+QString Procedure::refusal(const Entry& entry) const
+{
+    auto limit = [](double v) { return ConvertDecimalNumberToNative(QString::number(v, 'g', 15)); };
+    return KOV::NLSFmt("Please enter a value between %0:s and %1:s",
+                       {limit(entry.minimum), limit(entry.maximum)});
+}
+
 bool Procedure::enter(const QString& name, std::optional<double> value)
 {
     auto* e = const_cast<Entry*>(entry(name));
-    if (!e || (value && (*value < e->minimum || *value > e->maximum)))
+    if (!e || (value && !takes(*e, *value)))
         return false;
     e->value = value;
     return true;
@@ -698,8 +724,30 @@ bool Procedure::enter(const QString& name, std::optional<double> value)
 
 void Procedure::setEntry(const QString& name, double value)
 {
-    enter(name, value);
+    if (auto* e = const_cast<Entry*>(entry(name)))
+        e->value = takes(*e, value) ? std::optional<double>(value) : std::nullopt;
     emit entryChanged(name, value);
+}
+
+void Procedure::clearEntry(const QString& name)
+{
+    if (auto* e = const_cast<Entry*>(entry(name)))
+        e->value.reset();
+    emit entryChanged(name, qQNaN());
+}
+
+void Procedure::offerEntry(const QString& name, bool offered)
+{
+    if (auto* e = const_cast<Entry*>(entry(name))) {
+        e->offered = offered;
+        emit entryOffered(name, offered);
+    }
+}
+
+void Procedure::setText(const QString& key, const QString& text)
+{
+    m_texts.insert(key, text);
+    emit textChanged(key, text);
 }
 
 void Procedure::clearReading(const QString& key)
@@ -964,6 +1012,22 @@ void Procedure::writeGradient(const QString& name, long value)
     m_ctx.db.WriteTwoByteGradToAppsDB(high, low, value);
     m_stored.append({high, QString()});
     m_stored.append({low, QString()});
+}
+
+bool Procedure::writeTwoByte(const QString& name, long value)
+{
+    const QString high = QStringLiteral("M1_") + name;
+    const QString low = QStringLiteral("M2_") + name;
+    if (!m_ctx.db.WriteTwoByteToAppsDB(high, low, value))
+        return false;
+    m_stored.append({high, QString()});
+    m_stored.append({low, QString()});
+    return true;
+}
+
+void Procedure::noteStored(const QString& name, const QString& value)
+{
+    m_storedElsewhere.append({name, value});
 }
 
 void Procedure::setStatus(const QString& text)

@@ -99,6 +99,13 @@ public:
         // What the radio is to do before the reading is taken (tune to the frequency it is
         // read at); false fails the procedure.
         std::function<QCoro::Task<bool>()> entering;
+        // Whether this radio, in this mode, has the entry at all: one it has not is not shown
+        // (a script cannot give it a value) and keeps the value the procedure gave it.
+        bool offered = true;
+        // Whole numbers only (a squelch limit): a fraction is refused, not rounded.
+        bool whole = false;
+        // Accept refuses while the entry is offered and has no value (refusal() says why).
+        bool required = false;
         // Its name in scripts: the box's name without its "txt" ("MeasuredVoltage").
         QString key() const { return name.startsWith(QLatin1String("txt")) ? name.mid(3) : name; }
     };
@@ -109,6 +116,9 @@ public:
         const char* caption = nullptr;
         std::function<QCoro::Task<>()> run;
         bool search = false; // cancel and stopSearch() end it between two exchanges
+        // A question the window asks before it does the action (translation key; Yes or
+        // nothing at all); a script is not asked.
+        const char* confirmation = nullptr;
         // Its name in scripts: the button's name without its "cmd" ("AutoTune").
         QString key() const { return name.startsWith(QLatin1String("cmd")) ? name.mid(3) : name; }
     };
@@ -172,7 +182,7 @@ public:
     Outcome outcome() const { return m_outcome; }
     const Failure& failure() const { return m_failure; }
     // The calibration fields accept stored: those written, in the order written, then any
-    // other the procedure's arithmetic changed.
+    // other the procedure's arithmetic changed, then what it stored elsewhere (noteStored).
     const QList<QPair<QString, QString>>& storedFields() const { return m_stored; }
     // What is said about the stored values the procedure started from (one line each).
     const QStringList& notes() const { return m_notes; }
@@ -194,14 +204,23 @@ public:
     QCoro::Task<> perform(QString name);
     const Entry* entry(const QString& name) const;
     const Entry* entryByKey(const QString& key) const;
-    // Gives an entry its value (nothing when out of its range: false); none clears it.
+    // Gives an entry its value as the technician types it (nothing when out of its range, or a
+    // fraction for a whole-number entry: false); none clears it.
     bool enter(const QString& name, std::optional<double> value);
+    // Whether the entry takes value: within its range, and whole where it must be.
+    static bool takes(const Entry& entry, double value);
+    // What is said when an entry holds no value it takes ("Please enter a value between 10
+    // and 25").
+    virtual QString refusal(const Entry& entry) const;
     // The technician goes to an entry: what the radio is to do first (Entry::entering) runs
     // as the next sequence.
     QCoro::Task<> approach(QString name);
     // What the procedure measured or worked out for the technician (a target frequency, a
     // reading from the radio), by name.
     const QMap<QString, double>& readings() const { return m_readings; }
+    // What the procedure shows as text (a description, a value as the working data holds it),
+    // by name.
+    const QMap<QString, QString>& texts() const { return m_texts; }
     // Moves a control as the technician would: it goes to the radio now, or once the line
     // is free (nothing while not in test, or, unless the control says otherwise, while the
     // link has failed).  The value is held within the control's range.
@@ -243,6 +262,10 @@ signals:
     // The procedure gave an entry the value to start from (one out of the entry's range is
     // shown, to be corrected, but is no value).
     void entryChanged(const QString& name, double value);
+    // The entry is offered, or no longer (Entry::offered).
+    void entryOffered(const QString& name, bool offered);
+    // A text the procedure shows changed (texts()).
+    void textChanged(const QString& key, const QString& text);
     // Accept was refused for what was typed into the entry: the technician is to look at it.
     void entryRefused(const QString& name);
     // A notice or a refusal for the technician (information or exclamation), shown through
@@ -277,7 +300,8 @@ protected:
     virtual QCoro::Task<bool> exchange(Control& /*control*/, int /*value*/) { co_return true; }
     // Whether cancel takes the success branch even when the shut-down fails.
     virtual bool cancelIgnoresShutDownResult() const { return false; }
-    // Whether the settings may be stored, having said why not (validate()'s refusal).
+    // Whether the settings may be stored, having said why not: an entry offered and required
+    // without a value (refusal()), or validate()'s refusal.
     virtual bool acceptable();
 
 public:
@@ -289,16 +313,21 @@ public:
     // How many decimals the reading is shown with (-1: as few as it needs).
     int readingDecimals(const QString& key) const { return m_readingDecimals.value(key, -1); }
     Entry& addEntry(const QString& name, const char* caption, double minimum, double maximum);
-    void addAction(const QString& name, const char* caption, std::function<QCoro::Task<>()> run,
-                   bool search = false);
+    Action& addAction(const QString& name, const char* caption, std::function<QCoro::Task<>()> run,
+                      bool search = false);
     Choice& addChoice(const QString& name, int first, int count,
                       std::function<QCoro::Task<bool>(int)> select);
     // Marks option id chosen without running anything (setup).
     void setChosen(const QString& name, int id);
     // Whether this radio has the option (one it has not is not shown).
     void offer(const QString& name, int id, bool offered);
-    // Gives an entry the value the technician starts from (shown even when out of range).
+    // Gives an entry the value the technician starts from (shown even when out of range, but
+    // then no value), whether it is offered or not.
     void setEntry(const QString& name, double value);
+    // The entry has no value to start from: shown empty.
+    void clearEntry(const QString& name);
+    void offerEntry(const QString& name, bool offered);
+    void setText(const QString& key, const QString& text);
     // The reading is gone (the radio's reply was no number): shown empty.
     void clearReading(const QString& key);
     Control* findControl(const QString& name);
@@ -372,6 +401,12 @@ public:
     void writeField(const QString& name, const QString& value);
     // Writes the signed 16-bit gradient M1_<name> (high byte) and M2_<name> (low byte).
     void writeGradient(const QString& name, long value);
+    // Writes the unsigned 16-bit value M1_<name> (high byte) and M2_<name> (low byte); false
+    // when the working database could not take it (it has said why).
+    bool writeTwoByte(const QString& name, long value);
+    // A value accept stored elsewhere in the working data than in a calibration field (a
+    // table of limits): listed after the fields, as stored.
+    void noteStored(const QString& name, const QString& value);
     // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit, in
     // the user's number format.
     static QString testDeviationText(bool narrow);
@@ -414,10 +449,12 @@ private:
     std::deque<Control> m_controls;
     QMap<QString, double> m_readings;
     QMap<QString, int> m_readingDecimals;
+    QMap<QString, QString> m_texts;
     std::deque<Entry> m_entries;
     std::deque<Action> m_actions;
     std::deque<Choice> m_choices;
     QList<QPair<QString, QString>> m_stored;
+    QList<QPair<QString, QString>> m_storedElsewhere;
     QStringList m_notes;
     QTimer m_poll;
     std::function<QCoro::Task<bool>()> m_pollAction;

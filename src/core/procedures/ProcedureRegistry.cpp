@@ -4,9 +4,12 @@
 #include "app/Nls.h"
 #include "data/FieldMap.h"
 #include "data/RadioIdentity.h"
+#include "procedures/advanced/AdvancedProcedure.h"
+#include "procedures/bandinfo/BandInfoProcedure.h"
 #include "procedures/battery/BatteryProcedure.h"
 #include "procedures/deviation/DeviationProcedure.h"
 #include "procedures/diagnostics/DiagnosticsProcedure.h"
+#include "procedures/editsquelch/EditSquelchProcedure.h"
 #include "procedures/modulation/ModulationProcedure.h"
 #include "procedures/pabias/PABiasProcedure.h"
 #include "procedures/power/PowerControlProcedure.h"
@@ -66,13 +69,13 @@ const QList<ProcedureDescriptor>& procedureDescriptors()
         {"PowerControl", QT_TRANSLATE_NOOP("KOV", "Power Control"), "frmPower", Shown::Always, 11,
          0, "", make<PowerControlProcedure>},
         {"AdvancedSettings", QT_TRANSLATE_NOOP("KOV", "Advanced Settings"), "frmAdvanced",
-         Shown::FactoryOnly},
+         Shown::FactoryOnly, 0, 0, "", make<AdvancedProcedure>},
         {"Diagnostics", QT_TRANSLATE_NOOP("KOV", "Diagnostics"), "frmDiagnostics", Shown::Always, 0,
          0, "", make<DiagnosticsProcedure>},
         {"DispBand", QT_TRANSLATE_NOOP("KOV", "Display Band Info"), "frmDisplayBandInfo",
-         Shown::FactoryDevelopment},
+         Shown::FactoryDevelopment, 0, 0, "", make<BandInfoProcedure>},
         {"EditSquelch", QT_TRANSLATE_NOOP("KOV", "Edit Squelch Values"), "frmEditSquelch",
-         Shown::FactoryDevelopment},
+         Shown::FactoryDevelopment, 0, 0, "", make<EditSquelchProcedure>},
     };
     return list;
 }

@@ -1,8 +1,7 @@
 #include "BandInfoForm.h"
 
-#include "app/CommonFunc.h"
 #include "app/Nls.h"
-#include "radio/AppContext.h"
+#include "procedures/bandinfo/BandInfoProcedure.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,80 +12,20 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-// A stored number as a technician reads it: no trailing ".0", the locale's decimal symbol.
-QString shown(const QVariant& value)
-{
-    const QString text = value.toString();
-    const auto number = parseStoredDecimal(text);
-    if (!number)
-        return text;
-    return ConvertDecimalNumberToNative(QString::number(*number, 'g', 15));
-}
-} // namespace
-
-ProcedureInfo BandInfoForm::procedureInfo()
-{
-    ProcedureInfo info;
-    info.nodeKey = QStringLiteral("DispBand");
-    info.title = QT_TRANSLATE_NOOP("KOV", "Band Information");
-    info.usesRadio = false;
-    info.marksNode = false;
-    return info;
-}
-
-const QStringList& BandInfoForm::bandEntries()
-{
-    static const QStringList entries = {
-        QStringLiteral("A 66-88 MHz"),   QStringLiteral("B 136-174 MHz"),
-        QStringLiteral("C 174-225 MHz"), QStringLiteral("D 220-270 MHz"),
-        QStringLiteral("E 270-310 MHz"), QStringLiteral("F 290-340 MHz"),
-        QStringLiteral("G 336-400 MHz"), QStringLiteral("H 400-470 MHz"),
-        QStringLiteral("I 450-530 MHz"), QStringLiteral("J 806-870 MHz"),
-        QStringLiteral("K 896-941 MHz"), QStringLiteral("U 400-470 MHz"),
-        QStringLiteral("V 450-530 MHz"), QStringLiteral("W 136-174 MHz"),
-        QStringLiteral("X 450-530 MHz"), QStringLiteral("Y 400-440 MHz"),
-        QStringLiteral("Z 440-470 MHz")};
-    return entries;
-}
-
-QString BandInfoForm::startingBand(const QString& band, int hardwareMinor, const QString& identCode)
-{
-    // The hardware variants of bands B, H and I have band data of their own; the split
-    // of band H into its low and high halves is character 9 of the product code.
-    const bool variant = (hardwareMinor & 0x05) == 0x05 || (hardwareMinor & 0x08) != 0;
-    const QString letter = band.toUpper();
-    if (letter == QLatin1String("I")) {
-        if (hardwareMinor & 0x04)
-            return QStringLiteral("X");
-        return (hardwareMinor & 0x08) ? QStringLiteral("V") : QStringLiteral("I");
-    }
-    if (letter == QLatin1String("B"))
-        return variant ? QStringLiteral("W") : QStringLiteral("B");
-    if (letter == QLatin1String("H")) {
-        const QChar half = identCode.size() >= 9 ? identCode.at(8) : QChar();
-        if (half == QLatin1Char('L'))
-            return QStringLiteral("Y");
-        if (half == QLatin1Char('H'))
-            return QStringLiteral("Z");
-        return variant ? QStringLiteral("U") : QStringLiteral("H");
-    }
-    return letter;
-}
-
 BandInfoForm::BandInfoForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, QWidget* parent)
-    : ProcedureForm(ctx, link, host, procedureInfo(), parent)
+    : ProcedureForm(ctx, link, host, std::make_unique<BandInfoProcedure>(ctx, link), parent)
 {
     auto* column = new QVBoxLayout(inside());
     auto* top = new QFormLayout;
     m_band = new QComboBox(inside());
     m_band->setObjectName(QStringLiteral("cboBand"));
-    m_band->addItems(bandEntries());
+    m_band->addItems(BandInfoProcedure::bandEntries());
+    m_band->setCurrentIndex(-1); // until the procedure has chosen the band to start from
     top->addRow(KOV::NLSFmt("Band") + QLatin1Char(':'), m_band);
     auto* description = new QLineEdit(inside());
     description->setObjectName(QStringLiteral("txtDescription"));
     description->setReadOnly(true);
-    m_columns.insert(QStringLiteral("Description"), description);
+    showText(QStringLiteral("Description"), description);
     top->addRow(KOV::NLSFmt("Description") + QLatin1Char(':'), description);
     column->addLayout(top);
 
@@ -103,7 +42,7 @@ BandInfoForm::BandInfoForm(AppContext& ctx, SerialLink& link, ProcedureHost& hos
         grid->addWidget(new QLabel(caption, frame), row, 0);
         grid->addWidget(box, row, 1);
         grid->addWidget(new QLabel(unit, frame), row, 2);
-        m_columns.insert(columnName, box);
+        showText(columnName, box);
     };
     auto frame = [this](const char* title, const char* name) {
         auto* f = new QGroupBox(KOV::NLSFmt(title), inside());
@@ -163,37 +102,25 @@ BandInfoForm::BandInfoForm(AppContext& ctx, SerialLink& link, ProcedureHost& hos
     column->addLayout(frames);
     column->addStretch(1);
 
-    connect(m_band, &QComboBox::currentIndexChanged, this, &BandInfoForm::UpdateInfo);
+    // The list shows the band the procedure has chosen, and a band picked in it is chosen.
+    connect(m_band, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            procedure().choose(QLatin1String(BandInfoProcedure::Band), index);
+    });
+    connect(&procedure(), &Procedure::choiceChanged, this, [this](const QString& name) {
+        if (const Procedure::Choice* c = procedure().choice(name);
+            c && name == QLatin1String(BandInfoProcedure::Band)) {
+            const QSignalBlocker quiet(m_band);
+            m_band->setCurrentIndex(c->chosen);
+        }
+    });
 }
 
 bool BandInfoForm::chooseBand(const QString& letter)
 {
-    for (int i = 0; i < m_band->count(); ++i) {
-        if (m_band->itemText(i).startsWith(letter.toUpper()) && letter.size() == 1) {
-            m_band->setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-QCoro::Task<ProcedureForm::Setup> BandInfoForm::setupProcedure()
-{
-    const RadioIdentity& loaded = m_ctx.radio;
-    // The list starts without a choice, so that the first one is shown whatever it is.
-    m_band->setCurrentIndex(-1);
-    chooseBand(startingBand(loaded.band, loaded.hwMinor, loaded.identCode));
-    co_return Setup::Ready;
-}
-
-void BandInfoForm::UpdateInfo()
-{
-    const QString letter = m_band->currentText().left(1);
-    if (letter.isEmpty() || !m_ctx.db.SetRecordToPointAtBand(letter))
-        return;
-    const QVariantMap& row = m_ctx.db.bandRow();
-    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it)
-        it.value()->setText(it.key() == QLatin1String("Description")
-                                ? row.value(it.key()).toString()
-                                : shown(row.value(it.key())));
+    const int index = BandInfoProcedure::entryOf(letter);
+    if (index < 0)
+        return false;
+    m_band->setCurrentIndex(index);
+    return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Edit squelch values (frmEditSquelch): the grid of limits within which the squelch
-// threshold procedure may set the radio's thresholds, one box per column of
-// EditSquelchData, with a reset to the shipped values.  A data window: it never talks to
-// the radio.
+// Edit squelch values (frmEditSquelch): the window of EditSquelchProcedure: the grid of limits
+// within which the squelch threshold procedure may set the radio's thresholds, one box per
+// column of EditSquelchData, with a reset to the shipped values.  A data window: it never
+// talks to the radio.
 
 #include "ui/procedures/framework/ProcedureForm.h"
 
@@ -11,24 +11,15 @@ class EditSquelchForm : public ProcedureForm {
 public:
     EditSquelchForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                     QWidget* parent = nullptr);
-    static ProcedureInfo procedureInfo();
 
-    // The boxes of the grid, each carrying the name of its column.
+    // The boxes of the grid, row by row.
     QList<ReadingBox*> boxes() const { return m_boxes; }
+    // The column of EditSquelchData a box of the grid stands for.
     static QString columnOf(const QWidget* box);
     // Reset to Original Settings: asks, then shows the shipped values (nothing is stored
     // until OK).
     void reset();
 
-protected:
-    QCoro::Task<Setup> setupProcedure() override;
-    QCoro::Task<bool> storeResults() override;
-
 private:
-    // Shows the first row of EditSquelchData (or of OriginalSquelchData).
-    bool fillFrom(bool original);
-    void reloadLimits();
-
     QList<ReadingBox*> m_boxes;
-    bool m_saved = false;
 };

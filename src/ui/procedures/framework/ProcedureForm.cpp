@@ -792,8 +792,20 @@ QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::TabFocus);
-    connect(b, &QPushButton::clicked, this, [this, name] { m_procedure->perform(name); });
+    connect(b, &QPushButton::clicked, this, [this, name] { trigger(name); });
     return b;
+}
+
+void ProcedureForm::trigger(const QString& name)
+{
+    const Procedure::Action* a = m_procedure->action(name);
+    if (!a)
+        return;
+    if (a->confirmation &&
+        (!isInTest() || m_ctx.messages.NLSMsgBox(KOV::NLSFmt(a->confirmation),
+                                                 Msg::YesNo | Msg::Information) == Msg::No))
+        return;
+    m_procedure->perform(name);
 }
 
 ReadingBox* ProcedureForm::addReadingBox(QWidget* parent, const QString& name,
@@ -834,7 +846,30 @@ ReadingBox* ProcedureForm::addEntryBox(QWidget* parent, const QString& name,
                                        ReadingBox::Complaint complaint)
 {
     const Procedure::Entry* e = m_procedure->entry(name);
-    ReadingBox* box = addNumberBox(parent, name, e->minimum, e->maximum, std::move(complaint));
+    // The number a text stands for: a whole-number entry reads only whole numbers, as typed.
+    auto typed = [whole = e->whole](const QString& text) -> std::optional<double> {
+        if (!whole)
+            return parseUserNumber(text);
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    };
+    auto takes = [this, name, typed](const QString& text) {
+        const auto v = typed(text);
+        return v && Procedure::takes(*m_procedure->entry(name), *v);
+    };
+    if (!complaint)
+        complaint = [this, name] { message(m_procedure->refusal(*m_procedure->entry(name))); };
+    ReadingBox* box = addReadingBox(parent, name, takes, std::move(complaint));
+    auto limit = [](double v) { return ConvertDecimalNumberToNative(QString::number(v, 'g', 15)); };
+    box->setRangeHint(limit(e->minimum) + QStringLiteral(" – ") + limit(e->maximum));
+    if (!e->offered)
+        box->hide();
+    connect(m_procedure.get(), &Procedure::entryOffered, box,
+            [box, name](const QString& n, bool offered) {
+                if (n == name)
+                    box->setVisible(offered);
+            });
     if (e->entering)
         connect(box, &ReadingBox::entered, this, [this, name] { m_procedure->approach(name); });
     connect(m_procedure.get(), &Procedure::entryRefused, box, [box, name](const QString& n) {
@@ -843,15 +878,28 @@ ReadingBox* ProcedureForm::addEntryBox(QWidget* parent, const QString& name,
             box->selectAll();
         }
     });
-    connect(box, &QLineEdit::textChanged, this, [this, box, name](const QString& text) {
-        m_procedure->enter(name, box->acceptable() ? parseUserNumber(text) : std::nullopt);
+    connect(box, &QLineEdit::textChanged, this, [this, box, name, typed](const QString& text) {
+        m_procedure->enter(name, box->acceptable() ? typed(text) : std::nullopt);
     });
     connect(m_procedure.get(), &Procedure::entryChanged, box,
             [box, name](const QString& n, double value) {
-                if (n == name)
+                if (n != name)
+                    return;
+                if (qIsNaN(value))
+                    box->clear();
+                else
                     box->setText(ConvertDecimalNumberToNative(QString::number(value, 'g', 12)));
             });
     return box;
+}
+
+void ProcedureForm::showText(const QString& key, QLineEdit* box)
+{
+    connect(m_procedure.get(), &Procedure::textChanged, box,
+            [key, box](const QString& changed, const QString& text) {
+                if (changed == key)
+                    box->setText(text);
+            });
 }
 
 void ProcedureForm::setStatusLimits(const QString& min, const QString& max)

@@ -225,8 +225,11 @@ protected:
     // search that Cancel stops, when isSearch).
     QPushButton* addActionButton(QWidget* parent, const QString& name, const QString& caption,
                                  std::function<QCoro::Task<>()> action, bool isSearch = false);
-    // A button for the procedure's action of that name, with its caption.
+    // A button for the procedure's action of that name, with its caption; see trigger().
     QPushButton* addActionButton(QWidget* parent, const QString& name);
+    // Does the procedure's action of that name as its button does: an action with a question
+    // (Procedure::Action::confirmation) is asked about first, and only while in test.
+    void trigger(const QString& name);
     ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Check check,
                               ReadingBox::Complaint complaint);
     // A box for a number from minimum to maximum (in the user's decimal form); a text out
@@ -235,9 +238,14 @@ protected:
     ReadingBox* addNumberBox(QWidget* parent, const QString& name, double minimum, double maximum,
                              ReadingBox::Complaint complaint = {});
     // A number box for the procedure's entry of that name: what is typed is the entry's value
-    // while it is in range, and the value the procedure starts from is shown.
+    // while the entry takes it (whole numbers only where the entry says so), the value the
+    // procedure starts from is shown, and the box shows only while the entry is offered.  A
+    // text the entry does not take is refused with Procedure::refusal() unless complaint
+    // says otherwise.
     ReadingBox* addEntryBox(QWidget* parent, const QString& name,
                             ReadingBox::Complaint complaint = {});
+    // Shows the procedure's text of that name in box.
+    void showText(const QString& key, QLineEdit* box);
 
     QCoro::Task<> act(std::function<QCoro::Task<>()> action)
     {
