@@ -159,44 +159,6 @@ bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event)
 // ---------------------------------------------------------------------------------------
 // ProcedureForm
 
-// The procedure of a window that holds its procedure's steps: each step is the window's hook.
-class WindowProcedure final : public Procedure {
-public:
-    WindowProcedure(ProcedureForm& form, AppContext& ctx, SerialLink& link, ProcedureInfo info)
-        : Procedure(ctx, link, std::move(info)), m_form(form)
-    {
-    }
-
-protected:
-    bool checkBeforeContact() override { return m_form.checkBeforeContact(); }
-    QCoro::Task<bool> beforeTestMode() override { return m_form.beforeTestMode(); }
-    QCoro::Task<Setup> setup() override { return m_form.setupProcedure(); }
-    bool acceptable() override { return m_form.validateAdjustments(); }
-    QCoro::Task<bool> store() override { return m_form.storeResults(); }
-    QCoro::Task<bool> beforeShutDown() override { return m_form.beforeShutDown(); }
-    QCoro::Task<bool> exchange(Control& control, int value) override
-    {
-        AdjustSlider* s = m_form.findSlider(control.name);
-        return m_form.sliderExchange(*s, value);
-    }
-    bool cancelIgnoresShutDownResult() const override
-    {
-        return m_form.cancelIgnoresShutDownResult();
-    }
-
-private:
-    ProcedureForm& m_form;
-};
-
-ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
-                             ProcedureInfo info, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_link(link), m_host(host),
-      m_procedure(std::make_unique<WindowProcedure>(*this, ctx, link, std::move(info)))
-{
-    build();
-    bind();
-}
-
 ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                              std::unique_ptr<Procedure> procedure, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_link(link), m_host(host), m_procedure(std::move(procedure))
@@ -207,7 +169,7 @@ ProcedureForm::ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& h
 
 ProcedureForm::~ProcedureForm()
 {
-    // The procedure goes first: nothing of it may call the window's hooks afterwards.
+    // The procedure goes first: nothing of it may reach the window's widgets afterwards.
     m_procedure.reset();
 }
 
@@ -558,9 +520,8 @@ AdjustSlider* ProcedureForm::addSlider(QWidget* parent, const QString& name,
     AdjustSlider* s = owned.get();
     m_sliders.push_back(std::move(owned));
     s->options = options;
-    Procedure::Control* control = m_procedure->findControl(name);
-    if (!control)
-        control = &m_procedure->addControl(name, nullptr, 0, 255, options.checkCommFailure);
+    const Procedure::Control* control = m_procedure->control(name);
+    Q_ASSERT(control);
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QStringLiteral("fra") + name.mid(3));
     auto* row = new QHBoxLayout(box);
@@ -652,18 +613,6 @@ void ProcedureForm::showControl(const QString& name)
         s->value->setText(QString::number(c->value));
 }
 
-void ProcedureForm::setSliderValue(AdjustSlider* s, int value, const QString& label)
-{
-    Procedure::Control* c = m_procedure->findControl(s->slider->objectName());
-    m_procedure->setValue(*c, value, label.isEmpty());
-    s->value->setText(label.isEmpty() ? QString::number(c->value) : label);
-}
-
-void ProcedureForm::setSent(AdjustSlider* s, int value)
-{
-    m_procedure->findControl(s->slider->objectName())->sent = value;
-}
-
 AdjustSlider* ProcedureForm::findSlider(const QString& name) const
 {
     for (const auto& s : m_sliders)
@@ -690,26 +639,6 @@ void ProcedureForm::moveSlider(AdjustSlider* s, int value)
 
 // ---------------------------------------------------------------------------------------
 // Options, buttons, typed readings and polling
-
-OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name, int first, int count,
-                                       std::function<QCoro::Task<bool>(int)> select)
-{
-    auto owned = std::make_unique<OptionGroup>();
-    OptionGroup* group = owned.get();
-    m_optionGroups.push_back(std::move(owned));
-    group->first = first;
-    group->select = std::move(select);
-    auto* buttons = new QButtonGroup(this);
-    for (int i = 0; i < count; ++i) {
-        auto* option = new QRadioButton(parent);
-        option->setObjectName(name + QString::number(first + i));
-        option->setFocusPolicy(Qt::TabFocus);
-        buttons->addButton(option, first + i);
-        group->buttons << option;
-    }
-    connect(buttons, &QButtonGroup::idClicked, this, [this, group](int id) { choose(group, id); });
-    return group;
-}
 
 OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name)
 {
@@ -744,47 +673,6 @@ OptionGroup* ProcedureForm::addOptions(QWidget* parent, const QString& name)
     return group;
 }
 
-void ProcedureForm::setOption(OptionGroup* group, int id)
-{
-    group->chosen = id;
-    if (QRadioButton* b = group->button(id))
-        b->setChecked(true);
-}
-
-QCoro::Task<> ProcedureForm::choose(OptionGroup* group, int id)
-{
-    co_await act([this, group, id]() -> QCoro::Task<> {
-        if (id == group->chosen)
-            co_return;
-        const int before = group->chosen;
-        if (co_await group->select(id))
-            setOption(group, id);
-        else if (!m_finished && before >= 0)
-            setOption(group, before);
-    });
-    // A choice that never ran (the window closed first) leaves the chosen option shown.
-    if (!m_finished && group->chosen >= 0)
-        setOption(group, group->chosen);
-}
-
-QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name,
-                                            const QString& caption,
-                                            std::function<QCoro::Task<>()> action, bool isSearch)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::TabFocus);
-    auto shared = std::make_shared<std::function<QCoro::Task<>()>>(std::move(action));
-    connect(b, &QPushButton::clicked, this, [this, shared, isSearch] {
-        if (isSearch)
-            search(*shared);
-        else
-            act(*shared);
-    });
-    return b;
-}
-
 QPushButton* ProcedureForm::addActionButton(QWidget* parent, const QString& name)
 {
     const Procedure::Action* a = m_procedure->action(name);
@@ -813,23 +701,6 @@ ReadingBox* ProcedureForm::addReadingBox(QWidget* parent, const QString& name,
 {
     auto* box = new ReadingBox(this, name, std::move(check), std::move(complaint), parent);
     m_readings << box;
-    return box;
-}
-
-ReadingBox* ProcedureForm::addNumberBox(QWidget* parent, const QString& name, double minimum,
-                                        double maximum, ReadingBox::Complaint complaint)
-{
-    auto inRange = [minimum, maximum](const QString& text) {
-        const auto v = parseUserNumber(text);
-        return v && *v >= minimum && *v <= maximum;
-    };
-    if (!complaint) // an empty text is never in range: the message is always shown
-        complaint = [this, minimum, maximum] {
-            ValidateRange(m_ctx.messages, QString(), minimum, maximum);
-        };
-    ReadingBox* box = addReadingBox(parent, name, inRange, std::move(complaint));
-    auto limit = [](double v) { return ConvertDecimalNumberToNative(QString::number(v, 'g', 15)); };
-    box->setRangeHint(limit(minimum) + QStringLiteral(" – ") + limit(maximum));
     return box;
 }
 

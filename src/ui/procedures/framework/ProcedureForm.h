@@ -6,9 +6,8 @@
 // the line is free, buttons and options wait their turn, Cancel and closing stop a setup or
 // an automatic search at once, OK is ignored until setup has finished.
 //
-// A window built over its procedure's core class only binds to it.  A window that still
-// holds its procedure's steps overrides the hooks below, which a procedure made for it
-// calls; its controls then hold values the procedure reads back.
+// A window holds no step of its procedure and no value the procedure needs: it binds its
+// widgets to the procedure's controls, choices, actions, entries and readings by name.
 
 #include "procedures/Procedure.h"
 
@@ -60,14 +59,12 @@ struct AdjustSlider {
     SliderOptions options;
 };
 
-// Option buttons (test frequencies, test deviations, numbered from first) of which one is
-// chosen; choosing another runs select(k) as the window's next sequence, and a refused
-// choice puts the previous option back.
+// The option buttons of a procedure's choice (test frequencies, test deviations, numbered
+// from first): they show the option chosen and those offered.
 struct OptionGroup {
     QList<QRadioButton*> buttons;
     int first = 0;
     int chosen = -1;
-    std::function<QCoro::Task<bool>(int)> select;
     QRadioButton* button(int id) const { return buttons.value(id - first); }
 };
 
@@ -127,10 +124,6 @@ private:
 class ProcedureForm : public QDialog {
     Q_OBJECT
 public:
-    // A window whose steps are its own hooks (below).
-    ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, ProcedureInfo info,
-                  QWidget* parent = nullptr);
-    // A window over a procedure's core class.
     ProcedureForm(AppContext& ctx, SerialLink& link, ProcedureHost& host,
                   std::unique_ptr<Procedure> procedure, QWidget* parent = nullptr);
     ~ProcedureForm() override;
@@ -170,26 +163,11 @@ signals:
     void sequenceEnded();
 
 protected:
-    // --- hooks of a window that holds its procedure's steps (see Procedure.h) ---
-    virtual bool checkBeforeContact() { return true; }
-    virtual QCoro::Task<bool> beforeTestMode() { co_return true; }
-    using Setup = Procedure::Setup;
-    virtual QCoro::Task<Setup> setupProcedure() { co_return Setup::Ready; }
-    // Checks the adjustments before OK; shows its own message and returns false to stay.
-    virtual bool validateAdjustments() { return true; }
-    virtual QCoro::Task<bool> storeResults() { co_return true; }
-    virtual QCoro::Task<bool> beforeShutDown() { co_return true; }
-    virtual QCoro::Task<bool> sliderExchange(AdjustSlider& /*slider*/, int /*value*/)
-    {
-        co_return true;
-    }
-    virtual bool cancelIgnoresShutDownResult() const { return false; }
-
     // --- what a window builds with ---
     // The area of fraInside where the procedure puts its controls.
     QWidget* inside() const { return m_insideArea; }
-    // A slider for the procedure's control of that name (made for it when the procedure
-    // has none), with its value label and step buttons.
+    // A slider for the procedure's control of that name, with its value label and step
+    // buttons.
     AdjustSlider* addSlider(QWidget* parent, const QString& name, const QString& highName,
                             const QString& lowName, const QString& caption,
                             SliderOptions options = {});
@@ -201,42 +179,13 @@ protected:
     void showReading(const QString& key, QLabel* label, const QString& unit = QString());
     // Shows the procedure's test deviation of that name (in kHz) as testDeviationText does.
     void showDeviation(const QString& key, QLabel* label);
-    // Sets a slider's value (and its label) without sending anything; range changes of
-    // a slider send nothing either.
-    void setSliderValue(AdjustSlider* s, int value, const QString& label = QString());
-    // The value the radio holds for the slider's control.
-    void setSent(AdjustSlider* s, int value);
-    // A line in the window's note under its controls.
-    void addNote(const QString& text) { m_procedure->addNote(text); }
-    bool refuseUnfinished(const QStringList& missing)
-    {
-        return m_procedure->refuseUnfinished(missing);
-    }
-    // Option buttons named name + number, numbered from first; see OptionGroup.
-    OptionGroup* addOptions(QWidget* parent, const QString& name, int first, int count,
-                            std::function<QCoro::Task<bool>(int)> select);
     // Option buttons for the procedure's choice of that name (see Procedure::Choice).
     OptionGroup* addOptions(QWidget* parent, const QString& name);
-    // Marks option id chosen without running anything (setup).
-    void setOption(OptionGroup* group, int id);
-    // Chooses option id as a click does; returns when it has been carried out.
-    QCoro::Task<> choose(OptionGroup* group, int id);
-    // A button whose click runs action as the window's next sequence (as an automatic
-    // search that Cancel stops, when isSearch).
-    QPushButton* addActionButton(QWidget* parent, const QString& name, const QString& caption,
-                                 std::function<QCoro::Task<>()> action, bool isSearch = false);
     // A button for the procedure's action of that name, with its caption; see trigger().
     QPushButton* addActionButton(QWidget* parent, const QString& name);
     // Does the procedure's action of that name as its button does: an action with a question
     // (Procedure::Action::confirmation) is asked about first, and only while in test.
     void trigger(const QString& name);
-    ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Check check,
-                              ReadingBox::Complaint complaint);
-    // A box for a number from minimum to maximum (in the user's decimal form); a text out
-    // of range is refused with "Please enter a value between ..." unless complaint says
-    // otherwise.
-    ReadingBox* addNumberBox(QWidget* parent, const QString& name, double minimum, double maximum,
-                             ReadingBox::Complaint complaint = {});
     // A number box for the procedure's entry of that name: what is typed is the entry's value
     // while the entry takes it (whole numbers only where the entry says so), the value the
     // procedure starts from is shown, and the box shows only while the entry is offered.  A
@@ -251,41 +200,15 @@ protected:
     {
         return m_procedure->act(std::move(action));
     }
-    QCoro::Task<> search(std::function<QCoro::Task<>()> action)
-    {
-        return m_procedure->search(std::move(action));
-    }
-    bool stopRequested() const { return m_procedure->stopRequested(); }
     // A button that stops the automatic search in progress; enabled only while one runs.
     QPushButton* addStopButton(QWidget* parent, const QString& name);
-    void startPolling(std::chrono::milliseconds interval, std::function<QCoro::Task<bool>()> poll)
-    {
-        m_procedure->startPolling(interval, std::move(poll));
-    }
 
-    // The radio and the working data, through the procedure (see Procedure.h).
-    QCoro::Task<bool> send(QString line) { return m_procedure->send(std::move(line)); }
-    QCoro::Task<QString> read(QString line) { return m_procedure->read(std::move(line)); }
-    QCoro::Task<QString> read(QString line, std::chrono::milliseconds pauseBeforeReply)
-    {
-        return m_procedure->read(std::move(line), pauseBeforeReply);
-    }
-    QCoro::Task<QString> converse(QString line) { return m_procedure->converse(std::move(line)); }
-    QCoro::Task<bool> loadSynthesizer(int k) { return m_procedure->loadSynthesizer(k); }
-    QCoro::Task<bool> sendTcxoCalibration() { return m_procedure->sendTcxoCalibration(); }
     static QString testDeviationText(bool narrow) { return Procedure::testDeviationText(narrow); }
-    QString field(const QString& name) const { return m_procedure->field(name); }
-    void writeField(const QString& name, const QString& value)
-    {
-        m_procedure->writeField(name, value);
-    }
-    QCoro::Task<> failed() { return m_procedure->failed(); }
     void setStatus(const QString& text) { m_procedure->setStatus(text); }
     void setStatusLimits(const QString& min, const QString& max);
     void showInstruction(int index);
     void setInstructionText(const QString& text);
     void message(const QString& text) { m_procedure->message(text); }
-    void warning(const QString& text) { m_procedure->warning(text); }
     const RadioIdentity& radio() const { return m_procedure->radio(); }
 
     AppContext& m_ctx;
@@ -299,7 +222,6 @@ protected:
 
 private:
     friend class ReadingBox;
-    friend class WindowProcedure;
     void build();
     void bind();
     // Sizes and places the window to lie wholly on the screen beside the navigator.
@@ -308,6 +230,8 @@ private:
     QRect screenArea() const;
     static constexpr int FrameAllowance = 32;
     void showControl(const QString& name);
+    ReadingBox* addReadingBox(QWidget* parent, const QString& name, ReadingBox::Check check,
+                              ReadingBox::Complaint complaint);
     void closeWindow();
     void showFailure();
     void rebuildInstructions();
