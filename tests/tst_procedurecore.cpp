@@ -62,13 +62,6 @@ void set(Procedure* p, const char* name, int value)
     settle(p);
 }
 
-QString synthesizer(const BandData& band, int k)
-{
-    return QStringLiteral("101 %1 1 %2 1 0")
-        .arg(QString::number(band.txFreq[k] * 1e6 / 6250, 'g', 15),
-             QString::number((band.rxFreq[k] * 1e6 + band.ifOffset) / 6250, 'g', 15));
-}
-
 // A technician at a counter: the setting stepped until the reading passes the target, then
 // the setting nearest to it.  The reading rises with the setting.
 int adjust(Procedure* p, const char* name, double target, const std::function<double()>& reading)
@@ -97,16 +90,12 @@ class TestProcedureCore : public QObject {
     Q_OBJECT
 private slots:
     void registryIsTheOneList();
-    void tcxo_data();
-    void tcxo();
     void tcxoPutsTheCarrierOnTarget_data();
     void tcxoPutsTheCarrierOnTarget();
     void tuningPutsTheFrontEndOnThePeak_data();
     void tuningPutsTheFrontEndOnThePeak();
     void consoleSendsWhatFits_data();
     void consoleSendsWhatFits();
-    void paBias_data();
-    void paBias();
     void paBiasOfZeroIsRefused();
     void squelchThresholds_data();
     void squelchThresholds();
@@ -155,72 +144,6 @@ void TestProcedureCore::registryIsTheOneList()
     QCOMPARE(calibrateAllProcedures().first()->keyText(), QStringLiteral("BatteryThresholds"));
     QCOMPARE(calibrateAllProcedures().last()->keyText(), QStringLiteral("PowerControl"));
     QVERIFY(!findProcedure(QStringLiteral("NoSuchProcedure")));
-}
-
-void TestProcedureCore::tcxo_data()
-{
-    QTest::addColumn<Fields>("fields");
-    QTest::addColumn<bool>("paBiasCalibrated");
-    QTest::addColumn<QStringList>("settings"); // the lines between the synthesizer and "114 50"
-    QTest::addColumn<int>("coarseTo");         // -1: left
-    QTest::addColumn<QString>("coarse");
-    QTest::addColumn<QString>("fine");
-    QTest::newRow("before PA bias: bias 50")
-        << Fields{{QStringLiteral("DBLowPowerPA"), QStringLiteral("77")}} << false
-        << QStringList{"115 128", "116 128", "111 50"} << -1 << "128"
-        << "128";
-    QTest::newRow("after PA bias: the stored low-power bias")
-        << Fields{{QStringLiteral("DBLowPowerPA"), QStringLiteral("77")}} << true
-        << QStringList{"115 128", "116 128", "111 77"} << -1 << "128"
-        << "128";
-    QTest::newRow("coarse moved, fine 200 kept")
-        << Fields{{QStringLiteral("TCXOCoarse"), QStringLiteral("99")},
-                  {QStringLiteral("TCXOFine"), QStringLiteral("200")}}
-        << false << QStringList{"115 99", "116 200", "111 50"} << 101 << "101"
-        << "200";
-    QTest::newRow("no stored coarse: 0, and said so")
-        << Fields{{QStringLiteral("TCXOCoarse"), QStringLiteral("X")}} << false
-        << QStringList{"115 0", "116 128", "111 50"} << -1 << "0"
-        << "128";
-}
-
-// The radio transmits a low-power carrier on test frequency 0 with the stored settings;
-// each setting goes as it is moved; accept stores both and puts the radio back to receive.
-void TestProcedureCore::tcxo()
-{
-    QFETCH(Fields, fields);
-    QFETCH(bool, paBiasCalibrated);
-    QFETCH(QStringList, settings);
-    QFETCH(int, coarseTo);
-    Bench b({}, fields);
-    if (fields.value(QStringLiteral("TCXOCoarse")) == QLatin1String("X"))
-        b.ctx.db.removeField(QStringLiteral("TCXOCoarse"));
-    b.ctx.source.paBiasCalibrated = paBiasCalibrated;
-    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("TCXO"));
-    QVERIFY(p && p->isInTest());
-    const QStringList setup = QStringList{QStringLiteral("32"), QStringLiteral("15"),
-                                          synthesizer(b.ctx.bands.band(QStringLiteral("H")), 0)} +
-                              settings +
-                              QStringList{QStringLiteral("114 50"), QStringLiteral("23"),
-                                          QStringLiteral("33"), QStringLiteral("31")};
-    QCOMPARE(b.lines(), setup);
-    QCOMPARE(p->readings().value(QStringLiteral("TargetFrequency")), 400.1);
-    QCOMPARE(p->notes().isEmpty(), fields.value(QStringLiteral("TCXOCoarse")) != "X");
-    QVERIFY(b.host.radio().testState().transmitting);
-    QStringList moved;
-    if (coarseTo >= 0) {
-        set(p.get(), TcxoProcedure::Coarse, coarseTo);
-        moved << QStringLiteral("115 %1").arg(coarseTo);
-    }
-    QVERIFY(QCoro::waitFor(p->accept()));
-    QCOMPARE(p->outcome(), Procedure::Outcome::Accepted);
-    const QStringList shutDown = {QStringLiteral("32"), QStringLiteral("20"), QStringLiteral("23")};
-    QCOMPARE(b.lines(), setup + moved + shutDown);
-    QTEST(b.field(QStringLiteral("TCXOCoarse")), "coarse");
-    QTEST(b.field(QStringLiteral("TCXOFine")), "fine");
-    QCOMPARE(b.node, 1);
-    QVERIFY(!b.host.radio().testState().transmitting);
-    QVERIFY(b.texts().isEmpty());
 }
 
 void TestProcedureCore::tcxoPutsTheCarrierOnTarget_data()
@@ -382,52 +305,6 @@ void TestProcedureCore::consoleSendsWhatFits()
     QCOMPARE(added.size(), 2);
     QVERIFY(added[0].endsWith(QStringLiteral(" >> ") + line));
     QVERIFY(added[1].contains(QStringLiteral(" << ")));
-}
-
-void TestProcedureCore::paBias_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("moveTo"); // -1: left
-    QTest::addColumn<QList<int>>("biases");
-    QTest::newRow("stored 120 kept") << "120" << 120 << -1 << QList<int>{120, 108, 96};
-    QTest::newRow("never calibrated: from 0 to 100")
-        << "255" << 0 << 100 << QList<int>{100, 90, 80};
-}
-
-// Transmitting at power setting 0 from the stored bias; accept stores the three biases,
-// sends the bias once more, and marks PA bias calibrated.
-void TestProcedureCore::paBias()
-{
-    QFETCH(QString, stored);
-    QFETCH(int, start);
-    QFETCH(int, moveTo);
-    QFETCH(QList<int>, biases);
-    Bench b({}, {{QStringLiteral("DBHighPowerPA"), stored}});
-    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("PABias"));
-    QVERIFY(p && p->isInTest());
-    const BandData& band = b.ctx.bands.band(QStringLiteral("H"));
-    const QStringList setup = {QStringLiteral("32"), synthesizer(band, 0), QStringLiteral("114 0"),
-                               QStringLiteral("111 %1").arg(start), QStringLiteral("33")};
-    QCOMPARE(b.lines(), setup);
-    QCOMPARE(p->control(QLatin1String(PABiasProcedure::Bias))->value, start);
-    QCOMPARE(p->readings().value(QLatin1String(PABiasProcedure::TargetCurrentIncrease)),
-             double(band.highPowerValue));
-    QStringList moved;
-    if (moveTo >= 0) {
-        set(p.get(), PABiasProcedure::Bias, moveTo);
-        moved << QStringLiteral("111 %1").arg(moveTo);
-    }
-    QVERIFY(QCoro::waitFor(p->accept()));
-    const QStringList ok = {QStringLiteral("111 %1").arg(biases[0]), QStringLiteral("32"),
-                            QStringLiteral("20"), QStringLiteral("23")};
-    QCOMPARE(b.lines(), setup + moved + ok);
-    const QList<QPair<QString, QString>> fields = {
-        {QStringLiteral("DBHighPowerPA"), QString::number(biases[0])},
-        {QStringLiteral("DBMidPowerPA"), QString::number(biases[1])},
-        {QStringLiteral("DBLowPowerPA"), QString::number(biases[2])}};
-    QCOMPARE(p->storedFields(), fields);
-    QVERIFY(b.ctx.source.paBiasCalibrated);
 }
 
 // A bias of 0 has raised no current: accept says so and stays in test, storing nothing.

@@ -277,9 +277,13 @@ void TestTransmitterCore::paBias()
     const QStringList okLines = {QStringLiteral("111 %1").arg(biases[0]), QStringLiteral("32"),
                                  QStringLiteral("20"), QStringLiteral("23")};
     QCOMPARE(b.lines(), setup + moved + okLines);
-    QCOMPARE(b.field(QStringLiteral("DBHighPowerPA")), QString::number(biases[0]));
-    QCOMPARE(b.field(QStringLiteral("DBMidPowerPA")), QString::number(biases[1]));
-    QCOMPARE(b.field(QStringLiteral("DBLowPowerPA")), QString::number(biases[2]));
+    const QList<QPair<QString, QString>> fields = {
+        {QStringLiteral("DBHighPowerPA"), QString::number(biases[0])},
+        {QStringLiteral("DBMidPowerPA"), QString::number(biases[1])},
+        {QStringLiteral("DBLowPowerPA"), QString::number(biases[2])}};
+    QCOMPARE(p->storedFields(), fields);
+    for (const auto& [name, value] : fields)
+        QCOMPARE(b.field(name), value);
     QVERIFY(b.ctx.source.paBiasCalibrated);
     QCOMPARE(b.node(QStringLiteral("PABias")), 1);
     QVERIFY(!b.transmitting());
@@ -307,6 +311,10 @@ void TestTransmitterCore::tcxo_data()
                   {QStringLiteral("TCXOFine"), QStringLiteral("200")}}
         << false << QStringList{"115 99", "116 200", "111 50"} << 101 << "101"
         << "200";
+    QTest::newRow("no stored coarse: 0, and said so")
+        << Fields{{QStringLiteral("TCXOCoarse"), QStringLiteral("X")}} << false
+        << QStringList{"115 0", "116 128", "111 50"} << -1 << "0"
+        << "128";
 }
 
 void TestTransmitterCore::tcxo()
@@ -316,6 +324,9 @@ void TestTransmitterCore::tcxo()
     QFETCH(QStringList, settings);
     QFETCH(int, coarseTo);
     Bench b({}, fields);
+    const bool noCoarse = fields.value(QStringLiteral("TCXOCoarse")) == QLatin1String("X");
+    if (noCoarse)
+        b.ctx.db.removeField(QStringLiteral("TCXOCoarse"));
     b.ctx.source.paBiasCalibrated = paBiasCalibrated;
     const QStringList setup = QStringList{QStringLiteral("32"), QStringLiteral("15"),
                                           synthesizer(b.band(QStringLiteral("H")), 0)} +
@@ -326,6 +337,7 @@ void TestTransmitterCore::tcxo()
     QVERIFY(p && p->isInTest());
     QCOMPARE(b.lines(), setup);
     QCOMPARE(p->readings().value(QStringLiteral("TargetFrequency")), 400.1);
+    QCOMPARE(p->notes().isEmpty(), !noCoarse);
     QVERIFY(b.transmitting());
     QStringList moved;
     if (coarseTo >= 0) {
