@@ -94,6 +94,8 @@ private slots:
     void tcxoPutsTheCarrierOnTarget();
     void tuningPutsTheFrontEndOnThePeak_data();
     void tuningPutsTheFrontEndOnThePeak();
+    void optionsTheRadioLacksAreNotChosen_data();
+    void optionsTheRadioLacksAreNotChosen();
     void consoleSendsWhatFits_data();
     void consoleSendsWhatFits();
     void paBiasOfZeroIsRefused();
@@ -236,6 +238,33 @@ void TestProcedureCore::tuningPutsTheFrontEndOnThePeak()
     for (int k = 0; k < 5; ++k)
         worst = std::max(worst, std::abs(service.frontTuningError(band.rxFreq[k])));
     QCOMPARE(worst <= 1, !flat);
+}
+
+void TestProcedureCore::optionsTheRadioLacksAreNotChosen_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("maximum deviation") << "MaximumDeviation";
+    QTest::newRow("squelch thresholds") << "SquelchThreshold";
+}
+
+// Wide hardware has no narrow channels: the narrow test deviation is not offered, and
+// choosing it (as a script might) changes nothing on the radio or in the procedure.
+void TestProcedureCore::optionsTheRadioLacksAreNotChosen()
+{
+    QFETCH(QString, key);
+    Bench b; // wide hardware
+    const std::unique_ptr<Procedure> p = b.start(key);
+    QVERIFY(p && p->isInTest());
+    const Procedure::Choice* c = p->choice(QStringLiteral("TestDeviation"));
+    QVERIFY(!c->offered.value(0));
+    const int chosen = c->chosen;
+    QVERIFY(chosen != 0);
+    const qsizetype before = b.host.received().size();
+    QCoro::waitFor(p->choose(QStringLiteral("TestDeviation"), 0));
+    QCOMPARE(b.sent(before), QString());
+    QCOMPARE(p->choice(QStringLiteral("TestDeviation"))->chosen, chosen);
+    QVERIFY(p->isInTest());
+    QCoro::waitFor(p->cancel());
 }
 
 void TestProcedureCore::consoleSendsWhatFits_data()

@@ -443,7 +443,9 @@ void TestWindows::calibrateStoresWhatTheWindowStores()
         return p.exitCode() == 0 ? std::optional<QString>(out) : std::nullopt;
     };
     const QString data = m_settings.filePath(QStringLiteral("radio.ocs"));
-    QVERIFY(kovcal({QStringLiteral("read"), QStringLiteral("-o"), data}));
+    // The radio's own calibration, read as Read does.
+    QVERIFY(radio.read());
+    QVERIFY(radio.ctx.calibrationFiles().MapDataToFile(data));
 
     QList<QPair<QString, QString>> window;
     {

@@ -731,6 +731,14 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
         } else if (s.kind == Setting::Action) {
             co_await p->perform(s.name);
         } else if (s.kind == Setting::Choice) {
+            // Only an option this radio has (a narrow channel on narrow hardware).
+            const Procedure::Choice* c = p->choice(s.name);
+            if (!c->offered.value(int(s.value) - c->first)) {
+                std::fprintf(stderr, "kovcal: %s=%d is not offered for this radio\n",
+                             qPrintable(c->key()), int(s.value));
+                co_await p->cancel();
+                co_return 1;
+            }
             co_await p->choose(s.name, int(s.value));
         } else {
             const Procedure::Control* c = p->control(s.name);

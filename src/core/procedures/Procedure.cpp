@@ -663,7 +663,8 @@ QCoro::Task<> Procedure::choose(QString name, int id)
 {
     co_await act([this, name, id]() -> QCoro::Task<> {
         const Choice* c = choice(name);
-        if (!c || id == c->chosen)
+        // An option this radio does not have is never set up (the window does not show it).
+        if (!c || id == c->chosen || !c->offered.value(id - c->first))
             co_return;
         if (co_await c->select(id))
             setChosen(name, id);

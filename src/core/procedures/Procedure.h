@@ -196,7 +196,8 @@ public:
     const std::deque<Action>& actions() const { return m_actions; }
     const std::deque<Choice>& choices() const { return m_choices; }
     const Choice* choice(const QString& nameOrKey) const;
-    // Chooses option id as the technician would; returns when it has been carried out.
+    // Chooses option id as the technician would; returns when it has been carried out.  An
+    // option this radio does not have (Choice::offered) is not chosen.
     QCoro::Task<> choose(QString name, int id);
     // The action of that name or script name; nullptr when there is none.
     const Action* action(const QString& name) const;

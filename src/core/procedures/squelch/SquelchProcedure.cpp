@@ -177,11 +177,6 @@ QCoro::Task<bool> SquelchProcedure::store()
 
 QCoro::Task<bool> SquelchProcedure::changeDeviation(int option)
 {
-    // A channel width the hardware does not have is never set up (the window does not show
-    // it): its limits are not this radio's.
-    const Choice* c = choice(QLatin1String(TestDeviation));
-    if (!c->offered.value(option - c->first))
-        co_return false;
     // The thresholds of the deviation being left are kept; a pair that cannot be saved
     // is left as it was stored (and said so), and the switch goes ahead.
     const QString refusal = validate();
