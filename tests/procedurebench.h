@@ -5,10 +5,14 @@
 // and FormBench adds the main window.
 
 #include "data/CalibrationFiles.h"
+#include "procedures/Procedure.h"
 #include "radio/AppContext.h"
 #include "radio/RadioOperations.h"
 #include "radio/RadioRun.h"
 #include "testsupport.h"
+
+#include <QCoro/QCoroSignal>
+#include <QTest>
 
 struct ProcedureBench {
     // realtime: the simulated radio paced like a real one at 9600 baud.
@@ -101,3 +105,33 @@ struct ProcedureBench {
     AppContext ctx;
     SerialLink link;
 };
+
+// Returns once the procedure has nothing more to say to the radio.
+inline QCoro::Task<> untilIdle(Procedure* p)
+{
+    while (p->isBusy() && !p->isFinished())
+        co_await qCoro(p, &Procedure::sequenceEnded);
+}
+
+inline void settle(Procedure* p)
+{
+    QCoro::waitFor(untilIdle(p));
+}
+
+// Moves a setting as the technician does and waits until the radio has it.
+inline void set(Procedure* p, const QString& name, int value)
+{
+    QVERIFY2(p->control(name), qPrintable(name));
+    p->set(name, value);
+    settle(p);
+}
+
+// "101 ttttt 1 rrrrr 1 0": the synthesizer line of test frequency k of a band, worked out
+// here from the band's frequencies.
+inline QString synthesizer(const BandData& band, int k)
+{
+    const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
+    const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
+    return QStringLiteral("101 %1 1 %2 1 0")
+        .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15));
+}

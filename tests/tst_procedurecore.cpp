@@ -45,23 +45,6 @@ struct Bench : ProcedureBench {
     int node = 0;
 };
 
-QCoro::Task<> untilIdle(Procedure* p)
-{
-    while (p->isBusy() && !p->isFinished())
-        co_await qCoro(p, &Procedure::sequenceEnded);
-}
-
-void settle(Procedure* p)
-{
-    QCoro::waitFor(untilIdle(p));
-}
-
-void set(Procedure* p, const char* name, int value)
-{
-    p->set(QLatin1String(name), value);
-    settle(p);
-}
-
 // A technician at a counter: the setting stepped until the reading passes the target, then
 // the setting nearest to it.  The reading rises with the setting.
 int adjust(Procedure* p, const char* name, double target, const std::function<double()>& reading)

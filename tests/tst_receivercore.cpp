@@ -45,35 +45,9 @@ struct Bench : ProcedureBench {
     QStringList said;
 };
 
-QCoro::Task<> untilIdle(Procedure* p)
-{
-    while (p->isBusy() && !p->isFinished())
-        co_await qCoro(p, &Procedure::sequenceEnded);
-}
-
-void settle(Procedure* p)
-{
-    QCoro::waitFor(untilIdle(p));
-}
-
-// Moves a setting as the technician does and waits until the radio has it.
-void set(Procedure* p, const QString& name, int value)
-{
-    p->set(name, value);
-    settle(p);
-}
-
 double reading(const Procedure* p, const char* key, double none = -1)
 {
     return p->readings().value(QLatin1String(key), none);
-}
-
-QString synthesizer(const BandData& band, int k)
-{
-    const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
-    const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
-    return QStringLiteral("101 %1 1 %2 1 0")
-        .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15));
 }
 
 // Fills "{Field}" with the working data's value and "{synth0}" with test frequency 0.

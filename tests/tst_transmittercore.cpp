@@ -103,34 +103,6 @@ struct Bench : ProcedureBench {
     QList<bool> keyedWhenFinished;
 };
 
-// "101 ttttt 1 rrrrr 1 0" for test frequency k of a band.
-QString synthesizer(const BandData& band, int k)
-{
-    const double tx = band.txFreq[k] * 1000000.0 / 6250.0;
-    const double rx = (band.rxFreq[k] * 1000000.0 + double(band.ifOffset)) / 6250.0;
-    return QStringLiteral("101 %1 1 %2 1 0")
-        .arg(QString::number(tx, 'g', 15), QString::number(rx, 'g', 15));
-}
-
-// Returns once the procedure has nothing more to say to the radio.
-QCoro::Task<> untilIdle(Procedure* p)
-{
-    while (p->isBusy() && !p->isFinished())
-        co_await qCoro(p, &Procedure::sequenceEnded);
-}
-
-void settle(Procedure* p)
-{
-    QCoro::waitFor(untilIdle(p));
-}
-
-void set(Procedure* p, const QString& name, int value)
-{
-    QVERIFY2(p->control(name), qPrintable(name));
-    p->set(name, value);
-    settle(p);
-}
-
 void choose(Procedure* p, const QString& name, int id)
 {
     QCoro::waitFor(p->choose(name, id));

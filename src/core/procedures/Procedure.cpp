@@ -974,6 +974,11 @@ QCoro::Task<bool> Procedure::receiveOnTestFrequency0()
         co_await send(TestCmd::SetFrontTuning, field(QStringLiteral("C_TestFreq0")));
 }
 
+QString Procedure::frequencyText(double mhz)
+{
+    return ConvertDecimalNumberToNative(QString::number(mhz, 'g', 12)) + QStringLiteral(" MHz");
+}
+
 QString Procedure::testDeviationText(bool narrow)
 {
     return ConvertDecimalNumberToNative(narrow ? QStringLiteral("1.5") : QStringLiteral("3.0")) +

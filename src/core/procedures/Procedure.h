@@ -411,6 +411,8 @@ public:
     // The test deviation of a narrow (1.5 kHz) or a wide (3.0 kHz) radio, with its unit, in
     // the user's number format.
     static QString testDeviationText(bool narrow);
+    // A frequency in MHz as the technician reads it: "417.55 MHz" in the user's number format.
+    static QString frequencyText(double mhz);
     // The radio on the port, as the identity query of this setup found it.
     const RadioIdentity& radio() const;
     void setStatus(const QString& text);

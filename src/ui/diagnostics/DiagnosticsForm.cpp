@@ -228,21 +228,14 @@ void DiagnosticsForm::refreshPrompt()
 
 bool DiagnosticsForm::checkParameterBox()
 {
+    // Leaving the box empty is allowed; Send asks for a parameter.
     const TestCommand* c = currentCommand();
-    if (!c)
+    if (!c || m_parameter->text().trimmed().isEmpty())
         return true;
-    switch (TestCommandCatalogue::checkParameter(c->kind, m_parameter->text())) {
-    case TestCommandCatalogue::ParamCheck::Accepted:
-        return true;
-    case TestCommandCatalogue::ParamCheck::OutOfRange:
-        message(TestCommandCatalogue::rangeMessage(c->kind));
-        return false;
-    case TestCommandCatalogue::ParamCheck::NotANumber:
-        // A parameter that is not a number never reaches the radio.
-        message(TestCommandCatalogue::rangeMessage(c->kind));
-        return false;
-    }
-    return true;
+    const QString refusal = DiagnosticsProcedure::parameterRefusal(*c, m_parameter->text());
+    if (!refusal.isEmpty())
+        message(refusal);
+    return refusal.isEmpty();
 }
 
 bool DiagnosticsForm::readyToSend()
@@ -257,23 +250,14 @@ bool DiagnosticsForm::readyToSend()
         }
         c = currentCommand();
     }
-    if (c->kind == ParamKind::None)
-        return true;
     // A command that takes a parameter goes with one that fits it.
-    if (m_parameter->text().trimmed().isEmpty()) {
-        message(
-            c->kind == ParamKind::SynthFrequency
-                ? KOV::NLSFmt("Enter the parameter of command %0:s.", {QLatin1String(c->number)})
-                : TestCommandCatalogue::rangeMessage(c->kind));
-        m_parameter->setFocus();
-        return false;
-    }
-    if (!checkParameterBox()) {
-        m_parameter->setFocus();
-        m_parameter->selectAll();
-        return false;
-    }
-    return true;
+    const QString refusal = DiagnosticsProcedure::parameterRefusal(*c, m_parameter->text());
+    if (refusal.isEmpty())
+        return true;
+    message(refusal);
+    m_parameter->setFocus();
+    m_parameter->selectAll();
+    return false;
 }
 
 void DiagnosticsForm::checkOnLeaving(QWidget* box, std::function<bool()> check)

@@ -81,16 +81,11 @@ QCoro::Task<> DiagnosticsProcedure::sendInSequence(const TestCommand* command, Q
 {
     if (!command)
         co_return;
-    if (command->kind == ParamKind::None) {
+    if (command->kind == ParamKind::None)
         parameter.clear();
-    } else if (parameter.trimmed().isEmpty() ||
-               TestCommandCatalogue::checkParameter(command->kind, parameter) !=
-                   TestCommandCatalogue::ParamCheck::Accepted) {
-        // A parameter that does not fit the command never reaches the radio.
-        message(command->kind == ParamKind::SynthFrequency
-                    ? KOV::NLSFmt("Enter the parameter of command %0:s.",
-                                  {QLatin1String(command->number)})
-                    : TestCommandCatalogue::rangeMessage(command->kind));
+    // A parameter that does not fit the command never reaches the radio.
+    if (const QString refusal = parameterRefusal(*command, parameter); !refusal.isEmpty()) {
+        message(refusal);
         co_return;
     }
     if (command->isDangerous() && !(confirm && confirm(*command)))
@@ -110,6 +105,21 @@ QCoro::Task<> DiagnosticsProcedure::sendInSequence(const TestCommand* command, Q
     const QString shown = TestCommandCatalogue::decodeReply(reply);
     emit replied(shown);
     addHistory(ReplyMarker, shown);
+}
+
+QString DiagnosticsProcedure::parameterRefusal(const TestCommand& command, const QString& parameter)
+{
+    if (command.kind == ParamKind::None)
+        return QString();
+    if (parameter.trimmed().isEmpty())
+        return command.kind == ParamKind::SynthFrequency
+                   ? KOV::NLSFmt("Enter the parameter of command %0:s.",
+                                 {QLatin1String(command.number)})
+                   : TestCommandCatalogue::rangeMessage(command.kind);
+    if (TestCommandCatalogue::checkParameter(command.kind, parameter) !=
+        TestCommandCatalogue::ParamCheck::Accepted)
+        return TestCommandCatalogue::rangeMessage(command.kind);
+    return QString();
 }
 
 void DiagnosticsProcedure::addHistory(const QString& marker, const QString& text)

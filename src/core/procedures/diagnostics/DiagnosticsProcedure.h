@@ -27,6 +27,9 @@ public:
     // The same within a sequence already running (act()).
     QCoro::Task<> sendInSequence(const TestCommand* command, QString parameter);
     std::function<bool(const TestCommand&)> confirm;
+    // Why parameter does not fit command (it is missing, out of range or no number); empty
+    // when it fits or the command takes none.
+    static QString parameterRefusal(const TestCommand& command, const QString& parameter);
 
     // The history, a line each: the radio's identity when the console opened, then each
     // line sent (">>") and each reply ("<<").

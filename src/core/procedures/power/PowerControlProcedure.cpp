@@ -172,8 +172,7 @@ QString PowerControlProcedure::validate()
                 levels << KOV::NLSFmt(ShownLevelNames[l]);
         if (levels.isEmpty())
             continue;
-        QString step =
-            ConvertDecimalNumberToNative(QString::number(tx[k], 'g', 12)) + QStringLiteral(" MHz");
+        QString step = frequencyText(tx[k]);
         // A frequency half done names the levels still to transmit.
         if (levels.size() < 3)
             step += QStringLiteral(" (") + levels.join(QStringLiteral(", ")) + QLatin1Char(')');

@@ -102,23 +102,23 @@ QCoro::Task<Procedure::Setup> TuningProcedure::setup()
     if (!co_await send(TestCmd::Receive) || !co_await loadSynthesizer(1) ||
         !co_await sendTcxoCalibration() ||
         !co_await send(narrow ? TestCmd::NarrowBand : TestCmd::WideBand) ||
-        !co_await send(TestCmd::SetVolume, 80) || !co_await send(TestCmd::ForceAudioUnmuted) ||
-        !co_await send(TestCmd::SetFrontTuning, c1))
+        !co_await send(TestCmd::SetVolume, 80) || !co_await send(TestCmd::ForceAudioUnmuted))
         co_return Setup::Close;
-    const QString rssi = co_await read(TestCmd::ReadRssi);
-    if (rssi == QLatin1String("ERROR"))
+    // All three finders start there, with the one RSSI read at it.
+    auto [max, upper, lower] = finders();
+    if (!co_await probe(*max, c1))
         co_return Setup::Close;
-    bool isNumber = false;
-    const int value = rssi.toInt(&isNumber);
-    for (Control* c : finders()) {
+    const std::optional<double> rssi =
+        readings().contains(QLatin1String(MaxRssi))
+            ? std::optional<double>(readings().value(QLatin1String(MaxRssi)))
+            : std::nullopt;
+    for (Control* c : {max, upper, lower}) {
         setValue(*c, c1);
-        if (isNumber)
-            setReading(readingOf(*c), value);
+        if (rssi)
+            setReading(readingOf(*c), *rssi);
         else
             clearReading(readingOf(*c));
     }
-    if (isNumber)
-        emit rssiRead(c1, value);
 
     const std::array<double, 5> rx = receiveFrequencies();
     for (int k = 1; k <= 4; ++k)
@@ -189,8 +189,7 @@ QString TuningProcedure::validate()
     QStringList missing;
     for (int k = 1; k <= 4; ++k)
         if (!m_tuned[k] && k != testPoint())
-            missing << ConvertDecimalNumberToNative(QString::number(rx[k], 'g', 12)) +
-                           QStringLiteral(" MHz");
+            missing << frequencyText(rx[k]);
     return unfinished(missing);
 }
 

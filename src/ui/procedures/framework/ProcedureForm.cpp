@@ -704,6 +704,16 @@ ReadingBox* ProcedureForm::addReadingBox(QWidget* parent, const QString& name,
     return box;
 }
 
+void ProcedureForm::showFrequencies(OptionGroup* group, std::function<QString(int)> readingOf)
+{
+    connect(m_procedure.get(), &Procedure::readingChanged, this,
+            [group, readingOf = std::move(readingOf)](const QString& key, double mhz) {
+                for (int i = 0; i < group->buttons.size(); ++i)
+                    if (key == readingOf(group->first + i))
+                        group->buttons[i]->setText(Procedure::frequencyText(mhz));
+            });
+}
+
 void ProcedureForm::showDeviation(const QString& key, QLabel* label)
 {
     connect(m_procedure.get(), &Procedure::readingChanged, label,

@@ -181,6 +181,8 @@ protected:
     void showDeviation(const QString& key, QLabel* label);
     // Option buttons for the procedure's choice of that name (see Procedure::Choice).
     OptionGroup* addOptions(QWidget* parent, const QString& name);
+    // Labels each option with the frequency the procedure reads under readingOf(option).
+    void showFrequencies(OptionGroup* group, std::function<QString(int)> readingOf);
     // A button for the procedure's action of that name, with its caption; see trigger().
     QPushButton* addActionButton(QWidget* parent, const QString& name);
     // Does the procedure's action of that name as its button does: an action with a question

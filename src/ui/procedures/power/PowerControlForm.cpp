@@ -1,6 +1,5 @@
 #include "PowerControlForm.h"
 
-#include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "procedures/power/PowerControlProcedure.h"
 
@@ -29,14 +28,7 @@ PowerControlForm::PowerControlForm(AppContext& ctx, SerialLink& link, ProcedureH
     OptionGroup* options = addOptions(frequencies, QLatin1String(P::TestFrequency));
     for (int k = 0; k < 5; ++k)
         fl->addWidget(options->buttons[k], k / 2, k % 2);
-    connect(&procedure(), &Procedure::readingChanged, this,
-            [options](const QString& key, double mhz) {
-                for (int k = 0; k < 5; ++k)
-                    if (key == P::testFrequency(k))
-                        options->button(k)->setText(
-                            ConvertDecimalNumberToNative(QString::number(mhz, 'g', 12)) +
-                            QStringLiteral(" MHz"));
-            });
+    showFrequencies(options, &P::testFrequency);
     top->addWidget(frequencies, 1);
 
     // What the power meter should read for each level.

@@ -1,7 +1,6 @@
 #include "TuningForm.h"
 
 #include "RssiChart.h"
-#include "app/CommonFunc.h"
 #include "app/Nls.h"
 #include "procedures/tuning/TuningProcedure.h"
 
@@ -27,14 +26,7 @@ TuningForm::TuningForm(AppContext& ctx, SerialLink& link, ProcedureHost& host, Q
     OptionGroup* options = addOptions(frequencies, QLatin1String(P::TestFrequency));
     for (QRadioButton* option : options->buttons)
         fl->addWidget(option);
-    connect(&procedure(), &Procedure::readingChanged, this,
-            [options](const QString& key, double mhz) {
-                for (int k = 1; k <= 4; ++k)
-                    if (key == P::testFrequency(k))
-                        options->button(k)->setText(
-                            ConvertDecimalNumberToNative(QString::number(mhz, 'g', 12)) +
-                            QStringLiteral(" MHz"));
-            });
+    showFrequencies(options, &P::testFrequency);
     left->addWidget(frequencies);
 
     auto* deviation = new QHBoxLayout;
