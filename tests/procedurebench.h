@@ -6,6 +6,7 @@
 
 #include "data/CalibrationFiles.h"
 #include "procedures/Procedure.h"
+#include "procedures/ProcedureRegistry.h"
 #include "radio/AppContext.h"
 #include "radio/RadioOperations.h"
 #include "radio/RadioRun.h"
@@ -58,6 +59,21 @@ struct ProcedureBench {
         return out;
     }
     QString field(const QString& name) { return ctx.db.ReadFieldFromAppsDB(name); }
+    // The procedure of key, made as the registry makes it and set up (in test, or finished
+    // when setup did not get there); watch sees it first, to follow its signals.  nullptr
+    // when there is no such procedure.
+    std::unique_ptr<Procedure> start(const QString& key,
+                                     const std::function<void(Procedure*)>& watch = {})
+    {
+        const ProcedureDescriptor* d = findProcedure(key);
+        if (!d || !d->create)
+            return nullptr;
+        std::unique_ptr<Procedure> p = d->create(ctx, link);
+        if (watch)
+            watch(p.get());
+        QCoro::waitFor(p->start());
+        return p;
+    }
     // Programs the simulated radio from the working data as Program does (without saving
     // its calibration first); true when it was written and read back unchanged.
     bool program()

@@ -33,14 +33,9 @@ struct Bench : ProcedureBench {
     // test mode.
     std::unique_ptr<Procedure> start(const QString& key)
     {
-        const ProcedureDescriptor* d = findProcedure(key);
-        if (!d || !d->create)
-            return nullptr;
-        std::unique_ptr<Procedure> p = d->create(ctx, link);
-        QObject::connect(p.get(), &Procedure::nodeMarked, p.get(),
-                         [this](int image) { node = image; });
-        QCoro::waitFor(p->start());
-        return p;
+        return ProcedureBench::start(key, [this](Procedure* p) {
+            QObject::connect(p, &Procedure::nodeMarked, p, [this](int image) { node = image; });
+        });
     }
     int node = 0;
 };

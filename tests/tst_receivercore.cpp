@@ -30,16 +30,11 @@ struct Bench : ProcedureBench {
     // on the navigator goes to node, what it tells the technician to said.
     std::unique_ptr<Procedure> start(const QString& key)
     {
-        const ProcedureDescriptor* d = findProcedure(key);
-        if (!d || !d->create)
-            return nullptr;
-        std::unique_ptr<Procedure> p = d->create(ctx, link);
-        QObject::connect(p.get(), &Procedure::nodeMarked, p.get(),
-                         [this](int image) { node = image; });
-        QObject::connect(p.get(), &Procedure::notice, p.get(),
-                         [this](const QString& text, int) { said << text; });
-        QCoro::waitFor(p->start());
-        return p;
+        return ProcedureBench::start(key, [this](Procedure* p) {
+            QObject::connect(p, &Procedure::nodeMarked, p, [this](int image) { node = image; });
+            QObject::connect(p, &Procedure::notice, p,
+                             [this](const QString& text, int) { said << text; });
+        });
     }
     int node = 0;
     QStringList said;

@@ -44,24 +44,20 @@ struct Bench : ProcedureBench {
     // The procedure of key, started: in test, or finished when it did not get there.
     std::unique_ptr<Procedure> start(const QString& key)
     {
-        const ProcedureDescriptor* d = findProcedure(key);
-        if (!d || !d->create)
-            return nullptr;
-        std::unique_ptr<Procedure> p = d->create(ctx, link);
-        Procedure* raw = p.get();
-        QObject::connect(raw, &Procedure::nodeMarked, raw,
-                         [this, key](int image) { nodes[key] = image; });
-        QObject::connect(raw, &Procedure::notice, raw, [this](const QString& text, int style) {
-            notices << text.trimmed();
-            noticeStyles << style;
+        return ProcedureBench::start(key, [this, key](Procedure* raw) {
+            QObject::connect(raw, &Procedure::nodeMarked, raw,
+                             [this, key](int image) { nodes[key] = image; });
+            QObject::connect(raw, &Procedure::notice, raw, [this](const QString& text, int style) {
+                notices << text.trimmed();
+                noticeStyles << style;
+            });
+            QObject::connect(raw, &Procedure::settingUp, raw,
+                             [this](bool busy) { settingUp = busy; });
+            // Whether the radio still transmitted when the procedure handed over its outcome
+            // (and the window would say what went wrong).
+            QObject::connect(raw, &Procedure::finished, raw,
+                             [this] { keyedWhenFinished << transmitting(); });
         });
-        QObject::connect(raw, &Procedure::settingUp, raw, [this](bool busy) { settingUp = busy; });
-        // Whether the radio still transmitted when the procedure handed over its outcome
-        // (and the window would say what went wrong).
-        QObject::connect(raw, &Procedure::finished, raw,
-                         [this] { keyedWhenFinished << transmitting(); });
-        QCoro::waitFor(p->start());
-        return p;
     }
     // Everything the technician would be told: what the link and the runs said, the
     // procedures' notices, and the failure of p.
