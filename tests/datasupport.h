@@ -21,9 +21,10 @@ inline QString shippedFile(const char* name)
 }
 
 struct DataFixture {
-    DataFixture() : db(&messages), files(db, radio, source, messages, shippedFile("Default.ocs"))
+    DataFixture() : db(&notices), files(db, radio, source, notices, shippedFile("Default.ocs"))
     {
         messages.setSink(&recorder);
+        messages.listenTo(notices);
         path = dir.filePath(QStringLiteral("KOVCALA.kdb"));
         if (!QFile::copy(shippedFile("KOVCALA.kdb"), path))
             qFatal("shipped database missing");
@@ -33,12 +34,24 @@ struct DataFixture {
     }
     QString file(const QString& name) const { return dir.filePath(name); }
     QStringList texts() const { return recorder.texts(); }
-    FieldMap fieldMap() { return FieldMap(db, radio, messages); }
+    FieldMap fieldMap() { return FieldMap(db, radio, notices); }
+    // Loads path as File > Open does: each question the load stops at is asked (the
+    // recorder answers) and the load tried again on Yes.
+    bool load(const QString& path) { return load(files, path); }
+    bool load(CalibrationFiles& with, const QString& path)
+    {
+        return messages.askUntilDone(
+            [&](const Answers& answers) {
+                return with.MapDataFromFile(path, CalibrationFiles::Origin::File, answers);
+            },
+            [&] { return with.question(); });
+    }
 
     QTemporaryDir dir;
     QString path;
     RecordingMessageSink recorder;
     Messages messages;
+    Notices notices;
     RadioIdentity radio;
     DataSource source;
     WorkingDatabase db;

@@ -19,7 +19,7 @@ struct ProcedureBench {
     // realtime: the simulated radio paced like a real one at 9600 baud.
     explicit ProcedureBench(SimConfig c = {}, bool realtime = false)
         : host(std::move(c)), ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+          link(ctx.notices, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
         // Numbers as the user's locale writes them, as the desktop program shows them.
@@ -88,8 +88,8 @@ struct ProcedureBench {
     // the calibration loaded is then the radio's own.  True when it was read and loaded.
     bool read()
     {
-        return QCoro::waitFor(RadioOperations(ctx).readWithoutAsking(
-            [this](RadioRun::Operation) -> QCoro::Task<bool> {
+        return QCoro::waitFor(
+            RadioOperations(ctx, link).readRadio([this](RadioRun::Operation) -> QCoro::Task<bool> {
                 RunObserver quiet;
                 RadioRun run(link, quiet, ctx.paths.tempDataFile());
                 co_return co_await run.read();

@@ -62,9 +62,10 @@ struct SimLink {
     explicit SimLink(SimConfig config = {}) : host(std::move(config))
     {
         messages.setSink(&recorder);
+        messages.listenTo(notices);
         if (!host.start())
             qFatal("no pseudo-terminal: %s", qPrintable(host.errorString()));
-        link = std::make_unique<SerialLink>(messages, state, identity);
+        link = std::make_unique<SerialLink>(notices, state, identity);
         link->setPort(PortChoice::fromDevice(host.devicePath()));
         link->setTimings(fastTimings());
         link->setTraceDirectory(traces.path());
@@ -73,6 +74,7 @@ struct SimLink {
 
     RecordingMessageSink recorder;
     Messages messages;
+    Notices notices;
     LinkState state;
     RadioIdentity identity;
     PtyHost host;

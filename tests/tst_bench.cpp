@@ -78,8 +78,8 @@ const char* const Synth400 = "101 64016 1 60592 1 0";
 void TestBench::initTestCase()
 {
     DataFixture f;
-    QVERIFY(m_tables.LoadBandData(f.db, &f.messages));
-    QVERIFY(m_tables.LoadMaxMinSquelchThresholds(f.db, &f.messages));
+    QVERIFY(m_tables.LoadBandData(f.db, &f.notices));
+    QVERIFY(m_tables.LoadMaxMinSquelchThresholds(f.db, &f.notices));
 }
 
 void TestBench::receiveInstruments()

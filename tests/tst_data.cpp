@@ -297,7 +297,7 @@ void TestData::roundTrip()
         f.db.WriteFieldToAppsDB(field.name, QString::number(field.byte % 200 + 1));
     f.db.WriteFieldToAppsDB(QStringLiteral("ActualMaxVolume"), QStringLiteral("100"));
 
-    clsItem item(&f.messages);
+    clsItem item(&f.notices);
     item.InitialiseItem(clsItem::CalibrationItem, version);
     item.CreateItem();
     QVERIFY(f.fieldMap().ItemCalData(item, true));
@@ -392,7 +392,7 @@ void TestData::fractionsAreRoundedIntoTheItem()
         if (i.name == field)
             position = i.byte;
     }
-    clsItem item(&f.messages);
+    clsItem item(&f.notices);
     item.InitialiseItem(clsItem::CalibrationItem, f.radio.calDBVersion);
     item.CreateItem();
     QVERIFY(f.fieldMap().ItemCalData(item, true));
@@ -596,7 +596,7 @@ void TestData::item0Forms()
     f.radio.calDBVersion = QStringLiteral("0102");
     f.radio.firmwareVersion = firmware;
     f.radio.serialNumber = serial;
-    clsItem item(&f.messages);
+    clsItem item(&f.notices);
     item.InitialiseItem(clsItem::IdentityItem);
     item.CreateItem();
     QVERIFY(f.fieldMap().Item0(item, true));
@@ -665,7 +665,7 @@ void TestData::item0BandIsRefined()
     QFETCH(QString, code);
     QFETCH(QString, hardware);
     DataFixture f;
-    clsItem item(&f.messages);
+    clsItem item(&f.notices);
     item.setStrItem(
         QString::fromLatin1((code + QStringLiteral("0200") + hardware + QStringLiteral("00000310"))
                                 .toLatin1()
@@ -682,23 +682,25 @@ void TestData::item0BandIsRefined()
 
 void TestData::item0Corrupt_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("result");
-    QTest::newRow("Yes") << int(Msg::Yes) << true;
-    QTest::newRow("No") << int(Msg::No) << false;
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("not accepted") << false;
 }
 
 void TestData::item0Corrupt()
 {
-    QFETCH(int, answer);
+    // A corrupt item 0 stops the mapping until the technician's Yes comes with it; the
+    // data layer asks nothing itself.
+    QFETCH(bool, accepted);
     DataFixture f;
     f.radio.serialNumber = QStringLiteral("10000005");
-    f.recorder.answerWith(answer);
-    clsItem item(&f.messages);
+    clsItem item(&f.notices);
     item.InitialiseItem(clsItem::IdentityItem);
     item.CreateItem();
-    QTEST(f.fieldMap().Item0(item, false), "result");
-    QCOMPARE(f.texts(), QStringList{QStringLiteral("Item 0 is corrupt. Continue loading data?")});
+    FieldMap map = f.fieldMap();
+    QCOMPARE(map.Item0(item, false, accepted), accepted);
+    QCOMPARE(map.stoppedAtCorruptItem0(), !accepted);
+    QVERIFY(f.texts().isEmpty());
     QCOMPARE(f.radio.serialNumber, QStringLiteral("10000005"));
 }
 
@@ -797,8 +799,8 @@ void TestData::oldBinaryImage()
     out.close();
     if (answer)
         f.recorder.answerWith(answer);
-    CalibrationFiles files(f.db, f.radio, f.source, f.messages, isDefault ? loadPath : QString());
-    QCOMPARE(files.MapDataFromFile(loadPath), loads);
+    CalibrationFiles files(f.db, f.radio, f.source, f.notices, isDefault ? loadPath : QString());
+    QCOMPARE(f.load(files, loadPath), loads);
     for (QString& m : messages)
         if (m.contains(QLatin1String("%1")))
             m = m.arg(loadPath);
@@ -835,7 +837,10 @@ void TestData::oldBinaryImageSavedKeepsItsLayout()
     QCOMPARE(f.radio.calDBVersion, QStringLiteral("0103"));
     f.recorder.clear();
 
-    QVERIFY(f.files.MapDataFromFile(saved));
+    QVERIFY(!f.files.MapDataFromFile(saved));
+    QCOMPARE(f.files.question().which, int(CalibrationFiles::CorruptItem0));
+    QVERIFY(f.texts().isEmpty());
+    QVERIFY(f.load(saved));
     QCOMPARE(f.texts(), QStringList{QStringLiteral("Item 0 is corrupt. Continue loading data?")});
     QCOMPARE(f.radio.calDBVersion, QStringLiteral("0100"));
     QVERIFY(f.radio.serialNumber.isEmpty() && f.radio.band.isEmpty());
@@ -931,9 +936,9 @@ void TestData::bandTables()
     DataFixture f;
     setNativeDecimalSymbol(QLatin1Char(','));
     BandTables t;
-    QVERIFY(t.LoadBandData(f.db, &f.messages));
-    QVERIFY(t.LoadMaxMinSquelchThresholds(f.db, &f.messages));
-    QVERIFY(t.LoadAdvancedSettings(f.db, &f.messages));
+    QVERIFY(t.LoadBandData(f.db, &f.notices));
+    QVERIFY(t.LoadMaxMinSquelchThresholds(f.db, &f.notices));
+    QVERIFY(t.LoadAdvancedSettings(f.db, &f.notices));
     setNativeDecimalSymbol(QLatin1Char('.'));
     QVERIFY(f.texts().isEmpty());
     for (const char* letter :

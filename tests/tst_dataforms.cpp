@@ -4,6 +4,7 @@
 
 #include "procedures/advanced/AdvancedMath.h"
 #include "radio/AppContext.h"
+#include "recordednotices.h"
 #include "testsupport.h"
 #include "ui/MainWindow.h"
 #include "ui/Navigator.h"
@@ -24,7 +25,7 @@ namespace {
 struct Bench {
     Bench()
         : ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+          link(ctx.notices, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
         if (!ctx.openDatabase())
@@ -621,7 +622,7 @@ QString runSql(const QString& file, const char* statement, const QByteArray& key
 struct StartingUp {
     StartingUp()
         : ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+          link(ctx.notices, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
         if (!ctx.paths.prepareDatabase())
@@ -696,13 +697,12 @@ void TestDataForms::missingTablesAndColumnsNamedOnce()
                         file));
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(runSql(file, sql.toUtf8().constData()), QString());
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    WorkingDatabase db(&messages);
+    RecordedNotices told;
+    WorkingDatabase db(&told.notices);
     QCOMPARE(db.open(file, QStringLiteral("mavlix")), missing.isEmpty());
     QCOMPARE(db.errorString(), missing);
     QVERIFY(!db.notADatabase());
-    QCOMPARE(recorder.texts(), QStringList{});
+    QCOMPARE(told.recorder.texts(), QStringList{});
 }
 
 void TestDataForms::unusableWorkingDatabaseAtStartUp_data()

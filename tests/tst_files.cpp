@@ -523,7 +523,7 @@ void TestFiles::wrongSumAloneIsAsked()
     const QString path = f.file(QStringLiteral("sum.ocs"));
     QVERIFY(writeAll(path, joinLines(lines)));
     f.recorder.answerWith(answer);
-    QCOMPARE(f.files.MapDataFromFile(path), answer == Msg::Yes);
+    QCOMPARE(f.load(path), answer == Msg::Yes);
     QCOMPARE(f.texts(), QStringList{QStringLiteral(
                             "Data file is corrupt.\nThe calibration item's checksum does not "
                             "match its contents.\nLoad it anyway?")});
@@ -622,7 +622,7 @@ void TestFiles::desktopProgramNamesAnInterruptedRun()
         QVERIFY(run.begin(
             {QStringLiteral("10123456"), backup, sim.host.devicePath(), started, QString()}));
     }
-    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    SerialLink link(ctx.notices, ctx.link, ctx.portRadio);
     link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
     link.setTimings(fastTimings());
     const QString named =

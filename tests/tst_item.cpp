@@ -1,9 +1,9 @@
 // The calibration item record and the record lines it travels in.
 
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "data/RecordLines.h"
 #include "data/clsItem.h"
+#include "recordednotices.h"
 
 #include <QtTest>
 
@@ -83,12 +83,11 @@ void TestItem::getByte()
     QFETCH(int, byte);
     QFETCH(int, bit);
     QFETCH(int, mask);
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    clsItem item(&messages);
+    RecordedNotices told;
+    clsItem item(&told.notices);
     item.setStrItem(data);
     QTEST(item.GetByte(asNumber, byte, bit, mask), "value");
-    QTEST(recorder.texts(), "messages");
+    QTEST(told.recorder.texts(), "messages");
 }
 
 void TestItem::setByte_data()
@@ -145,14 +144,13 @@ void TestItem::setByte()
     QFETCH(int, byte);
     QFETCH(int, bit);
     QFETCH(int, width);
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    clsItem item(&messages);
+    RecordedNotices told;
+    clsItem item(&told.notices);
     item.setStrItem(QStringLiteral("00000000"));
     for (const QString& v : values)
         item.SetByte(v, true, byte, bit, width);
     QTEST(item.strItem(), "data");
-    QTEST(recorder.texts(), "messages");
+    QTEST(told.recorder.texts(), "messages");
 }
 
 void TestItem::setByteReadsDecimalsWithAPoint()
@@ -170,28 +168,26 @@ void TestItem::setByteReadsDecimalsWithAPoint()
 
 void TestItem::hexStringToInteger()
 {
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    clsItem item(&messages);
+    RecordedNotices told;
+    clsItem item(&told.notices);
     QCOMPARE(item.HexStringToInteger(QStringLiteral("FF")), 255);
     QCOMPARE(item.HexStringToInteger(QStringLiteral("a0")), 0); // lower case counts 0
-    QVERIFY(recorder.texts().isEmpty());
+    QVERIFY(told.recorder.texts().isEmpty());
     QCOMPARE(item.HexStringToInteger(QStringLiteral("A")), 0);
-    QCOMPARE(recorder.texts(),
+    QCOMPARE(told.recorder.texts(),
              QStringList{QStringLiteral(
                  "Conversion From Hex Byte to Integer Failed.[HexStringToInteger]")});
 }
 
 void TestItem::unknownItemNumber()
 {
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    clsItem item(&messages);
+    RecordedNotices told;
+    clsItem item(&told.notices);
     item.InitialiseItem(7);
     item.CreateItem();
     QCOMPARE(item.strItem(), QString());
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("No item definition: 7")});
-    QCOMPARE(recorder.messages.first().style, Msg::OKOnly);
+    QCOMPARE(told.recorder.texts(), QStringList{QStringLiteral("No item definition: 7")});
+    QCOMPARE(told.recorder.messages.first().style, Msg::OKOnly);
 }
 
 void TestItem::checksum_data()
@@ -308,14 +304,13 @@ void TestItem::modelTable_data()
 void TestItem::modelTable()
 {
     QFETCH(QString, code);
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    const ModelInfo m = decodeModelCode(code, &messages);
+    RecordedNotices told;
+    const ModelInfo m = decodeModelCode(code, &told.notices);
     QTEST(m.model, "model");
     QTEST(m.tier, "tier");
-    QTEST(int(recorder.messages.size()), "messages");
-    if (!recorder.messages.isEmpty())
-        QCOMPARE(recorder.texts().first(),
+    QTEST(int(told.recorder.messages.size()), "messages");
+    if (!told.recorder.messages.isEmpty())
+        QCOMPARE(told.recorder.texts().first(),
                  QStringLiteral("Radio Model is invalid, will be set to 'P100'."));
 }
 

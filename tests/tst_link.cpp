@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "link/PortErrors.h"
 #include "link/TestModeSession.h"
+#include "recordednotices.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -90,6 +91,11 @@ void TestLink::silentRadioGivesOneMessageAndNoPercent()
                              .arg(s.host.devicePath())});
     QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Communication error."));
     QCOMPARE(s.recorder.messages.first().style, Msg::OKOnly | Msg::Critical);
+    // The same failure as a value, for the caller to act on.
+    QCOMPARE(s.link->lastError().kind, LinkError::Kind::NoAnswer);
+    QCOMPARE(s.link->lastError().text, s.texts().first());
+    s.link->clearFailure();
+    QVERIFY(!s.link->lastError() && !s.state.commFailure);
 }
 
 void TestLink::getPolledDataOnClosedPort()
@@ -234,6 +240,14 @@ void TestLink::errorReplyToIdentityIsRefused()
     QCOMPARE(s.texts(), QStringList{QStringLiteral(
                             "The radio refused the test command 130: {X37} Battery low")});
     QCOMPARE(s.recorder.messages.first().title, QStringLiteral("Radio reported error"));
+    const LinkError& error = s.link->lastError();
+    QCOMPARE(error.kind, LinkError::Kind::ErrorReply);
+    QCOMPARE(error.line, QStringLiteral("130"));
+    QCOMPARE(error.reply, QStringLiteral("{X37}"));
+    QVERIFY(s.link->refused());
+    // The next exchange that succeeds leaves no error behind.
+    QVERIFY(QCoro::waitFor(s.link->command(QStringLiteral("32"))));
+    QVERIFY(!s.link->lastError() && !s.link->refused());
 }
 
 void TestLink::handshakeErrorReply_data()
@@ -263,7 +277,7 @@ void TestLink::portAlreadyInUse()
 {
     SimLink s;
     QVERIFY(s.link->InitComms());
-    SerialLink second(s.messages, s.state, s.identity);
+    SerialLink second(s.notices, s.state, s.identity);
     second.setPort(PortChoice::fromDevice(s.host.devicePath()));
     QVERIFY(!second.InitComms());
     QVERIFY(!second.isOpen());
@@ -318,11 +332,10 @@ void TestLink::reportCommsErrorMessages_data()
 void TestLink::reportCommsErrorMessages()
 {
     QFETCH(int, number);
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    ReportCommsError(messages, {number, QStringLiteral("Could not set comm state")},
+    RecordedNotices told;
+    ReportCommsError(told.notices, {number, QStringLiteral("Could not set comm state")},
                      QStringLiteral("InitComms Func"), QStringLiteral("3"));
-    QTEST(recorder.texts(), "messages");
+    QTEST(told.recorder.texts(), "messages");
 }
 
 void TestLink::cancelEndsAWait()
@@ -382,6 +395,8 @@ void TestLink::portGoneIsSaidAtOnce()
                  QStringLiteral("The serial port %1 has gone away: ").arg(s.host.devicePath())),
              qPrintable(s.texts().first()));
     QVERIFY(s.state.commFailure);
+    QCOMPARE(s.link->lastError().kind, LinkError::Kind::PortLost);
+    QCOMPARE(s.link->lastError().line, QStringLiteral("63"));
 }
 
 void TestLink::identifyFaults_data()

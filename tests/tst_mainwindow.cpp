@@ -154,7 +154,7 @@ void answerLanguagePicker(const QString& language)
 struct Fixture {
     explicit Fixture(SimConfig c = {})
         : sim(std::move(c)), ctx(AppPaths(QString(), QString())),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+          link(ctx.notices, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&sim.recorder);
         ctx.simulatorDevice = sim.host.devicePath();
@@ -228,7 +228,7 @@ void TestMainWindow::readRadioShowsItsProgress()
     ctx.messages.setSink(&sim.recorder);
     QVERIFY(ctx.openDatabase());
     ctx.loadReferenceData();
-    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    SerialLink link(ctx.notices, ctx.link, ctx.portRadio);
     link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
     link.setTimings(fastTimings());
     MainWindow window(ctx, link);
@@ -304,7 +304,7 @@ void TestMainWindow::opensTheFileGivenAtStart()
     SimLink sim;
     AppContext ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path()));
     ctx.messages.setSink(&sim.recorder);
-    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    SerialLink link(ctx.notices, ctx.link, ctx.portRadio);
     link.setPort(PortChoice::fromDevice(sim.host.devicePath()));
     link.setTimings(fastTimings());
     MainWindow window(ctx, link);

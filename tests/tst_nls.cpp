@@ -4,6 +4,7 @@
 #include "app/Nls.h"
 #include "app/Translations.h"
 #include "link/TestCommandCatalogue.h"
+#include "recordednotices.h"
 #include "testsupport.h"
 
 class TestNls : public QObject {
@@ -165,12 +166,11 @@ void TestNls::hexByte()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    RecordingMessageSink recorder;
-    Messages messages(&recorder);
-    QCOMPARE(ConHexByteToInt(text, &messages).value_or(-1), value);
-    QCOMPARE(recorder.texts(),
-             value < 0 ? QStringList{QStringLiteral("Data: %1 [ConHexByteToInt]").arg(text)}
-                       : QStringList{});
+    RecordedNotices told;
+    QCOMPARE(ConHexByteToInt(text, &told.notices).value_or(-1), value);
+    QCOMPARE(told.texts(), value < 0
+                               ? QStringList{QStringLiteral("Data: %1 [ConHexByteToInt]").arg(text)}
+                               : QStringList{});
 }
 
 void TestNls::bandDescription_data()
@@ -229,23 +229,18 @@ void TestNls::validateRange()
     QFETCH(QString, symbol);
     QFETCH(QStringList, messages);
     setNativeDecimalSymbol(symbol.at(0));
-    RecordingMessageSink recorder;
-    Messages m(&recorder);
-    const bool ok = ValidateRange(m, value, 0, 20,
-                                  multiple > 0 ? std::optional<double>(multiple) : std::nullopt);
-    QCOMPARE(ok, messages.isEmpty());
-    QCOMPARE(recorder.texts(), messages);
+    const QString problem =
+        ValidateRange(value, 0, 20, multiple > 0 ? std::optional<double>(multiple) : std::nullopt);
+    QCOMPARE(problem.isEmpty() ? QStringList() : QStringList{problem}, messages);
 }
 
 void TestNls::validateCharacters()
 {
-    RecordingMessageSink recorder;
-    Messages m(&recorder);
-    QVERIFY(ValidateCharacters(m, QStringLiteral("abF09"), QStringLiteral("0123456789ABCDEF")));
-    QVERIFY(!ValidateCharacters(m, QStringLiteral("12G4"), QStringLiteral("0123456789ABCDEF")));
-    QCOMPARE(recorder.texts(),
-             QStringList{QStringLiteral("This field contains an invalid character. Valid "
-                                        "characters are 0123456789ABCDEF")});
+    QCOMPARE(ValidateCharacters(QStringLiteral("abF09"), QStringLiteral("0123456789ABCDEF")),
+             QString());
+    QCOMPARE(ValidateCharacters(QStringLiteral("12G4"), QStringLiteral("0123456789ABCDEF")),
+             QStringLiteral("This field contains an invalid character. Valid characters are "
+                            "0123456789ABCDEF"));
 }
 
 void TestNls::consoleReply_data()
@@ -278,22 +273,21 @@ void TestNls::heldMessagesWaitAndComeAsOne()
 {
     RecordingMessageSink recorder;
     Messages messages(&recorder);
+    Notices notices;
+    messages.listenTo(notices);
     {
-        MessageHold outer(messages);
-        messages.NLSMsgBox(QStringLiteral("The radio did not answer."),
-                           Msg::OKOnly | Msg::Information);
+        NoticeHold outer(notices);
+        notices.tell(QStringLiteral("The radio did not answer."), Msg::Information);
         {
-            MessageHold inner(messages);
-            messages.NLSMsgBox(QStringLiteral("The port has gone away."),
-                               Msg::OKOnly | Msg::Critical, QStringLiteral("Communication error."));
-            messages.NLSMsgBox(QStringLiteral("The radio did not answer."),
-                               Msg::OKOnly | Msg::Information);
+            NoticeHold inner(notices);
+            notices.tell(QStringLiteral("The port has gone away."), Msg::Critical,
+                         QStringLiteral("Communication error."));
+            notices.tell(QStringLiteral("The radio did not answer."), Msg::Information);
         }
-        // Notices wait while held; questions never do.
+        // Notices wait while held; the program's own questions never do.
         QVERIFY(recorder.messages.isEmpty());
         recorder.answerWith(Msg::No);
-        QCOMPARE(messages.NLSMsgBox(QStringLiteral("Go on?"), Msg::YesNo | Msg::Question),
-                 int(Msg::No));
+        QVERIFY(!messages.ask({1, QStringLiteral("Go on?")}));
         QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Go on?")});
         recorder.clear();
     }
@@ -304,7 +298,7 @@ void TestNls::heldMessagesWaitAndComeAsOne()
     QCOMPARE(Msg::iconOf(recorder.messages.first().style), int(Msg::Critical));
     // Nothing is held any more.
     recorder.clear();
-    messages.NLSMsgBox(QStringLiteral("Done."), Msg::OKOnly | Msg::Information);
+    notices.tell(QStringLiteral("Done."), Msg::Information);
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Done.")});
 }
 

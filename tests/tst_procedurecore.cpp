@@ -566,8 +566,8 @@ void TestProcedureCore::refusedSetupFails()
     QVERIFY(p && p->isFinished());
     QCOMPARE(p->outcome(), Procedure::Outcome::Failed);
     QVERIFY(!p->failure().mayStillTransmit);
-    QVERIFY2(p->failure().message.prompt.contains(QLatin1String("115")),
-             qPrintable(p->failure().message.prompt));
+    QVERIFY2(p->failure().message.text.contains(QLatin1String("115")),
+             qPrintable(p->failure().message.text));
     QCOMPARE(p->status(), QStringLiteral("Radio reported error"));
     QVERIFY(!b.host.radio().testState().transmitting);
     QCOMPARE(b.field(QStringLiteral("TCXOCoarse")), coarse);
@@ -587,7 +587,7 @@ void TestProcedureCore::pulledLeadSaysTheRadioMayStillTransmit()
     QVERIFY(waitUntil([&] { return p->isFinished(); }));
     QCOMPARE(p->outcome(), Procedure::Outcome::Failed);
     QVERIFY(p->failure().mayStillTransmit);
-    QVERIFY(p->failure().message.prompt.startsWith(QLatin1String("The radio did not answer")));
+    QVERIFY(p->failure().message.text.startsWith(QLatin1String("The radio did not answer")));
     QCOMPARE(p->status(), QStringLiteral("The radio may still be transmitting."));
     QCOMPARE(b.field(QStringLiteral("TCXOCoarse")), coarse);
 }

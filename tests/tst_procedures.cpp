@@ -839,7 +839,7 @@ void TestProcedures::preferencesTryThePort()
                            "exist."));
     }
     // A port another program holds.
-    SerialLink holder(b.ctx.messages, b.ctx.link, b.ctx.radio);
+    SerialLink holder(b.ctx.notices, b.ctx.link, b.ctx.radio);
     holder.setPort(PortChoice::fromDevice(b.host.devicePath()));
     QVERIFY(holder.InitComms());
     prefs.chooseDevice(b.host.devicePath());

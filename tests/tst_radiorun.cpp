@@ -29,10 +29,15 @@ struct RecordingObserver : RunObserver {
     void showIdentity(const Identity& i) override { identity = i; }
 };
 
+// What a program run does at a question: the program window asks it and programs again on
+// Yes; kovcal, given no option for it, says why the radio was not programmed; given the
+// option, it goes on.
+enum class Policy { Ask, Refuse, Proceed };
+
 struct RunFixture {
     explicit RunFixture(SimConfig c = {})
         : ctx(AppPaths(qEnvironmentVariable("KOVCAL_DATA_DIR"), user.path())), host(std::move(c)),
-          link(ctx.messages, ctx.link, ctx.portRadio)
+          link(ctx.notices, ctx.link, ctx.portRadio)
     {
         ctx.messages.setSink(&recorder);
         if (!host.start() || !ctx.openDatabase())
@@ -48,15 +53,47 @@ struct RunFixture {
         if (op == RadioRun::Read)
             co_return co_await r.read();
         CalibrationFiles files = ctx.calibrationFiles();
-        co_return co_await r.program({ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
-                                     withoutBackup, otherRadio);
+        auto backupPolicy = withoutBackup == Policy::Proceed ? RadioRun::WithoutBackup::Proceed
+                                                             : RadioRun::WithoutBackup::Refuse;
+        auto otherPolicy = otherRadio == Policy::Proceed ? RadioRun::OtherRadio::Proceed
+                                                         : RadioRun::OtherRadio::Refuse;
+        for (;;) {
+            const bool ok = co_await r.program({ctx.db, files, ctx.radio, ctx.bands},
+                                               ctx.backupDir(), backupPolicy, otherPolicy);
+            const Question question = r.question();
+            if (ok || !question.isPending())
+                co_return ok;
+            const bool backupQuestion = question.which == RadioRun::ProgramWithoutBackup;
+            if ((backupQuestion ? withoutBackup : otherRadio) != Policy::Ask) {
+                ctx.messages.tell(r.refusal());
+                co_return false;
+            }
+            if (!ctx.messages.ask(question))
+                co_return false;
+            if (backupQuestion)
+                backupPolicy = RadioRun::WithoutBackup::Proceed;
+            else
+                otherPolicy = RadioRun::OtherRadio::Proceed;
+        }
     }
     RadioOperations::RunWindow window()
     {
         return [this](RadioRun::Operation op) { return run(op); };
     }
-    bool read() { return QCoro::waitFor(RadioOperations(ctx).readRadio(window())); }
-    bool program() { return QCoro::waitFor(RadioOperations(ctx).programRadio(window())); }
+    // As Read Radio does: the technician asked, then the run.
+    bool read()
+    {
+        return ctx.messages.ask(RadioOperations::readQuestion()) &&
+               QCoro::waitFor(RadioOperations(ctx, link).readRadio(window()));
+    }
+    // As Program Radio does: the working data checked, the technician asked, then the run.
+    bool program()
+    {
+        RadioOperations operations(ctx, link);
+        return operations.workingDataComplete() &&
+               ctx.messages.ask(RadioOperations::programQuestion()) &&
+               QCoro::waitFor(operations.programRadio(window()));
+    }
     // The messages shown, without the confirmation questions.
     QStringList texts() const
     {
@@ -74,8 +111,8 @@ struct RunFixture {
     RecordingObserver observer;
     PtyHost host;
     SerialLink link;
-    RadioRun::WithoutBackup withoutBackup = RadioRun::WithoutBackup::Ask;
-    RadioRun::OtherRadio otherRadio = RadioRun::OtherRadio::Ask;
+    Policy withoutBackup = Policy::Ask;
+    Policy otherRadio = Policy::Ask;
 };
 
 const QString Programmed = QStringLiteral("Radio programmed and verified.");
@@ -588,9 +625,9 @@ void TestRadioRun::calibrationThatCannotBeSaved_data()
     QTest::addColumn<int>("policy");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("programmed");
-    const int ask = int(RadioRun::WithoutBackup::Ask);
-    const int refuse = int(RadioRun::WithoutBackup::Refuse);
-    const int proceed = int(RadioRun::WithoutBackup::Proceed);
+    const int ask = int(Policy::Ask);
+    const int refuse = int(Policy::Refuse);
+    const int proceed = int(Policy::Proceed);
     for (const char* cause : {"unreadable", "unwritable"}) {
         QTest::addRow("%s, asked, no", cause) << cause << ask << int(Msg::No) << false;
         QTest::addRow("%s, asked, yes", cause) << cause << ask << int(Msg::Yes) << true;
@@ -612,7 +649,7 @@ void TestRadioRun::calibrationThatCannotBeSaved()
         QFile blocker(f.ctx.backupDir());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    f.withoutBackup = RadioRun::WithoutBackup(policy);
+    f.withoutBackup = Policy(policy);
     f.recorder.answerWith(Msg::Yes); // "Programming a radio will erase ..."
     f.recorder.answerWith(Msg::OK);  // why the calibration could not be saved
     if (answer)
@@ -632,9 +669,9 @@ void TestRadioRun::onlyACalibrationForThisRadioIsProgrammed_data()
     QTest::addColumn<int>("answer"); // to the question about another radio's calibration
     QTest::addColumn<bool>("programmed");
     QTest::addColumn<QStringList>("messages");
-    const int ask = int(RadioRun::OtherRadio::Ask);
-    const int refuse = int(RadioRun::OtherRadio::Refuse);
-    const int proceed = int(RadioRun::OtherRadio::Proceed);
+    const int ask = int(Policy::Ask);
+    const int refuse = int(Policy::Refuse);
+    const int proceed = int(Policy::Proceed);
     SimConfig b;
     b.band = QStringLiteral("B");
     SimConfig w = b;
@@ -723,7 +760,7 @@ void TestRadioRun::onlyACalibrationForThisRadioIsProgrammed()
     f.recorder.clear();
     const qsizetype wireBefore = f.wire().size();
     const QByteArray memoryBefore = f.host.calibrationMemory();
-    f.otherRadio = RadioRun::OtherRadio(otherRadio);
+    f.otherRadio = Policy(otherRadio);
     f.recorder.answerWith(Msg::Yes); // "Programing a radio will erase ..."
     if (answer)
         f.recorder.answerWith(answer);
@@ -908,7 +945,7 @@ void TestRadioRun::interruptedRunIsNamedOnce()
         QLocale().toString(QDateTime(QDate(2026, 5, 4), QTime(9, 30)), QLocale::ShortFormat);
     const QString when2 =
         QLocale().toString(QDateTime(QDate(2026, 5, 4), QTime(9, 31)), QLocale::ShortFormat);
-    RadioOperations(f.ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
+    RadioOperations(f.ctx, f.link).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
     QCOMPARE(f.recorder.texts(),
              (QStringList{QStringLiteral("Programming the radio 10000077 (started %1) did not "
                                          "finish: the radio may hold part of a calibration. Its "
@@ -921,7 +958,7 @@ void TestRadioRun::interruptedRunIsNamedOnce()
                                          "open that file, then Radio > Program.")
                               .arg(when, backup)}));
     f.recorder.clear();
-    RadioOperations(f.ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
+    RadioOperations(f.ctx, f.link).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
     QVERIFY(f.recorder.texts().isEmpty());
 }
 

@@ -487,7 +487,7 @@ void TestReceiverCore::squelchAutosetErrorReply()
     QCoro::waitFor(p->perform(QLatin1String(SquelchProcedure::AutosetOpen)));
     QVERIFY(!p->isInTest());
     QCOMPARE(p->outcome(), Procedure::Outcome::Failed);
-    QCOMPARE(p->failure().message.prompt.trimmed(),
+    QCOMPARE(p->failure().message.text.trimmed(),
              QStringLiteral("The radio refused the test command 25: {X37} Battery low"));
     QVERIFY(b.texts().isEmpty());
     QVERIFY(b.said.isEmpty());

@@ -83,7 +83,7 @@ void TestReport::oldBinaryImage()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(131, '\x05'));
     out.close();
-    QVERIFY(f.files.MapDataFromFile(out.fileName()));
+    QVERIFY(f.load(out.fileName())); // its sum is wrong: loaded on the technician's Yes
     f.source.currentFile = out.fileName();
     const QStringList lines = reportOf(f);
     QCOMPARE(lines.at(6), QStringLiteral("***       Note: Data is from a DOS file       ***"));

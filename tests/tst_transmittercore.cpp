@@ -65,7 +65,7 @@ struct Bench : ProcedureBench {
     {
         QStringList out = texts() + notices;
         if (p && !p->failure().isEmpty())
-            out << p->failure().message.prompt.trimmed();
+            out << p->failure().message.text.trimmed();
         return out;
     }
     long gradient(const QString& name)
@@ -88,7 +88,7 @@ struct Bench : ProcedureBench {
                 co_return co_await run.read();
             CalibrationFiles files = ctx.calibrationFiles();
             co_return co_await run.program({ctx.db, files, ctx.radio, ctx.bands}, ctx.backupDir(),
-                                           RadioRun::WithoutBackup::Ask);
+                                           RadioRun::WithoutBackup::Refuse);
         };
     }
 
@@ -759,7 +759,7 @@ void TestTransmitterCore::closedLoop()
     Bench b(config);
     const QString bandLetter = config.programBand();
     const BandData& band = b.band(bandLetter);
-    QVERIFY(QCoro::waitFor(RadioOperations(b.ctx).readWithoutAsking(b.runs())));
+    QVERIFY(QCoro::waitFor(RadioOperations(b.ctx, b.link).readRadio(b.runs())));
     QCOMPARE(b.ctx.source.currentStatus, QStringLiteral("Radio successfully read"));
     auto bench = [&b] { return b.host.benchReadings(); };
 
@@ -844,7 +844,7 @@ void TestTransmitterCore::closedLoop()
         QCOMPARE(b.node(QStringLiteral("25Offset")), 1);
 
     // Programmed, the radio in service meets its targets.
-    QVERIFY(QCoro::waitFor(RadioOperations(b.ctx).programRadio(b.runs())));
+    QVERIFY(QCoro::waitFor(RadioOperations(b.ctx, b.link).programRadio(b.runs())));
     QVERIFY2(b.texts().contains(QStringLiteral("Radio programmed and verified.")),
              qPrintable(b.texts().join(QLatin1Char('|'))));
     const InServiceRadio radio(b.host.radio());

@@ -292,11 +292,11 @@ struct Workspace {
         ctx.db.setThrowAway();
         ctx.paths.setTempDataFile(QDir(dir).filePath(QLatin1String(StringTable::TempDataFile)));
         // The reference data the procedures work with, as the desktop program loads it.
-        ctx.bands.LoadBandData(ctx.db, &ctx.messages);
+        ctx.bands.LoadBandData(ctx.db, &ctx.notices);
         // The limits of the squelch thresholds, which give their sliders their ranges, and
         // the conversion lines of the advanced settings.
-        ctx.bands.LoadMaxMinSquelchThresholds(ctx.db, &ctx.messages);
-        ctx.bands.LoadAdvancedSettings(ctx.db, &ctx.messages);
+        ctx.bands.LoadMaxMinSquelchThresholds(ctx.db, &ctx.notices);
+        ctx.bands.LoadAdvancedSettings(ctx.db, &ctx.notices);
         return true;
     }
 };
@@ -364,6 +364,18 @@ int radioErrorsStatus(const AppContext& ctx)
     return 1;
 }
 
+// Loads a calibration file into the working data; a question the load stops at is
+// answered by --yes or on the terminal (No when there is none).
+bool loadFile(AppContext& ctx, const QString& path)
+{
+    CalibrationFiles files = ctx.calibrationFiles();
+    return ctx.messages.askUntilDone(
+        [&](const Answers& answers) {
+            return files.MapDataFromFile(path, CalibrationFiles::Origin::File, answers);
+        },
+        [&] { return files.question(); });
+}
+
 int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QString& comment)
 {
     if (out.isEmpty())
@@ -378,7 +390,7 @@ int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QStri
     };
     // FILE is written only from a complete, checked read: anything else could later be
     // loaded or programmed as if it were a radio's calibration.
-    if (!QCoro::waitFor(RadioOperations(ctx).readWithoutAsking(runWindow)))
+    if (!QCoro::waitFor(RadioOperations(ctx, link).readRadio(runWindow)))
         return 1;
     WriteCommentsToFile(ctx.source, comment,
                         radioInformationText(ctx.radio, QDateTime::currentDateTime()));
@@ -398,7 +410,7 @@ int readRadio(AppContext& ctx, SerialLink& link, const QString& out, const QStri
 
 int report(AppContext& ctx, const QString& file, const QString& out)
 {
-    if (!ctx.calibrationFiles().MapDataFromFile(file))
+    if (!loadFile(ctx, file))
         return 1;
     ctx.source.currentFile = file;
     const QStringList lines = CalibrationReport(ctx.db, ctx.radio, ctx.source, ctx.bands)
@@ -419,11 +431,14 @@ int report(AppContext& ctx, const QString& file, const QString& out)
 int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool noBackup,
                  bool otherRadio)
 {
-    if (!ctx.calibrationFiles().MapDataFromFile(file))
+    if (!loadFile(ctx, file))
+        return 1;
+    RadioOperations operations(ctx, link);
+    if (!operations.workingDataComplete() || !ctx.messages.ask(RadioOperations::programQuestion()))
         return 1;
     ConsoleObserver observer;
     QString backup;
-    bool refusedOtherRadio = false;
+    Question refused;
     auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
         RadioRun run(link, observer, ctx.paths.tempDataFile());
         CalibrationFiles files = ctx.calibrationFiles();
@@ -432,14 +447,17 @@ int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool no
             noBackup ? RadioRun::WithoutBackup::Proceed : RadioRun::WithoutBackup::Refuse,
             otherRadio ? RadioRun::OtherRadio::Proceed : RadioRun::OtherRadio::Refuse);
         backup = run.backupFile();
-        refusedOtherRadio = run.refusedOtherRadio();
+        refused = run.question();
+        // Nobody is asked here: the options answer (--no-backup, --other-radio).
+        if (refused.isPending())
+            ctx.messages.tell(run.refusal());
         co_return done;
     };
-    const bool ok = QCoro::waitFor(RadioOperations(ctx).programRadio(runWindow));
+    const bool ok = QCoro::waitFor(operations.programRadio(runWindow));
     if (!backup.isEmpty())
         std::fprintf(stderr, "The radio's previous calibration is saved in %s\n",
                      qPrintable(backup));
-    if (refusedOtherRadio)
+    if (refused.which == RadioRun::ProgramOtherRadio)
         std::fprintf(stderr, "kovcal: give --other-radio to program it with the other radio's "
                              "calibration\n");
     return ok ? radioErrorsStatus(ctx) : 1;
@@ -447,7 +465,7 @@ int programRadio(AppContext& ctx, SerialLink& link, const QString& file, bool no
 
 int dump(AppContext& ctx, const QString& file)
 {
-    if (!ctx.calibrationFiles().MapDataFromFile(file))
+    if (!loadFile(ctx, file))
         return 1;
     const RadioIdentity& r = ctx.radio;
     const QList<QPair<const char*, QString>> identity = {
@@ -616,7 +634,7 @@ bool assign(AppContext& ctx, const QStringList& arguments)
 
 int edit(AppContext& ctx, const QString& file, const QStringList& assignments, const QString& out)
 {
-    if (!ctx.calibrationFiles().MapDataFromFile(file))
+    if (!loadFile(ctx, file))
         return 1;
     const FileComments comments = ReadCommentsFromFile(file);
     WriteCommentsToFile(ctx.source, comments.comment, comments.radioInfo);
@@ -685,7 +703,7 @@ void printFailure(const Procedure& p)
 {
     const Procedure::Failure& f = p.failure();
     if (!f.isEmpty())
-        std::fprintf(stderr, "kovcal: %s\n", qPrintable(f.message.prompt.trimmed()));
+        std::fprintf(stderr, "kovcal: %s\n", qPrintable(f.message.text.trimmed()));
     else if (!p.status().isEmpty())
         std::fprintf(stderr, "kovcal: %s\n", qPrintable(p.status()));
     else if (p.outcome() != Procedure::Outcome::Accepted)
@@ -847,8 +865,7 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
     }
     if (!out.isEmpty() && !outputWritable(out))
         return 1;
-    if (!data.isEmpty() &&
-        (!calibrationFileReadable(data) || !ctx.calibrationFiles().MapDataFromFile(data)))
+    if (!data.isEmpty() && (!calibrationFileReadable(data) || !loadFile(ctx, data)))
         return 1;
     if (data.isEmpty()) {
         ConsoleObserver observer;
@@ -856,7 +873,7 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
             RadioRun run(link, observer, ctx.paths.tempDataFile());
             co_return co_await run.read();
         };
-        if (!QCoro::waitFor(RadioOperations(ctx).readWithoutAsking(runWindow)))
+        if (!QCoro::waitFor(RadioOperations(ctx, link).readRadio(runWindow)))
             return 1;
     }
     const int rc = QCoro::waitFor(runProcedure(ctx, link, *d, settings, cancel));
@@ -925,7 +942,7 @@ int main(int argc, char** argv)
     sink.setAnswerYes(p.isSet(yes));
     ctx.messages.setSink(&sink);
     SetDecimalSymbol();
-    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    SerialLink link(ctx.notices, ctx.link, ctx.portRadio);
     link.setPort(p.isSet(port) ? PortChoice::fromDevice(p.value(port)) : ctx.configuredPort());
     link.setTraceDirectory(ctx.paths.traceDir());
 
@@ -971,7 +988,8 @@ int main(int argc, char** argv)
         } else {
             // A program run that was cut short, by this tool or the desktop program, is
             // named before the radio is touched again.
-            RadioOperations(ctx).reportUnfinishedProgramRuns(RadioOperations::Face::CommandLine);
+            RadioOperations(ctx, link).reportUnfinishedProgramRuns(
+                RadioOperations::Face::CommandLine);
             if (program && !calibrationFileReadable(args.at(1)))
                 return 1;
             Workspace ws;

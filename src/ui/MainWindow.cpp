@@ -565,7 +565,7 @@ QCoro::Task<> MainWindow::startUp(QString file)
     QApplication::restoreOverrideCursor();
     emit commandsReady();
     // A program run cut short by a crash or a kill is named once, with its backup.
-    RadioOperations(m_ctx).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
+    RadioOperations(m_ctx, m_link).reportUnfinishedProgramRuns(RadioOperations::Face::Desktop);
     // Which radio is on the bench, if any: looked at in the background.
     co_await identifyRadio(true);
 }
@@ -594,7 +594,7 @@ void MainWindow::openFileAtStart(const QString& path)
     // folder is where the file dialogs open next.
     SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
     m_ctx.source.currentFile = info.absoluteFilePath();
-    if (!m_ctx.calibrationFiles().MapDataFromFile(info.absoluteFilePath())) {
+    if (!loadCalibrationFile(m_ctx, info.absoluteFilePath())) {
         // The reason has been shown; the default calibration is still loaded.
         m_ctx.source.currentFile.clear();
         SetStatusBar(QString());
@@ -695,9 +695,9 @@ QCoro::Task<> MainWindow::mnuReadRadio_Click()
     const bool asked = m_ctx.isDataModified();
     if (!confirmDiscardChanges())
         co_return;
-    RadioOperations operations(m_ctx);
-    const bool loaded = asked ? co_await operations.readWithoutAsking(readWriteWindow())
-                              : co_await operations.readRadio(readWriteWindow());
+    if (!asked && !m_ctx.messages.ask(RadioOperations::readQuestion()))
+        co_return;
+    const bool loaded = co_await RadioOperations(m_ctx, m_link).readRadio(readWriteWindow());
     if (loaded)
         refreshAfterRead();
     SetStatusBar(KOV::NLSFmt(m_ctx.source.currentStatus));
@@ -711,12 +711,11 @@ QCoro::Task<> MainWindow::readRadioFromSpecification()
     RadioHold hold(*this);
     if (!confirmDiscardChanges())
         co_return;
-    if (co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
+    if (co_await RadioOperations(m_ctx, m_link).readRadio(readWriteWindow())) {
         refreshAfterRead();
     } else if (m_ctx.link.commFailure || m_ctx.link.cancel) {
         m_link.CloseComms();
-        m_ctx.link.commFailure = false;
-        m_ctx.link.cancel = false;
+        m_link.clearFailure();
     }
     if (m_spec)
         m_spec->FillInTheData();
@@ -729,7 +728,9 @@ QCoro::Task<> MainWindow::mnuProgramRadio_Click()
         co_return;
     RadioHold hold(*this);
     SetStatusBar(KOV::NLSFmt("Programming Items..."));
-    co_await RadioOperations(m_ctx).programRadio(readWriteWindow());
+    RadioOperations operations(m_ctx, m_link);
+    if (operations.workingDataComplete() && m_ctx.messages.ask(RadioOperations::programQuestion()))
+        co_await operations.programRadio(readWriteWindow());
     SetStatusBar(QString());
     if (m_spec)
         m_spec->FillInTheData();
@@ -809,9 +810,9 @@ QCoro::Task<> MainWindow::calibrateAll()
     m_calibrateAll = std::make_unique<Run>(m_ctx.factoryMode, m_ctx.radio);
     m_calibrateAllBar->setStopEnabled(true);
     showCalibrateAllStep(KOV::NLSFmt("Calibrate All: reading the radio"));
-    m_ctx.link.commFailure = false;
+    m_link.clearFailure();
     Run::Ending ending = Run::Ending::Completed;
-    if (!co_await RadioOperations(m_ctx).readWithoutAsking(readWriteWindow())) {
+    if (!co_await RadioOperations(m_ctx, m_link).readRadio(readWriteWindow())) {
         ending = Run::Ending::RadioNotRead;
     } else {
         refreshAfterRead();
@@ -1004,8 +1005,7 @@ QCoro::Task<> MainWindow::stopQuietLook()
         co_return;
     m_link.requestCancel();
     co_await qCoro(this, &MainWindow::quietLookEnded);
-    m_ctx.link.cancel = false;
-    m_ctx.link.commFailure = false;
+    m_link.clearFailure();
 }
 
 void MainWindow::setNavigatorEnabled(bool enabled)
@@ -1060,12 +1060,11 @@ QCoro::Task<bool> MainWindow::readRadio()
     // Asked for by a window that must know the radio (the console, when no radio is loaded):
     // changed data is offered for saving first, and Cancel there cancels the window.
     if (!confirmDiscardChanges()) {
-        m_ctx.link.cancel = true;
+        m_link.requestCancel();
         co_return false;
     }
     RadioHold hold(*this);
-    RadioOperations operations(m_ctx);
-    const bool loaded = co_await operations.readWithoutAsking(readWriteWindow());
+    const bool loaded = co_await RadioOperations(m_ctx, m_link).readRadio(readWriteWindow());
     if (loaded) {
         m_navigator->UpdateTreeView(m_ctx.factoryMode, m_ctx.development);
         m_navigator->RemoveTreeViewTicks();
@@ -1166,7 +1165,7 @@ QCoro::Task<> MainWindow::terminate(int signal)
         m_link.setQuiet(true);
         if (!m_link.isOpen())
             m_link.InitComms();
-        m_ctx.link.cancel = false;
+        m_link.clearCancel();
         co_await m_link.stopTransmitting();
     }
     m_link.CloseComms();
@@ -1314,7 +1313,7 @@ QCoro::Task<> MainWindow::openRecentFile(QString path)
     SetStatusBar(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
     const QString previousFile = m_ctx.source.currentFile;
     m_ctx.source.currentFile = path;
-    if (!m_ctx.calibrationFiles().MapDataFromFile(path)) {
+    if (!loadCalibrationFile(m_ctx, path)) {
         // The data loaded before stays, and so does its name; the load has said why.
         m_ctx.source.currentFile = previousFile;
         SetStatusBar(QString());

@@ -134,7 +134,7 @@ bool PreferencesDialog::tryPort()
     m_portChosen = true;
     LinkState state;
     RadioIdentity identity;
-    SerialLink probe(m_ctx.messages, state, identity);
+    SerialLink probe(m_ctx.notices, state, identity);
     probe.setPort(PortChoice::from(m_portNumber, m_device));
     const bool ok = probe.InitComms();
     probe.CloseComms();

@@ -19,6 +19,16 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+bool loadCalibrationFile(AppContext& ctx, const QString& path)
+{
+    CalibrationFiles files = ctx.calibrationFiles();
+    return ctx.messages.askUntilDone(
+        [&](const Answers& answers) {
+            return files.MapDataFromFile(path, CalibrationFiles::Origin::File, answers);
+        },
+        [&] { return files.question(); });
+}
+
 ReadSaveDialog::ReadSaveDialog(AppContext& ctx, Mode mode, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_mode(mode)
 {
@@ -143,7 +153,7 @@ bool ReadSaveDialog::cmdOK_Click()
         emit statusText(KOV::NLSFmt("Opening ") + name + QStringLiteral("..."));
         const QString previousFile = m_ctx.source.currentFile;
         m_ctx.source.currentFile = path;
-        if (files.MapDataFromFile(path)) {
+        if (loadCalibrationFile(m_ctx, path)) {
             WriteCommentsToFile(m_ctx.source, m_comments->toPlainText(),
                                 m_radioInfo->toPlainText());
             emit statusText(KOV::NLSFmt("Current File ") + name);

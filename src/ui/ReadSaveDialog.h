@@ -6,9 +6,15 @@
 #include <QDialog>
 
 struct AppContext;
+class QString;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+
+// Loads a calibration file into the working data, asking the technician each question the
+// load stops at (a damaged item 0, a wrong calibration sum).  False when it was not loaded
+// (the reason has been shown) or the technician said No.
+bool loadCalibrationFile(AppContext& ctx, const QString& path);
 
 class ReadSaveDialog : public QDialog {
     Q_OBJECT

@@ -73,7 +73,7 @@ QCoro::Task<bool> ReadWriteRadioDialog::run()
     // The run starts once the window is on screen (timActivateReadWriteRadio).
     co_await QCoro::sleepFor(std::chrono::milliseconds(10));
     if (m_cancelled) {
-        m_ctx.link.cancel = true; // closed before the run began: nothing was done
+        m_link.requestCancel(); // closed before the run began: nothing was done
         co_return false;
     }
     m_running = true;
@@ -81,9 +81,23 @@ QCoro::Task<bool> ReadWriteRadioDialog::run()
     if (m_operation == RadioRun::Read) {
         m_success = co_await run.read();
     } else {
+        // A calibration of another radio, or a radio whose own calibration could not be
+        // saved first, is programmed only once the technician has said so; the run then
+        // starts again with that answer.
         CalibrationFiles files = m_ctx.calibrationFiles();
-        m_success = co_await run.program({m_ctx.db, files, m_ctx.radio, m_ctx.bands},
-                                         m_ctx.backupDir(), RadioRun::WithoutBackup::Ask);
+        auto withoutBackup = RadioRun::WithoutBackup::Refuse;
+        auto otherRadio = RadioRun::OtherRadio::Refuse;
+        for (;;) {
+            m_success = co_await run.program({m_ctx.db, files, m_ctx.radio, m_ctx.bands},
+                                             m_ctx.backupDir(), withoutBackup, otherRadio);
+            const Question question = run.question();
+            if (m_success || !question.isPending() || !m_ctx.messages.ask(question))
+                break;
+            if (question.which == RadioRun::ProgramWithoutBackup)
+                withoutBackup = RadioRun::WithoutBackup::Proceed;
+            else
+                otherRadio = RadioRun::OtherRadio::Proceed;
+        }
     }
     m_running = false;
     done(m_success ? Accepted : Rejected);

@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         portChoice = PortChoice::fromDevice(parser.value(port));
     }
 
-    SerialLink link(ctx.messages, ctx.link, ctx.portRadio);
+    SerialLink link(ctx.notices, ctx.link, ctx.portRadio);
     link.setPort(portChoice);
     link.setTraceDirectory(ctx.paths.traceDir());
 

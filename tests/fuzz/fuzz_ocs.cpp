@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto fieldsBefore = ctx.db.allFields();
     const RadioIdentity radioBefore = ctx.radio;
     const DataSource sourceBefore = ctx.source;
-    if (!ctx.calibrationFiles().MapDataFromFile(input)) {
+    // The technician says Yes to every question a load stops at: the most that loads.
+    const Answers yes{{CalibrationFiles::CorruptItem0, CalibrationFiles::WrongCalibrationSum}};
+    if (!ctx.calibrationFiles().MapDataFromFile(input, CalibrationFiles::Origin::File, yes)) {
         const auto fieldsAfter = ctx.db.allFields();
         FUZZ_CHECK(fieldsAfter == fieldsBefore, "%s",
                    qPrintable(fuzz::difference(fieldsBefore, fieldsAfter)));
@@ -82,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzz::Fields fields = fuzz::calibrationFields(ctx.db, radio);
     // Loaded again over the shipped default data, as a user opens it after other work.
     w.reset();
-    FUZZ_CHECK(ctx.calibrationFiles().MapDataFromFile(saved), "%s",
-               qPrintable(w.recorder.texts().join(QLatin1Char('|'))));
+    FUZZ_CHECK(ctx.calibrationFiles().MapDataFromFile(saved, CalibrationFiles::Origin::File, yes),
+               "%s", qPrintable(w.recorder.texts().join(QLatin1Char('|'))));
     const fuzz::Fields again = fuzz::calibrationFields(ctx.db, ctx.radio);
     FUZZ_CHECK(again == fields, "%s", qPrintable(fuzz::difference(fields, again)));
     FUZZ_CHECK(fuzz::sameIdentity(ctx.radio, radio), "saved %s\nloaded %s",

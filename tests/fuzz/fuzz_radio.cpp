@@ -160,7 +160,7 @@ private:
 };
 
 struct Bench {
-    Bench() : link(work.ctx.messages, work.ctx.link, work.ctx.portRadio)
+    Bench() : link(work.ctx.notices, work.ctx.link, work.ctx.portRadio)
     {
         link.setPort(PortChoice::fromDevice(radio.devicePath()));
         LinkTimings t;
@@ -241,7 +241,7 @@ void read(Bench& b)
         RadioRun run(b.link, observer, ctx.paths.tempDataFile());
         co_return co_await run.read();
     };
-    if (!QCoro::waitFor(RadioOperations(ctx).readRadio(window))) {
+    if (!QCoro::waitFor(RadioOperations(ctx, b.link).readRadio(window))) {
         FUZZ_CHECK(ctx.db.allFields() == fields);
         FUZZ_CHECK(fuzz::sameIdentity(ctx.radio, loaded));
         FUZZ_CHECK(fuzz::sameSource(ctx.source, source));
@@ -252,7 +252,8 @@ void read(Bench& b)
     const auto read = ctx.db.allFields();
     const RadioIdentity readIdentity = ctx.radio;
     FUZZ_CHECK(ctx.db.clearFields());
-    FUZZ_CHECK(ctx.calibrationFiles().MapDataFromFile(ctx.paths.tempDataFile()));
+    FUZZ_CHECK(ctx.calibrationFiles().MapDataFromFile(ctx.paths.tempDataFile(),
+                                                      CalibrationFiles::Origin::RadioRead));
     FUZZ_CHECK(fuzz::sameIdentity(ctx.radio, readIdentity));
     const auto again = ctx.db.allFields();
     for (const auto& field : again)
@@ -279,7 +280,7 @@ void program(Bench& b)
         wrote = run.wroteRecords();
         co_return ok;
     };
-    const bool ok = QCoro::waitFor(RadioOperations(ctx).programRadio(window));
+    const bool ok = QCoro::waitFor(RadioOperations(ctx, b.link).programRadio(window));
     FUZZ_CHECK(!b.link.isOpen());
     // Programming changes no calibration value (it only sets the calibration frequencies
     // of the band and the item's own sums).

@@ -3,7 +3,7 @@
 // serial-number bytes (command 131) never crash and give only values the program can use.
 
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
+#include "app/Notices.h"
 #include "data/RadioIdentity.h"
 #include "data/RecordLines.h"
 #include "fuzzsupport.h"
@@ -42,20 +42,20 @@ void radioType(unsigned char byte)
     }
 }
 
-void modelCode(const QString& code, Messages& messages, RecordingMessageSink& recorder)
+void modelCode(const QString& code, Notices& notices, QList<Notice>& told)
 {
-    recorder.clear();
-    const ModelInfo info = decodeModelCode(code, &messages);
+    told.clear();
+    const ModelInfo info = decodeModelCode(code, &notices);
     FUZZ_CHECK(info.model >= 1 && info.model <= 13 && info.tier >= 1 && info.tier <= 3);
     // An unknown code is said once and read as the first model; a known one silently.
-    FUZZ_CHECK(recorder.messages.size() == (isKnownModelCode(code) ? 0 : 1));
+    FUZZ_CHECK(told.size() == (isKnownModelCode(code) ? 0 : 1));
 }
 
-void serial(const QString& text, Messages& messages)
+void serial(const QString& text, Notices& notices)
 {
-    const auto b1 = ConHexByteToInt(text.mid(0, 2), &messages);
-    const auto b2 = ConHexByteToInt(text.mid(2, 2), &messages);
-    const auto b3 = ConHexByteToInt(text.mid(4, 2), &messages);
+    const auto b1 = ConHexByteToInt(text.mid(0, 2), &notices);
+    const auto b2 = ConHexByteToInt(text.mid(2, 2), &notices);
+    const auto b3 = ConHexByteToInt(text.mid(4, 2), &notices);
     for (const auto& b : {b1, b2, b3})
         FUZZ_CHECK(!b || (*b >= 0 && *b <= 255));
     FUZZ_CHECK(b1.has_value() == hexByte(text, 0).has_value());
@@ -69,18 +69,18 @@ void serial(const QString& text, Messages& messages)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static RecordingMessageSink recorder;
-    static Messages messages;
-    messages.setSink(&recorder);
+    static QList<Notice> told;
+    static Notices notices;
+    notices.setListener([](const Notice& notice) { told << notice; });
     const QString text =
         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     reply(text);
     reply(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (size_t i = 0; i < size && i < 4; ++i)
         radioType(data[i]);
-    modelCode(text.left(2), messages, recorder);
-    modelCode(text, messages, recorder);
-    serial(text, messages);
-    recorder.clear();
+    modelCode(text.left(2), notices, told);
+    modelCode(text, notices, told);
+    serial(text, notices);
+    told.clear();
     return 0;
 }

@@ -71,6 +71,24 @@ foreach(case
         string(APPEND failures "src/${folder} including ${header} fails for another reason:\n${err}\n")
     endif()
 endforeach()
+
+# Below the windows and the command-line tool nothing shows a message or asks a question:
+# the layers tell Notices and stop at Questions.  Only the program's context, which hands
+# the notices to the program's message layer, names that layer.
+file(GLOB_RECURSE core_sources ${SOURCE_DIR}/src/core/data/* ${SOURCE_DIR}/src/core/link/*
+     ${SOURCE_DIR}/src/core/radio/* ${SOURCE_DIR}/src/core/procedures/*)
+foreach(source IN LISTS core_sources)
+    if(source MATCHES "/radio/AppContext\\.(h|cpp)$")
+        continue()
+    endif()
+    file(STRINGS ${source} lines REGEX "Messages|MessageSink|NLSMsgBox|QMessageBox|\\.messages[^A-Za-z_]")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^ *//")
+            string(APPEND failures "${source} shows or asks: ${line}\n")
+        endif()
+    endforeach()
+endforeach()
+
 if(failures)
     message(FATAL_ERROR "${failures}")
 endif()

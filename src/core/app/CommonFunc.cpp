@@ -1,7 +1,7 @@
 #include "CommonFunc.h"
 
-#include "Messages.h"
 #include "Nls.h"
+#include "Notices.h"
 
 #include <QLocale>
 #include <cmath>
@@ -109,14 +109,13 @@ bool isHexText(QStringView text)
     return true;
 }
 
-std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages)
+std::optional<int> ConHexByteToInt(const QString& twoDigits, Notices* notices)
 {
     if (twoDigits.size() == 2)
         if (const auto v = hexByte(twoDigits))
             return v;
-    if (messages)
-        messages->NLSMsgBox(QStringLiteral("Data: %1 [ConHexByteToInt]").arg(twoDigits),
-                            Msg::OKOnly | Msg::Critical);
+    if (notices)
+        notices->tell(QStringLiteral("Data: %1 [ConHexByteToInt]").arg(twoDigits), Msg::Critical);
     return std::nullopt;
 }
 
@@ -179,40 +178,28 @@ std::optional<qint64> wholeNumberFromDecimalText(const QString& text)
     return qint64(roundHalfToEven(v));
 }
 
-bool ValidateRange(Messages& messages, const QString& value, double minimum, double maximum,
-                   std::optional<double> multiple)
+QString ValidateRange(const QString& value, double minimum, double maximum,
+                      std::optional<double> multiple)
 {
     const auto v = parseUserNumber(value);
-    if (!v || *v < minimum || *v > maximum) {
-        messages.NLSMsgBox(KOV::NLSFmt("Please enter a value between %0:s and %1:s",
-                                       {ConvertDecimalNumberToNative(formatLimit(minimum)),
-                                        ConvertDecimalNumberToNative(formatLimit(maximum))}),
-                           Msg::OKOnly | Msg::Information);
-        return false;
-    }
+    if (!v || *v < minimum || *v > maximum)
+        return KOV::NLSFmt("Please enter a value between %0:s and %1:s",
+                           {ConvertDecimalNumberToNative(formatLimit(minimum)),
+                            ConvertDecimalNumberToNative(formatLimit(maximum))});
     if (multiple && *multiple != 0) {
         const double q = *v / *multiple;
-        if (std::fabs(q - std::round(q)) > 1e-9) {
-            messages.NLSMsgBox(KOV::NLSFmt("Number must be a muliple of: ") +
-                                   formatLimit(*multiple),
-                               Msg::OKOnly | Msg::Information);
-            return false;
-        }
+        if (std::fabs(q - std::round(q)) > 1e-9)
+            return KOV::NLSFmt("Number must be a muliple of: ") + formatLimit(*multiple);
     }
-    return true;
+    return QString();
 }
 
-bool ValidateCharacters(Messages& messages, const QString& text, const QString& validSet)
+QString ValidateCharacters(const QString& text, const QString& validSet)
 {
     const QString set = validSet.toUpper();
-    for (QChar c : text) {
-        if (!set.contains(c.toUpper())) {
-            messages.NLSMsgBox(
-                KOV::NLSFmt("This field contains an invalid character. Valid characters are %0:s",
-                            {validSet}),
-                Msg::OKOnly | Msg::Information);
-            return false;
-        }
-    }
-    return true;
+    for (QChar c : text)
+        if (!set.contains(c.toUpper()))
+            return KOV::NLSFmt(
+                "This field contains an invalid character. Valid characters are %0:s", {validSet});
+    return QString();
 }

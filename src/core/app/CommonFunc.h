@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-class Messages;
+class Notices;
 
 // Reads the decimal symbol of the user's locale; run once at start-up.
 void SetDecimalSymbol();
@@ -24,8 +24,8 @@ int displayWidth(const QString& text);
 QString padToColumns(const QString& text, int columns);
 
 // Two hexadecimal digits (either case) to 0..255.  A bad digit is reported with
-// "Data: <text> [ConHexByteToInt]" when messages is given; the result is then empty.
-std::optional<int> ConHexByteToInt(const QString& twoDigits, Messages* messages = nullptr);
+// "Data: <text> [ConHexByteToInt]" when notices is given; the result is then empty.
+std::optional<int> ConHexByteToInt(const QString& twoDigits, Notices* notices = nullptr);
 
 // The one reader of hexadecimal digits for everything that comes from a radio or a file:
 // the value of the two digits at pos (either case), nullopt for anything else — a sign,
@@ -47,6 +47,9 @@ double roundHalfToEven(double v);
 // rounded with roundHalfToEven; nullopt when the text is not a number.
 std::optional<qint64> wholeNumberFromDecimalText(const QString& text);
 
-bool ValidateRange(Messages& messages, const QString& value, double minimum, double maximum,
-                   std::optional<double> multiple = std::nullopt);
-bool ValidateCharacters(Messages& messages, const QString& text, const QString& validSet);
+// What is wrong with a value typed by the user, as the message to show; empty when it is
+// a number within [minimum, maximum] (and a multiple of multiple, when given).
+QString ValidateRange(const QString& value, double minimum, double maximum,
+                      std::optional<double> multiple = std::nullopt);
+// The same for a text that may hold only the characters of validSet (any case).
+QString ValidateCharacters(const QString& text, const QString& validSet);

@@ -32,14 +32,6 @@ int ConsoleMessageSink::show(const ShownMessage& message)
     }
 }
 
-int SilentMessageSink::show(const ShownMessage& message)
-{
-    const int buttons = Msg::buttonsOf(message.style);
-    if (buttons == Msg::OKCancel || buttons == Msg::SaveDiscardCancel)
-        return Msg::Cancel;
-    return buttons == Msg::OKOnly ? Msg::OK : Msg::No;
-}
-
 int RecordingMessageSink::show(const ShownMessage& message)
 {
     messages.append(message);

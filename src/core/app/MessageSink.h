@@ -3,26 +3,11 @@
 // the command-line tool writes to stderr and answers questions from its options, and the
 // tests record every text and answer from a script.
 
+#include "Notices.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
-
-// The product's message-box codes: buttons in the low bits, the icon above them.
-namespace Msg {
-inline constexpr int OKOnly = 0, OKCancel = 1, YesNoCancel = 3, YesNo = 4;
-// Save (answered Yes), Discard (No) or Cancel, for changed data about to be replaced.
-inline constexpr int SaveDiscardCancel = 8;
-inline constexpr int NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64;
-inline constexpr int OK = 1, Cancel = 2, Yes = 6, No = 7; // results
-inline int buttonsOf(int style)
-{
-    return style & 0x0F;
-}
-inline int iconOf(int style)
-{
-    return style & 0x70;
-}
-} // namespace Msg
 
 struct ShownMessage {
     QString prompt; // as shown, after padding
@@ -47,12 +32,6 @@ public:
 
 private:
     bool m_answerYes = false;
-};
-
-// Shows nothing; questions are answered No (a quiet look at the port asks nothing).
-class SilentMessageSink : public MessageSink {
-public:
-    int show(const ShownMessage& message) override;
 };
 
 // Keeps every message; answers questions from a queue of results (OK/Yes when empty).

@@ -1,17 +1,13 @@
 #pragma once
 // The translated message box (NLSMsgBox) and the generic error report, in front of
-// whichever MessageSink the running program installed.
+// whichever MessageSink the running program installed.  The windows and the command-line
+// tool show and ask through it; the layers below them only tell Notices, which the
+// program hands to it (listenTo).
 
 #include "MessageSink.h"
+#include "Notices.h"
 
-#include <QList>
 #include <QString>
-
-// A run-time failure as the error reports show it: a number and a description.
-struct RunError {
-    int number = 0;
-    QString description;
-};
 
 class Messages {
 public:
@@ -22,6 +18,36 @@ public:
     // Shows prompt (already translated) with the given Msg buttons and icon.  An empty
     // title becomes the application title; short prompts are padded to a common width.
     int NLSMsgBox(const QString& prompt, int style, const QString& title = QString());
+    // Shows a notice (OK alone).
+    void tell(const Notice& notice)
+    {
+        NLSMsgBox(notice.text, Msg::OKOnly | notice.icon, notice.title);
+    }
+    // Asks a question an operation stopped at: true on Yes.
+    bool ask(const Question& question)
+    {
+        return NLSMsgBox(question.text, Msg::YesNo | question.icon) == Msg::Yes;
+    }
+    // Runs attempt(answers) until it succeeds, asking each question it stops at (question()
+    // after a failed attempt): on Yes it runs again with that answer given as well.  False
+    // when an attempt fails without a question, or a question is answered No.
+    template <class Attempt, class PendingQuestion>
+    bool askUntilDone(Attempt attempt, PendingQuestion question)
+    {
+        Answers answers;
+        while (!attempt(answers)) {
+            const Question q = question();
+            if (!q.isPending() || answers.given(q.which) || !ask(q))
+                return false;
+            answers.yes << q.which;
+        }
+        return true;
+    }
+    // Shows every notice told to notices from now on.
+    void listenTo(Notices& notices)
+    {
+        notices.setListener([this](const Notice& notice) { tell(notice); });
+    }
 
     // "Error: <number> <description> [<procedure>]" with the critical-stop icon.
     void AppReportError(const RunError& error, const QString& procedureName);
@@ -30,34 +56,7 @@ public:
     // messages give boxes of one minimum width.
     static constexpr int MinimumPromptLength = 45;
 
-    // Holding: while held, notices (messages with the OK button alone) wait instead of
-    // showing, so that what must happen first (a transmitting radio put back to receive)
-    // is not kept waiting behind a message box; questions are asked at once.  Holds nest.
-    void hold() { ++m_holds; }
-    // Ends one hold; at the last one the notices that waited are shown as one message.
-    void release();
-    // The notices held so far, taken out (they will not be shown by release()).
-    QList<ShownMessage> takeHeld();
-    bool isHeld() const { return m_holds > 0; }
-    // Several notices as one: their texts one after another (each once), under the first
-    // one's title, with the gravest icon among them.
-    static ShownMessage combined(const QList<ShownMessage>& messages);
-
 private:
     int show(const ShownMessage& message);
     MessageSink* m_sink = nullptr;
-    int m_holds = 0;
-    QList<ShownMessage> m_held;
-};
-
-// Holds the messages for as long as it lives.
-class MessageHold {
-public:
-    explicit MessageHold(Messages& messages) : m_messages(messages) { m_messages.hold(); }
-    ~MessageHold() { m_messages.release(); }
-    MessageHold(const MessageHold&) = delete;
-    MessageHold& operator=(const MessageHold&) = delete;
-
-private:
-    Messages& m_messages;
 };

@@ -1,7 +1,7 @@
 #include "BandTables.h"
 
 #include "WorkingDatabase.h"
-#include "app/Messages.h"
+#include "app/Notices.h"
 
 namespace {
 const BandData NoBand{};
@@ -15,10 +15,10 @@ bool number(const QVariant& v, double* out)
     return true;
 }
 
-void report(Messages* messages, const QString& what, const QString& procedure)
+void report(Notices* notices, const QString& what, const QString& procedure)
 {
-    if (messages)
-        messages->AppReportError({13, QStringLiteral("Type mismatch: %1").arg(what)}, procedure);
+    if (notices)
+        notices->reportError({13, QStringLiteral("Type mismatch: %1").arg(what)}, procedure);
 }
 } // namespace
 
@@ -35,7 +35,7 @@ const char* BandTables::squelchColumnName(int column)
     return names[column];
 }
 
-bool BandTables::LoadBandData(WorkingDatabase& db, Messages* messages)
+bool BandTables::LoadBandData(WorkingDatabase& db, Notices* notices)
 {
     const QString proc = QStringLiteral("LoadBandData - Globals");
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -58,7 +58,7 @@ bool BandTables::LoadBandData(WorkingDatabase& db, Messages* messages)
             ok = ok && number(row.value(QStringLiteral("Rx_Freq_%1").arg(i)), &b.rxFreq[i]);
         }
         if (!ok) {
-            report(messages, QStringLiteral("band %1").arg(QLatin1Char(letter)), proc);
+            report(notices, QStringLiteral("band %1").arg(QLatin1Char(letter)), proc);
             return false;
         }
         m_bands[letter - 'A'] = b;
@@ -66,12 +66,12 @@ bool BandTables::LoadBandData(WorkingDatabase& db, Messages* messages)
     return true;
 }
 
-bool BandTables::LoadMaxMinSquelchThresholds(WorkingDatabase& db, Messages* messages)
+bool BandTables::LoadMaxMinSquelchThresholds(WorkingDatabase& db, Notices* notices)
 {
     const QString proc = QStringLiteral("LoadMaxMinSquelchThresholds - Globals");
     const auto row = db.squelchRow(false);
     if (!row) {
-        report(messages, QStringLiteral("EditSquelchData"), proc);
+        report(notices, QStringLiteral("EditSquelchData"), proc);
         return false;
     }
     for (int r = 0; r < 5; ++r) {
@@ -80,7 +80,7 @@ bool BandTables::LoadMaxMinSquelchThresholds(WorkingDatabase& db, Messages* mess
                 QLatin1String(squelchRowName(r)) + QLatin1String(squelchColumnName(c));
             double v = 0;
             if (!number(row->value(column), &v)) {
-                report(messages, column, proc);
+                report(notices, column, proc);
                 return false;
             }
             m_squelch[r][c] = int(v);
@@ -89,19 +89,19 @@ bool BandTables::LoadMaxMinSquelchThresholds(WorkingDatabase& db, Messages* mess
     return true;
 }
 
-bool BandTables::LoadAdvancedSettings(WorkingDatabase& db, Messages* messages)
+bool BandTables::LoadAdvancedSettings(WorkingDatabase& db, Notices* notices)
 {
     const QString proc = QStringLiteral("LoadMaxMinSquelchThresholds - Globals");
     const QList<QStringList> rows = db.advancedSettingsRows();
     for (int i = 0; i < 16; ++i) {
         if (i >= rows.size()) {
-            report(messages, QStringLiteral("EditAdvancedSettings has %1 rows").arg(rows.size()),
+            report(notices, QStringLiteral("EditAdvancedSettings has %1 rows").arg(rows.size()),
                    proc);
             return false;
         }
         double g = 0, c = 0, m = 0;
         if (!number(rows[i][0], &g) || !number(rows[i][1], &c) || !number(rows[i][2], &m)) {
-            report(messages, QStringLiteral("EditAdvancedSettings row %1").arg(i + 1), proc);
+            report(notices, QStringLiteral("EditAdvancedSettings row %1").arg(i + 1), proc);
             return false;
         }
         // Rows 1-8 are set 1, rows 9-16 set 0.

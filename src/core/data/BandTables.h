@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-class Messages;
+class Notices;
 class WorkingDatabase;
 
 struct BandData {
@@ -35,9 +35,9 @@ public:
     // The eight kinds of advanced signalling level, in table order.
     enum AdvancedKind { CTCSS, SpeechWithCTCSS, DCS, SpeechWithDCS, DTMF, FFSK, GStar, Selcall };
 
-    bool LoadBandData(WorkingDatabase& db, Messages* messages);
-    bool LoadMaxMinSquelchThresholds(WorkingDatabase& db, Messages* messages);
-    bool LoadAdvancedSettings(WorkingDatabase& db, Messages* messages);
+    bool LoadBandData(WorkingDatabase& db, Notices* notices);
+    bool LoadMaxMinSquelchThresholds(WorkingDatabase& db, Notices* notices);
+    bool LoadAdvancedSettings(WorkingDatabase& db, Notices* notices);
 
     // The band's data; an empty entry for letters without a row.
     const BandData& band(const QString& letter) const;

@@ -6,8 +6,8 @@
 #include "RecordLines.h"
 #include "WorkingDatabase.h"
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 #include "app/SafeFile.h"
 #include "clsItem.h"
 #include "data/RadioIdentity.h"
@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 
 namespace {
 const QByteArray CRLF("\r\n");
@@ -72,8 +73,12 @@ QByteArray headerBlock(const QString& text)
 QStringList headerLines(const QList<QByteArray>& lines, qsizetype from, qsizetype to)
 {
     QStringList out;
-    for (qsizetype i = from; i < to; ++i)
-        out << unescapeHeaderLine(QString::fromUtf8(lines[i]));
+    for (qsizetype i = from; i < to; ++i) {
+        // Each line as typed: a line that begins with U+FEFF keeps it (a decoder would
+        // take it for a byte order mark and drop it).
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        out << unescapeHeaderLine(utf8(lines[i]));
+    }
     return out;
 }
 
@@ -173,14 +178,14 @@ QByteArray CalibrationFiles::fileText()
 
 QByteArray CalibrationFiles::itemFileText(int calibrationRecord, const QString& identityLine)
 {
-    clsItem item0(&m_messages);
+    clsItem item0(&m_notices);
     item0.InitialiseItem(clsItem::IdentityItem);
     item0.CreateItem();
-    clsItem cal(&m_messages);
+    clsItem cal(&m_notices);
     cal.InitialiseItem(clsItem::CalibrationItem, m_radio.calDBVersion);
     cal.CreateItem();
 
-    FieldMap map(m_db, m_radio, m_messages);
+    FieldMap map(m_db, m_radio, m_notices);
     map.Item0(item0, true);
     map.ItemCalData(cal, true);
 
@@ -225,7 +230,7 @@ bool CalibrationFiles::MapDataToFile(const QString& path)
 {
     // Nothing is written unless every byte of the calibration is known.
     if (const QString problem = calibrationProblem(); !problem.isEmpty()) {
-        m_messages.NLSMsgBox(problem, Msg::OKOnly | Msg::Critical);
+        m_notices.tell(problem, Msg::Critical);
         return false;
     }
     return writeFile(path, fileText());
@@ -235,7 +240,7 @@ bool CalibrationFiles::MapDataToItemFile(const QString& path, int calibrationRec
                                          const QString& radioIdentityLine)
 {
     if (const QString problem = calibrationProblem(); !problem.isEmpty()) {
-        m_messages.NLSMsgBox(problem, Msg::OKOnly | Msg::Critical);
+        m_notices.tell(problem, Msg::Critical);
         return false;
     }
     // Item 0 of a calibration without an identity would be a record of zeros: the radio
@@ -249,9 +254,8 @@ bool CalibrationFiles::writeFile(const QString& path, const QByteArray& text)
 {
     QString error;
     if (!writeFileAtomically(path, text, &error)) {
-        m_messages.AppReportError(
-            {75, QDir::toNativeSeparators(path) + QStringLiteral(": ") + error},
-            QStringLiteral("MapDataToFile"));
+        m_notices.reportError({75, QDir::toNativeSeparators(path) + QStringLiteral(": ") + error},
+                              QStringLiteral("MapDataToFile"));
         return false;
     }
     return true;
@@ -259,8 +263,8 @@ bool CalibrationFiles::writeFile(const QString& path, const QByteArray& text)
 
 bool CalibrationFiles::corrupt(const QString& reason)
 {
-    m_messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt.") + QLatin1Char('\n') + reason,
-                         Msg::OKOnly | Msg::Critical);
+    m_notices.tell(KOV::NLSFmt("Data file is corrupt.") + QLatin1Char('\n') + reason,
+                   Msg::Critical);
     return false;
 }
 
@@ -272,20 +276,24 @@ bool CalibrationFiles::sumAccepted(const QString& hex, Origin origin)
         return true;
     // Every line checks but the sum does not: a file edited by hand, perhaps.  Loaded only
     // when the technician says so.
-    return m_messages.NLSMsgBox(
-               KOV::NLSFmt("Data file is corrupt.") + QLatin1Char('\n') +
-                   KOV::NLSFmt("The calibration item's checksum does not match its contents.") +
-                   QLatin1Char('\n') + KOV::NLSFmt("Load it anyway?"),
-               Msg::YesNo | Msg::Exclamation) == Msg::Yes;
+    if (m_answers.given(WrongCalibrationSum))
+        return true;
+    m_question = {WrongCalibrationSum,
+                  KOV::NLSFmt("Data file is corrupt.") + QLatin1Char('\n') +
+                      KOV::NLSFmt("The calibration item's checksum does not match its contents.") +
+                      QLatin1Char('\n') + KOV::NLSFmt("Load it anyway?")};
+    return false;
 }
 
-bool CalibrationFiles::MapDataFromFile(const QString& path, Origin origin)
+bool CalibrationFiles::MapDataFromFile(const QString& path, Origin origin, const Answers& answers)
 {
+    m_answers = answers;
+    m_question = {};
     // Never more than a calibration file can be: a device or a huge file is refused.
     QString error;
     const std::optional<QByteArray> read = readBoundedFile(path, &error);
     if (!read) {
-        m_messages.AppReportError({53, error}, QStringLiteral("MapDataFromFile"));
+        m_notices.reportError({53, error}, QStringLiteral("MapDataFromFile"));
         return false;
     }
     QByteArray bytes = *read;
@@ -315,9 +323,9 @@ bool CalibrationFiles::MapDataFromFile(const QString& path, Origin origin)
     } else {
         // Neither a calibration file nor an old binary image: a text of another kind, a
         // file of another program, a damaged copy.
-        m_messages.NLSMsgBox(
+        m_notices.tell(
             KOV::NLSFmt("%0:s is not a calibration file.", {QDir::toNativeSeparators(path)}),
-            Msg::OKOnly | Msg::Critical);
+            Msg::Critical);
     }
 
     if (result && writes.commit(QStringLiteral("MapDataFromFile")))
@@ -348,10 +356,10 @@ bool CalibrationFiles::loadOldBinary(const QByteArray& bytes, const QString& pat
 
 bool CalibrationFiles::loadCalibrationData(const QString& hex)
 {
-    clsItem cal(&m_messages);
+    clsItem cal(&m_notices);
     cal.InitialiseItem(clsItem::CalibrationItem, m_radio.calDBVersion);
     cal.setStrItem(hex.toUpper());
-    return FieldMap(m_db, m_radio, m_messages).ItemCalData(cal, false);
+    return FieldMap(m_db, m_radio, m_notices).ItemCalData(cal, false);
 }
 
 bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype start, Origin origin)
@@ -444,12 +452,16 @@ bool CalibrationFiles::loadRecords(const QList<QByteArray>& lines, qsizetype sta
             return false;
     }
 
-    FieldMap map(m_db, m_radio, m_messages);
-    clsItem item0(&m_messages);
+    FieldMap map(m_db, m_radio, m_notices);
+    clsItem item0(&m_notices);
     item0.InitialiseItem(clsItem::IdentityItem);
     item0.setStrItem(identity->data.toUpper());
-    if (!map.Item0(item0, false))
+    if (!map.Item0(item0, false, m_answers.given(CorruptItem0))) {
+        if (map.stoppedAtCorruptItem0())
+            m_question = {CorruptItem0, KOV::NLSFmt("Item 0 is corrupt. Continue loading data?"),
+                          Msg::Information};
         return false;
+    }
     return loadCalibrationData(calibration->data);
 }
 

@@ -7,12 +7,13 @@
 // line, the items' sequence numbers and lengths and the calibration item's 16-bit sum are
 // checked before the working data is touched.
 
+#include "app/Notices.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class Messages;
 class WorkingDatabase;
 struct DataSource;
 struct RadioIdentity;
@@ -27,8 +28,8 @@ public:
     enum class Origin { File, RadioRead };
 
     CalibrationFiles(WorkingDatabase& db, RadioIdentity& radio, DataSource& source,
-                     Messages& messages, QString defaultDataFile = QString())
-        : m_db(db), m_radio(radio), m_source(source), m_messages(messages),
+                     Notices& notices, QString defaultDataFile = QString())
+        : m_db(db), m_radio(radio), m_source(source), m_notices(notices),
           m_defaultDataFile(std::move(defaultDataFile))
     {
     }
@@ -50,8 +51,13 @@ public:
     // Loads path into the working data.  A file that fails any check is refused with one
     // message ("Data file is corrupt." and what is wrong) and a load that fails changes
     // nothing: neither the calibration fields nor the identity of the radio nor the status.
-    // A file whose calibration sum alone is wrong is loaded only when the user says so.
-    bool MapDataFromFile(const QString& path, Origin origin = Origin::File);
+    // A file whose calibration sum alone is wrong, or whose item 0 is corrupt, is loaded
+    // only with that question answered Yes: without the answer the load stops and
+    // question() holds it (nothing is told).
+    enum LoadQuestion { CorruptItem0 = 1, WrongCalibrationSum = 2 };
+    bool MapDataFromFile(const QString& path, Origin origin = Origin::File,
+                         const Answers& answers = {});
+    const Question& question() const { return m_question; }
 
     // The whole text MapDataToFile writes, for the report and for tests.
     QByteArray fileText();
@@ -68,8 +74,10 @@ private:
     WorkingDatabase& m_db;
     RadioIdentity& m_radio;
     DataSource& m_source;
-    Messages& m_messages;
+    Notices& m_notices;
     QString m_defaultDataFile;
+    Answers m_answers;
+    Question m_question;
 };
 
 // The lines of a file's text; lines may end in CR LF, LF or CR alone.

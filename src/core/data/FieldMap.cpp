@@ -4,8 +4,8 @@
 #include "RecordLines.h"
 #include "WorkingDatabase.h"
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 #include "clsItem.h"
 #include "data/RadioIdentity.h"
 
@@ -212,7 +212,7 @@ bool FieldMap::ItemCalData(clsItem& item, bool toItem)
     return true;
 }
 
-bool FieldMap::Item0(clsItem& item, bool toItem)
+bool FieldMap::Item0(clsItem& item, bool toItem, bool corruptAccepted)
 {
     auto text = [&item](int from, int count) {
         QString t;
@@ -249,9 +249,10 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
     }
 
     if (item.GetByte(false, 0, 0, 8) == QString(QChar(0))) {
-        if (m_messages.NLSMsgBox(KOV::NLSFmt("Item 0 is corrupt. Continue loading data?"),
-                                 Msg::YesNo | Msg::Information) != Msg::Yes)
+        if (!corruptAccepted) {
+            m_stoppedAtCorruptItem0 = true;
             return false;
+        }
         // A calibration saved from an old binary image has a calibration version in
         // item 0 and no product code: it is loaded as the image was, with nothing known of
         // the radio.  The identity of the calibration loaded before is not taken for this
@@ -268,7 +269,7 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
         return true;
     }
     m_radio.identCode = text(0, 9);
-    const ModelInfo model = decodeModelCode(m_radio.identCode.mid(6, 2), &m_messages);
+    const ModelInfo model = decodeModelCode(m_radio.identCode.mid(6, 2), &m_notices);
     m_radio.model = model.model;
     m_radio.tier = model.tier;
     m_radio.dbVersion = text(9, 4);
@@ -303,17 +304,16 @@ bool FieldMap::Item0(clsItem& item, bool toItem)
     m_radio.identCode = normalisedProductCode(m_radio.identCode);
     m_radio.bandVariant = m_radio.identCode.mid(8, 1);
     if (bandOfProductCode(m_radio.identCode) == QLatin1String("A"))
-        m_messages.NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
-                                         "must use the KOVA-SV-A07 calibration lead."),
-                             Msg::OKOnly | Msg::Information);
+        m_notices.tell(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
+                                   "must use the KOVA-SV-A07 calibration lead."),
+                       Msg::Information);
     m_db.WriteFieldToAppsDB(QStringLiteral("txtRadioModel"), m_radio.identCode);
 
     if (calDBVersionNumber(m_radio.calDBVersion) > 103) {
-        m_messages.NLSMsgBox(
-            KOV::NLSFmt("This calibration database is newer than your application.") +
-                QLatin1Char('\n') +
-                KOV::NLSFmt("Contact your authorised Mervan dealer for an update."),
-            Msg::OKOnly | Msg::Information);
+        m_notices.tell(KOV::NLSFmt("This calibration database is newer than your application.") +
+                           QLatin1Char('\n') +
+                           KOV::NLSFmt("Contact your authorised Mervan dealer for an update."),
+                       Msg::Information);
         m_radio.calDBVersion = QStringLiteral("0103");
         return false;
     }

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 class clsItem;
-class Messages;
+class Notices;
 class WorkingDatabase;
 struct RadioIdentity;
 
@@ -50,8 +50,8 @@ QStringList missingCalibrationFields(WorkingDatabase& db, const RadioIdentity& r
 
 class FieldMap {
 public:
-    FieldMap(WorkingDatabase& db, RadioIdentity& radio, Messages& messages)
-        : m_db(db), m_radio(radio), m_messages(messages)
+    FieldMap(WorkingDatabase& db, RadioIdentity& radio, Notices& notices)
+        : m_db(db), m_radio(radio), m_notices(notices)
     {
     }
 
@@ -59,11 +59,15 @@ public:
     // level expansion threshold and the checksum); otherwise stores the item's bytes.
     bool ItemCalData(clsItem& item, bool toItem);
     // toItem: builds item 0 from the identity; otherwise sets the identity from the item.
-    // False when the item is corrupt and the user stops, or its database is too new.
-    bool Item0(clsItem& item, bool toItem);
+    // False when its database is too new, or when the item is corrupt (no product code)
+    // and corruptAccepted is not set: stoppedAtCorruptItem0() then tells, and the caller
+    // may ask the technician whether to load it anyway.
+    bool Item0(clsItem& item, bool toItem, bool corruptAccepted = false);
+    bool stoppedAtCorruptItem0() const { return m_stoppedAtCorruptItem0; }
 
 private:
     WorkingDatabase& m_db;
     RadioIdentity& m_radio;
-    Messages& m_messages;
+    Notices& m_notices;
+    bool m_stoppedAtCorruptItem0 = false;
 };

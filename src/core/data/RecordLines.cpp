@@ -2,8 +2,8 @@
 
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 
 namespace {
 QString hex2(int v)
@@ -86,14 +86,14 @@ bool isKnownModelCode(const QString& code)
     return lookUpModelCode(code).has_value();
 }
 
-ModelInfo decodeModelCode(const QString& code, Messages* messages)
+ModelInfo decodeModelCode(const QString& code, Notices* notices)
 {
     if (const auto known = lookUpModelCode(code))
         return *known;
-    if (messages)
-        messages->NLSMsgBox(
+    if (notices)
+        notices->tell(
             KOV::NLSFmt("Radio Model is invalid, will be set to '%0:s'.", {AppGetRadioModel(1)}),
-            Msg::OKOnly | Msg::Information);
+            Msg::Information);
     return {1, 1};
 }
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-class Messages;
+class Notices;
 
 namespace RecordLine {
 inline constexpr int MaxDataBytes = 32;
@@ -42,8 +42,8 @@ struct ModelInfo {
     int model = 1;
     int tier = 1;
 };
-// Unknown codes show "Radio Model is invalid, ..." (when messages is given) and give 1, 1.
-ModelInfo decodeModelCode(const QString& code, Messages* messages);
+// Unknown codes show "Radio Model is invalid, ..." (told to notices when given) and give 1, 1.
+ModelInfo decodeModelCode(const QString& code, Notices* notices);
 // True when the code is in the model table.
 bool isKnownModelCode(const QString& code);
 

@@ -1,7 +1,7 @@
 #include "WorkingDatabase.h"
 
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 
 #include "BandTables.h"
 
@@ -207,8 +207,8 @@ sqlite3_stmt* WorkingDatabase::prepare(const char* sql)
 void WorkingDatabase::fail(const QString& procedure)
 {
     m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
-    if (m_messages)
-        m_messages->AppReportError({m_db ? sqlite3_errcode(m_db) : 3420, m_error}, procedure);
+    if (m_notices)
+        m_notices->reportError({m_db ? sqlite3_errcode(m_db) : 3420, m_error}, procedure);
 }
 
 bool WorkingDatabase::WriteFieldToAppsDB(const QString& field, const QString& value)
@@ -283,9 +283,9 @@ long WorkingDatabase::ReadTwoByteGradFromAppsDB(const QString& high, const QStri
     const auto h = fieldNumber(high);
     const auto l = fieldNumber(low);
     if (!h || !l) {
-        if (m_messages)
-            m_messages->AppReportError({13, QStringLiteral("Type mismatch")},
-                                       QStringLiteral("ReadTwoByteGradFromAppsDB"));
+        if (m_notices)
+            m_notices->reportError({13, QStringLiteral("Type mismatch")},
+                                   QStringLiteral("ReadTwoByteGradFromAppsDB"));
         return 0;
     }
     const long v = *h * 256 + *l;
@@ -363,8 +363,8 @@ bool WorkingDatabase::saveSquelchRow(const QMap<QString, QString>& values, const
             } else {
                 m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
             }
-            if (m_messages)
-                m_messages->AppReportError({number, m_error}, procedure);
+            if (m_notices)
+                m_notices->reportError({number, m_error}, procedure);
             return false;
         }
     }

@@ -11,7 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-class Messages;
+class Notices;
 
 // Whether the database library the program is linked with encrypts (SQLCipher answers its
 // cipher_version pragma; a plain SQLite would write the radio's calibration in the clear and
@@ -20,7 +20,7 @@ bool databaseLibraryEncrypts(QString* why = nullptr);
 
 class WorkingDatabase {
 public:
-    explicit WorkingDatabase(Messages* messages = nullptr) : m_messages(messages) {}
+    explicit WorkingDatabase(Notices* notices = nullptr) : m_notices(notices) {}
     ~WorkingDatabase();
     WorkingDatabase(const WorkingDatabase&) = delete;
     WorkingDatabase& operator=(const WorkingDatabase&) = delete;
@@ -104,7 +104,7 @@ private:
     void fail(const QString& procedure);
     std::optional<long> fieldNumber(const QString& field);
 
-    Messages* m_messages;
+    Notices* m_notices;
     sqlite3* m_db = nullptr;
     QString m_error;
     bool m_notADatabase = false;

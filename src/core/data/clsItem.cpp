@@ -1,8 +1,8 @@
 #include "clsItem.h"
 
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 
 int clsItem::calibrationItemSize(const QString& calDBVersion)
 {
@@ -19,8 +19,8 @@ int clsItem::calibrationItemSize(const QString& calDBVersion)
 
 void clsItem::report(const char* text) const
 {
-    if (m_messages)
-        m_messages->NLSMsgBox(KOV::NLSFmt(text), Msg::OKOnly | Msg::Critical);
+    if (m_notices)
+        m_notices->tell(KOV::NLSFmt(text), Msg::Critical);
 }
 
 void clsItem::InitialiseItem(int itemNumber, const QString& calDBVersion)
@@ -32,9 +32,8 @@ void clsItem::InitialiseItem(int itemNumber, const QString& calDBVersion)
         const int size = calibrationItemSize(calDBVersion);
         if (size > 0)
             m_size = size;
-    } else if (m_messages) {
-        m_messages->NLSMsgBox(QStringLiteral("No item definition: %1").arg(itemNumber),
-                              Msg::OKOnly);
+    } else if (m_notices) {
+        m_notices->tell(QStringLiteral("No item definition: %1").arg(itemNumber), Msg::NoIcon);
     }
 }
 

@@ -6,11 +6,11 @@
 
 #include <QString>
 
-class Messages;
+class Notices;
 
 class clsItem {
 public:
-    explicit clsItem(Messages* messages = nullptr) : m_messages(messages) {}
+    explicit clsItem(Notices* notices = nullptr) : m_notices(notices) {}
 
     static constexpr int IdentityItem = 0;
     static constexpr int CalibrationItem = 99;
@@ -45,7 +45,7 @@ public:
 
 private:
     void report(const char* text) const;
-    Messages* m_messages;
+    Notices* m_notices;
     int m_number = 0;
     int m_size = 0;
     QString m_data;

@@ -28,6 +28,23 @@ struct LinkState {
     int errorReplies = 0; // error replies (or corrupt records) met since the count was cleared
 };
 
+// Why the link's last exchange failed, as a value: kind for the caller to act on, text
+// for the window or the command line to say (it has been told to the link's notices too).
+struct LinkError {
+    enum class Kind {
+        None,
+        PortUnavailable, // the port could not be opened
+        NoAnswer,        // the radio did not answer within the watchdog period
+        PortLost,        // the port went away (lead pulled, adapter unplugged)
+        ErrorReply,      // the radio answered with an error reply ("{X37}")
+    };
+    Kind kind = Kind::None;
+    QString line;  // the command line it met, when there was one
+    QString reply; // the radio's error reply, for ErrorReply
+    QString text;  // what the technician is told
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 // The serial port to use: a device path and the name the messages show for it
 // (the port number for a numbered port, the path otherwise).
 struct PortChoice {

@@ -39,7 +39,7 @@ RunError portRunError(QSerialPort::SerialPortError error, const QString& device,
     }
 }
 
-void ReportCommsError(Messages& messages, const RunError& error, const QString& procedureName,
+void ReportCommsError(Notices& notices, const RunError& error, const QString& procedureName,
                       const QString& portName, const QString& device)
 {
     switch (error.number) {
@@ -48,29 +48,29 @@ void ReportCommsError(Messages& messages, const RunError& error, const QString& 
     case 3426:
         return;
     case PortError::PortAlreadyOpen:
-        messages.NLSMsgBox(
+        notices.tell(
             KOV::NLSFmt("Communication port %0:s is already in use, please select another port.",
                         {portName}),
-            Msg::OKOnly | Msg::Critical);
+            Msg::Critical);
         return;
     case PortError::InvalidPort:
     case PortError::DeviceNotOpen:
-        messages.NLSMsgBox(
+        notices.tell(
             KOV::NLSFmt("A communication port has been selected that does not "
                         "exist on the PC, please select another port.") +
                 (device.isEmpty() ? QString() : QLatin1Char('\n') + portProblemText(error, device)),
-            Msg::OKOnly | Msg::Critical);
+            Msg::Critical);
         return;
     case PortError::PermissionDenied:
-        messages.NLSMsgBox(
+        notices.tell(
             KOV::NLSFmt("You do not have permission to use communication port %0:s. Add your "
                         "user to the 'dialout' group (sudo usermod -aG dialout $USER), then log "
                         "out and in again.",
                         {portName}),
-            Msg::OKOnly | Msg::Critical);
+            Msg::Critical);
         return;
     default:
-        messages.AppReportError(error, procedureName);
+        notices.reportError(error, procedureName);
     }
 }
 

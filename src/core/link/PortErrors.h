@@ -1,7 +1,7 @@
 #pragma once
-// The one place where serial-port failures become the messages a technician sees.
+// The one place where serial-port failures become the notices a technician is told.
 
-#include "app/Messages.h"
+#include "app/Notices.h"
 
 #include <QSerialPort>
 
@@ -22,7 +22,7 @@ RunError portRunError(QSerialPort::SerialPortError error, const QString& device,
 // permission hint, nothing for the harmless numbers, else the generic error report.
 // device, when given, is named in the "does not exist" message: the technician sees which
 // device the program looked for.
-void ReportCommsError(Messages& messages, const RunError& error, const QString& procedureName,
+void ReportCommsError(Notices& notices, const RunError& error, const QString& procedureName,
                       const QString& portName, const QString& device = QString());
 // What the Specifications view says of a port that could not be opened.
 QString portProblemText(const RunError& error, const QString& device);

@@ -2,8 +2,8 @@
 
 #include "PortErrors.h"
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 #include "link/TestCommandCatalogue.h"
 
 #include <QCoro/QCoroTimer>
@@ -78,9 +78,9 @@ WakeSource::WakeSource()
     QObject::connect(&m_timer, &QTimer::timeout, [this] { resume(); });
 }
 
-SerialLink::SerialLink(Messages& messages, LinkState& state, RadioIdentity& portRadio,
+SerialLink::SerialLink(Notices& notices, LinkState& state, RadioIdentity& portRadio,
                        QObject* parent)
-    : QObject(parent), m_messages(messages), m_state(state), m_identity(portRadio),
+    : QObject(parent), m_notices(notices), m_state(state), m_identity(portRadio),
       m_serial(new QSerialPort(this))
 {
     connect(m_serial, &QSerialPort::readyRead, this, [this] { m_wake.wake(); });
@@ -114,7 +114,9 @@ bool SerialLink::InitComms()
                 : portRunError(m_serial->error(), m_port.device, m_serial->errorString());
         m_serial->clearError();
         m_openError = error;
-        ReportCommsError(messages(), error, QStringLiteral("InitComms Func"), m_port.displayName,
+        if (!m_error)
+            m_error = {LinkError::Kind::PortUnavailable, QString(), QString(), error.description};
+        ReportCommsError(notices(), error, QStringLiteral("InitComms Func"), m_port.displayName,
                          m_port.device);
         return false;
     }
@@ -241,14 +243,31 @@ QCoro::Task<SerialLink::Wake> SerialLink::awaitData(Clock::time_point deadline, 
     }
 }
 
+void SerialLink::clearFailure()
+{
+    m_state.commFailure = false;
+    m_state.promptTimeout = false;
+    m_state.cancel = false;
+    m_state.lastErrorReply.clear();
+    m_error = {};
+}
+
+void SerialLink::fail(LinkError::Kind kind, const QString& text, const QString& title,
+                      const QString& reply, int icon)
+{
+    if (!m_error)
+        m_error = {kind, m_lastLine, reply, text};
+    notices().tell(text, icon, title);
+}
+
 void SerialLink::commErrorTimeout()
 {
     m_state.commFailure = true;
     m_trace.note(QStringLiteral("no answer within %1 ms").arg(m_timings.commError.count()));
-    messages().NLSMsgBox(
-        KOV::NLSFmt("Communication port : %0:s is not responding.", {m_port.displayName}) +
-            QLatin1Char('\n') + KOV::NLSFmt("Check communication port and cable connections."),
-        Msg::OKOnly | Msg::Critical, KOV::NLSFmt("Communication error."));
+    fail(LinkError::Kind::NoAnswer,
+         KOV::NLSFmt("Communication port : %0:s is not responding.", {m_port.displayName}) +
+             QLatin1Char('\n') + KOV::NLSFmt("Check communication port and cable connections."),
+         KOV::NLSFmt("Communication error."));
 }
 
 void SerialLink::onPortError(QSerialPort::SerialPortError error)
@@ -273,9 +292,9 @@ void SerialLink::reportPortLost()
     if (!m_portLost || m_state.commFailure)
         return;
     m_state.commFailure = true;
-    messages().NLSMsgBox(
-        KOV::NLSFmt("The serial port %0:s has gone away: %1:s", {m_port.device, m_portLostReason}),
-        Msg::OKOnly | Msg::Critical, KOV::NLSFmt("Communication error."));
+    fail(LinkError::Kind::PortLost,
+         KOV::NLSFmt("The serial port %0:s has gone away: %1:s", {m_port.device, m_portLostReason}),
+         KOV::NLSFmt("Communication error."));
 }
 
 void SerialLink::requestCancel()
@@ -404,14 +423,15 @@ QString SerialLink::radioErrorMessage(const QString& code)
 
 void SerialLink::reportRefusal(const QString& line, const QString& reply)
 {
-    m_refused = true;
     m_state.lastErrorReply = reply.mid(reply.indexOf(QLatin1Char('{')));
     if (m_state.lastErrorReply.endsWith(QLatin1Char('-')))
         m_state.lastErrorReply.chop(1);
     ++m_state.errorReplies;
     m_trace.note(QStringLiteral("radio refused \"%1\" with %2").arg(line, m_state.lastErrorReply));
-    messages().NLSMsgBox(refusalMessage(line, m_state.lastErrorReply), Msg::OKOnly | Msg::Critical,
-                         KOV::NLSFmt("Radio reported error"));
+    m_error = {}; // the radio's own answer is the cause, whatever went before
+    fail(LinkError::Kind::ErrorReply, refusalMessage(line, m_state.lastErrorReply),
+         KOV::NLSFmt("Radio reported error"), m_state.lastErrorReply);
+    m_error.line = line;
 }
 
 QString SerialLink::refusalMessage(const QString& line, const QString& code)
@@ -427,15 +447,16 @@ void SerialLink::ShowRadioError()
     m_trace.note(QStringLiteral("radio error reply %1").arg(m_state.lastErrorReply));
     if (message.isEmpty())
         return;
-    messages().NLSMsgBox(KOV::NLSFmt(message), Msg::OKOnly | Msg::Critical,
-                         KOV::NLSFmt("Radio reported error"));
+    fail(LinkError::Kind::ErrorReply, KOV::NLSFmt(message), KOV::NLSFmt("Radio reported error"),
+         m_state.lastErrorReply);
 }
 
 QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
 {
     WaitScope scope(*this);
     m_state.promptTimeout = false;
-    m_refused = false;
+    if (!m_state.commFailure)
+        m_error = {};
     const auto deadline = watchdog();
     bool prompt = false;
     // What comes before the prompt: nothing for an acknowledgement, an error reply ("{C02}",
@@ -472,9 +493,10 @@ QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
     if (m_state.cancel && !m_state.commFailure)
         co_return false; // cancelled: the one asking knows, and nothing is wrong with the link
     if (!m_portLost) {
-        messages().NLSMsgBox(KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
-                                 KOV::NLSFmt("Please check connections."),
-                             Msg::OKOnly | Msg::Information, QStringLiteral(" "));
+        fail(LinkError::Kind::NoAnswer,
+             KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
+                 KOV::NLSFmt("Please check connections."),
+             QStringLiteral(" "), QString(), Msg::Information);
         m_state.commFailure = true;
         if (isOpen())
             m_serial->clear(QSerialPort::Output);
@@ -601,7 +623,8 @@ QCoro::Task<QString> SerialLink::query(QString line)
         m_trace.note(QStringLiteral("refused \"%1\": a reply wait is in progress").arg(line));
         co_return QStringLiteral("ERROR");
     }
-    m_refused = false;
+    if (!m_state.commFailure)
+        m_error = {};
     SendString(line);
     co_return co_await GetPolledData();
 }
@@ -610,7 +633,8 @@ QCoro::Task<QString> SerialLink::converse(QString line)
 {
     if (isWaiting())
         co_return QString();
-    m_refused = false;
+    if (!m_state.commFailure)
+        m_error = {};
     SendString(line);
     const QString reply = co_await GetDataFromComm();
     if (reply.endsWith(QLatin1Char('-')) && !reply.contains(QLatin1Char('{')))
@@ -732,9 +756,8 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
         const bool valid = hw.size() == 4 && std::all_of(hw.cbegin(), hw.cend(),
                                                          [](QChar c) { return hex.contains(c); });
         if (!valid) {
-            messages().NLSMsgBox(
-                KOV::NLSFmt("The hardware version is invalid. It will be set to 0000"),
-                Msg::OKOnly | Msg::Information);
+            notices().tell(KOV::NLSFmt("The hardware version is invalid. It will be set to 0000"),
+                           Msg::Information);
             hw = QStringLiteral("0000");
         }
     }
@@ -748,9 +771,9 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
         co_return false;
     if (isErrorReply(serial))
         co_return refused(TestCommandCatalogue::line(TestCmd::ReadSerialNumber), serial);
-    const auto b1 = ConHexByteToInt(serial.mid(0, 2), &messages());
-    const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &messages()) : std::nullopt;
-    const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &messages()) : std::nullopt;
+    const auto b1 = ConHexByteToInt(serial.mid(0, 2), &notices());
+    const auto b2 = b1 ? ConHexByteToInt(serial.mid(2, 2), &notices()) : std::nullopt;
+    const auto b3 = b2 ? ConHexByteToInt(serial.mid(4, 2), &notices()) : std::nullopt;
     if (!b3)
         co_return false;
     id.serialNumber = serialNumberFromBytes(*b1, *b2, *b3);
@@ -783,7 +806,7 @@ QCoro::Task<bool> SerialLink::ProcessTestCommand130()
 void SerialLink::CheckCalibrationLead()
 {
     if (m_identity.band == QLatin1String("A"))
-        messages().NLSMsgBox(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
-                                         "must use the KOVA-SV-A07 calibration lead."),
-                             Msg::OKOnly | Msg::Information);
+        notices().tell(KOV::NLSFmt("Note: To calibrate an 'A 66-88 MHz' band radio you "
+                                   "must use the KOVA-SV-A07 calibration lead."),
+                       Msg::Information);
 }

@@ -12,7 +12,7 @@
 
 #include "LinkTypes.h"
 #include "SerialTrace.h"
-#include "app/Messages.h"
+#include "app/Notices.h"
 #include "data/RadioIdentity.h"
 
 #include <QByteArray>
@@ -25,7 +25,7 @@
 #include <coroutine>
 #include <optional>
 
-class Messages;
+class Notices;
 
 // Where a waiting coroutine of the link sleeps: resumed from the event loop by wake() or
 // when its time is up.  At most one coroutine sleeps here at a time.
@@ -46,7 +46,7 @@ private:
 class SerialLink : public QObject {
     Q_OBJECT
 public:
-    SerialLink(Messages& messages, LinkState& state, RadioIdentity& portRadio,
+    SerialLink(Notices& notices, LinkState& state, RadioIdentity& portRadio,
                QObject* parent = nullptr);
     ~SerialLink() override;
 
@@ -62,9 +62,9 @@ public:
     LinkState& state() { return m_state; }
     // The radio on the port as its test mode or programming mode last reported it.
     RadioIdentity& identity() { return m_identity; }
-    // The messages of the link: the program's, or none while the link is quiet.
-    Messages& messages() { return m_quiet ? m_silent : m_messages; }
-    // A quiet link shows no message at all (a look at the port nobody asked for).
+    // What the link has to tell: the program's notices, or none while the link is quiet.
+    Notices& notices() { return m_quiet ? m_silent : m_notices; }
+    // A quiet link tells nothing at all (a look at the port nobody asked for).
     void setQuiet(bool quiet) { m_quiet = quiet; }
     // Why the port could not be opened last time (number 0 when it opened).
     RunError lastOpenError() const { return m_openError; }
@@ -80,7 +80,7 @@ public:
     void FlushInput();
 
     // The character waits.  Each is bounded by the watchdog (one period per call), ends at
-    // once on cancel or when the port goes away, and shows the product's messages.
+    // once on cancel or when the port goes away, and tells the product's notices.
     QCoro::Task<QString> GetChar(QString expected);
     QCoro::Task<bool> WaitForChar(QChar expected);
     QCoro::Task<bool> WaitForTestCommandPrompt();
@@ -98,7 +98,7 @@ public:
     void CheckCalibrationLead();
 
     // "send test command C": the line, then the wait for the "-" prompt.  False when the
-    // radio did not acknowledge it: no prompt (the link's messages have been shown), or an
+    // radio did not acknowledge it: no prompt (the link's notices have been told), or an
     // error reply in place of the acknowledgement (refused() tells, and the radio's message
     // names the command).
     QCoro::Task<bool> command(QString line);
@@ -127,7 +127,14 @@ public:
     QCoro::Task<bool> stopTransmitting(int attempts = 2);
     // True when the last command was answered with an error reply (lastErrorReply holds it)
     // rather than left unanswered.
-    bool refused() const { return m_refused; }
+    bool refused() const { return m_error.kind == LinkError::Kind::ErrorReply; }
+    // Why the last exchange failed (the first cause, when one failure led to another);
+    // none once an exchange succeeds after it, or after clearFailure().
+    const LinkError& lastError() const { return m_error; }
+    // A fresh start for a run or a procedure: no failure, no cancel, no error reply.
+    void clearFailure();
+    // The technician's cancel has been dealt with; the link may be used again.
+    void clearCancel() { m_state.cancel = false; }
 
     // Pauses without touching the port; the radio keeps sending meanwhile.
     QCoro::Task<> Delay(std::chrono::milliseconds pause);
@@ -168,9 +175,8 @@ private:
     void endWait();
     std::chrono::steady_clock::time_point watchdog() const;
 
-    Messages& m_messages;
-    SilentMessageSink m_silentSink;
-    Messages m_silent{&m_silentSink};
+    Notices& m_notices;
+    Notices m_silent; // nobody listens
     bool m_quiet = false;
     RunError m_openError;
     LinkState& m_state;
@@ -186,7 +192,10 @@ private:
     QString m_portLostReason;
     QString m_lastLine; // the last command line written
     bool m_transmitting = false;
-    bool m_refused = false;
+    LinkError m_error;
+    // Records why the exchange failed (unless an earlier cause is recorded) and tells it.
+    void fail(LinkError::Kind kind, const QString& text, const QString& title,
+              const QString& reply = QString(), int icon = Msg::Critical);
     // Notes what an acknowledged line did to the transmitter.
     void acknowledged(const QString& line);
 };

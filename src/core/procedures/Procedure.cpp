@@ -58,7 +58,7 @@ void Procedure::begin(Sequence kind)
     m_sequence = kind;
     // What the radio and the link have to say waits until the sequence is over: a radio
     // to be put back to receive is never kept waiting behind a message box.
-    m_ctx.messages.hold();
+    m_ctx.notices.hold();
 }
 
 namespace {
@@ -99,7 +99,7 @@ QCoro::Task<bool> Procedure::acquire(Sequence kind)
 void Procedure::release()
 {
     m_sequence = Sequence::None;
-    m_ctx.messages.release();
+    m_ctx.notices.release();
     if (m_finished) {
         m_poll.stop();
         wakeWaiting();
@@ -205,14 +205,13 @@ QCoro::Task<> Procedure::start()
     // Set up once, or twice when the radio on the port had to be read first.
     for (bool again = true; again;) {
         again = false;
-        m_ctx.link.commFailure = false;
-        m_ctx.link.cancel = false;
+        m_link.clearFailure();
         const bool prepared = co_await beforeTestMode();
         if (m_finished)
             co_return;
         if (!prepared || m_ctx.link.cancel) {
             endBeforeTest(m_ctx.link.cancel ? Outcome::Cancelled : Outcome::Failed);
-            m_ctx.link.cancel = false;
+            m_link.clearCancel();
             co_return;
         }
         // What the procedure keeps of the working data is what it starts from: after a read
@@ -250,8 +249,7 @@ QCoro::Task<> Procedure::start()
     if (cancelledDuringSetup) {
         // Cancelled while setting up: the wait ended at once; put the radio back as
         // cancel does.
-        m_ctx.link.cancel = false;
-        m_ctx.link.commFailure = false;
+        m_link.clearFailure();
         m_link.FlushInput();
         result = Setup::Cancel;
     }
@@ -503,29 +501,29 @@ QCoro::Task<> Procedure::failed()
 
     // What went wrong, said once.  The general "check connections" adds nothing to a
     // message that says what happened.
-    QList<ShownMessage> said = m_ctx.messages.takeHeld();
+    QList<Notice> said = m_ctx.notices.takeHeld();
     const QString general = KOV::NLSFmt("Communication error.") + QLatin1Char('\n') +
                             KOV::NLSFmt("Please check connections.");
     if (said.size() > 1)
-        said.erase(std::remove_if(
-                       said.begin(), said.end(),
-                       [&general](const ShownMessage& m) { return m.prompt.trimmed() == general; }),
-                   said.end());
+        said.erase(
+            std::remove_if(said.begin(), said.end(),
+                           [&general](const Notice& n) { return n.text.trimmed() == general; }),
+            said.end());
     m_failure.mayStillTransmit = mayStillTransmit;
     if (mayStillTransmit) {
-        ShownMessage warning;
-        warning.prompt = KOV::NLSFmt("The radio did not answer while it was transmitting and may "
-                                     "still be transmitting. Switch the radio off before you "
-                                     "disconnect it.");
+        Notice warning;
+        warning.text = KOV::NLSFmt("The radio did not answer while it was transmitting and may "
+                                   "still be transmitting. Switch the radio off before you "
+                                   "disconnect it.");
         warning.title = KOV::NLSFmt("Communication error.");
         said.prepend(warning);
-        m_failure.message = Messages::combined(said);
-        m_failure.message.style = Msg::OKOnly | Msg::Exclamation;
+        m_failure.message = Notices::combined(said);
+        m_failure.message.icon = Msg::Exclamation;
         m_failure.message.title = warning.title;
         setStatus(KOV::NLSFmt("The radio may still be transmitting."));
     } else {
         if (!said.isEmpty())
-            m_failure.message = Messages::combined(said);
+            m_failure.message = Notices::combined(said);
         // The status says what happened, never that the radio is still in test.
         if (m_status.isEmpty() || m_status == KOV::NLSFmt(m_info.inTestStatus) ||
             m_status == KOV::NLSFmt(m_info.setupStatus) ||

@@ -12,7 +12,7 @@
 // while a sequence ran is held, and a failure is handed over as a value (failure()) for the
 // window or the terminal to say once.  The transmitter is always put back to receive first.
 
-#include "app/MessageSink.h"
+#include "app/Notices.h"
 #include "link/TestCommandCatalogue.h"
 
 #include <QCoro/QCoroTask>
@@ -141,12 +141,12 @@ public:
     enum class Outcome { None, Accepted, Cancelled, Declined, Failed };
     // How a procedure's own setup ended (see setup()).
     enum class Setup { Ready, Close, Cancel };
-    // What went wrong, to be said once: the messages the link and the radio raised, and
+    // What went wrong, to be said once: the notices the link and the radio raised, and
     // whether the radio may still be transmitting.
     struct Failure {
-        ShownMessage message;
+        Notice message;
         bool mayStillTransmit = false;
-        bool isEmpty() const { return message.prompt.isEmpty(); }
+        bool isEmpty() const { return message.text.isEmpty(); }
     };
 
     Procedure(AppContext& ctx, SerialLink& link, ProcedureInfo info, QObject* parent = nullptr);
@@ -270,7 +270,7 @@ signals:
     // Accept was refused for what was typed into the entry: the technician is to look at it.
     void entryRefused(const QString& name);
     // A notice or a refusal for the technician (information or exclamation), shown through
-    // the messages so that it waits while the radio is being talked to.
+    // the notices so that it waits while the radio is being talked to.
     void notice(const QString& text, int style);
     // The procedure has finished (its outcome is known); ended() follows once nothing of it
     // runs any more.

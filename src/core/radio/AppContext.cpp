@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -153,29 +154,35 @@ bool AppContext::startAgainFromShippedDatabase(QString* kept, QString* why)
 
 void AppContext::loadReferenceData()
 {
-    bands.LoadBandData(db, &messages);
-    bands.LoadMaxMinSquelchThresholds(db, &messages);
-    bands.LoadAdvancedSettings(db, &messages);
+    bands.LoadBandData(db, &notices);
+    bands.LoadMaxMinSquelchThresholds(db, &notices);
+    bands.LoadAdvancedSettings(db, &notices);
     loadDefaultData();
 }
 
 CalibrationFiles AppContext::calibrationFiles()
 {
-    return CalibrationFiles(db, radio, source, messages, paths.defaultDataFile());
+    return CalibrationFiles(db, radio, source, notices, paths.defaultDataFile());
 }
 
 bool AppContext::loadDefaultData()
 {
     const QString defaultFile = paths.defaultDataFile();
     if (!QFileInfo::exists(defaultFile)) {
-        messages.NLSMsgBox(
+        notices.tell(
             KOV::NLSFmt("A necessary data file is missing, please reinstall the application"),
-            Msg::OKOnly | Msg::Critical,
+            Msg::Critical,
             KOV::NLSFmt("The file %0:s is missing.", {QStringLiteral("default.ocs")}));
         return false;
     }
-    if (!calibrationFiles().MapDataFromFile(defaultFile))
+    CalibrationFiles files = calibrationFiles();
+    if (!files.MapDataFromFile(defaultFile)) {
+        // The shipped data is never loaded on a question: a damaged copy is reinstalled.
+        if (files.question().isPending())
+            notices.tell(KOV::NLSFmt("Data file is corrupt.") + QLatin1Char('\n') +
+                         QDir::toNativeSeparators(defaultFile));
         return false;
+    }
     source.currentStatus =
         QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Default data successfully read"));
     source.currentFile.clear();

@@ -17,7 +17,13 @@
 #include "link/LinkTypes.h"
 
 struct AppContext {
-    explicit AppContext(AppPaths p) : paths(std::move(p)), translations(paths.translationsDir()) {}
+    explicit AppContext(AppPaths p) : paths(std::move(p)), translations(paths.translationsDir())
+    {
+        messages.listenTo(notices);
+    }
+    // What the layers below tell (values), and the program's message layer, which shows
+    // them and through which the windows and the command line show and ask.
+    Notices notices;
     Messages messages;
     AppSettings settings;
     AppPaths paths;
@@ -27,7 +33,7 @@ struct AppContext {
     LinkState link;
     RadioIdentity radio;     // the radio (or file) whose calibration is loaded
     RadioIdentity portRadio; // the radio on the port, as it last answered
-    WorkingDatabase db{&messages};
+    WorkingDatabase db{&notices};
     DataSource source;
     BandTables bands;
     bool development = false;

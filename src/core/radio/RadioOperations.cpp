@@ -2,20 +2,26 @@
 
 #include "AppContext.h"
 #include "app/Nls.h"
+#include "link/SerialLink.h"
 #include "radio/UnfinishedProgramRun.h"
+
+Question RadioOperations::readQuestion()
+{
+    return {RadioRun::Read,
+            KOV::NLSFmt("Reading a radio will erase existing data in this application. Continue?"),
+            Msg::Question};
+}
+
+Question RadioOperations::programQuestion()
+{
+    return {RadioRun::Program,
+            KOV::NLSFmt("Programming a radio will erase existing data in the radio. Continue?"),
+            Msg::Question};
+}
 
 QCoro::Task<bool> RadioOperations::readRadio(RunWindow runWindow)
 {
-    if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Reading a radio will erase existing data in this application. Continue?"),
-            Msg::YesNo | Msg::Question) != Msg::Yes)
-        co_return false;
-    co_return co_await readWithoutAsking(std::move(runWindow));
-}
-
-QCoro::Task<bool> RadioOperations::readWithoutAsking(RunWindow runWindow)
-{
-    m_ctx.link.cancel = false;
+    m_link.clearCancel();
     const bool ran = co_await runWindow(RadioRun::Read);
     co_return ran && !m_ctx.link.cancel && !m_ctx.link.commFailure && loadReadData();
 }
@@ -42,7 +48,7 @@ bool RadioOperations::workingDataComplete()
     const QString problem = m_ctx.calibrationFiles().calibrationProblem();
     if (problem.isEmpty())
         return true;
-    m_ctx.messages.NLSMsgBox(problem, Msg::OKOnly | Msg::Critical);
+    m_ctx.notices.tell(problem);
     return false;
 }
 
@@ -50,16 +56,11 @@ QCoro::Task<bool> RadioOperations::programRadio(RunWindow runWindow)
 {
     if (!workingDataComplete())
         co_return false;
-    if (m_ctx.messages.NLSMsgBox(
-            KOV::NLSFmt("Programming a radio will erase existing data in the radio. Continue?"),
-            Msg::YesNo | Msg::Question) != Msg::Yes)
-        co_return false;
-    m_ctx.link.cancel = false;
+    m_link.clearCancel();
     const bool ok = co_await runWindow(RadioRun::Program);
-    m_ctx.link.cancel = false;
+    m_link.clearCancel();
     if (ok) {
-        m_ctx.messages.NLSMsgBox(KOV::NLSFmt("Radio programmed and verified."),
-                                 Msg::OKOnly | Msg::Information);
+        m_ctx.notices.tell(KOV::NLSFmt("Radio programmed and verified."), Msg::Information);
         m_ctx.source.currentStatus =
             QStringLiteral(QT_TRANSLATE_NOOP("KOV", "Radio successfully read"));
         // The radio now holds exactly the working data.
@@ -72,9 +73,9 @@ void RadioOperations::reportUnfinishedProgramRuns(Face face)
 {
     const QString folder = UnfinishedProgramRun::folderFor(m_ctx.backupDir());
     for (const UnfinishedProgramRun::Details& run : UnfinishedProgramRun::leftBehind(folder)) {
-        m_ctx.messages.NLSMsgBox(face == Face::Desktop ? UnfinishedProgramRun::desktopText(run)
-                                                       : UnfinishedProgramRun::commandLineText(run),
-                                 Msg::OKOnly | Msg::Exclamation);
+        m_ctx.notices.tell(face == Face::Desktop ? UnfinishedProgramRun::desktopText(run)
+                                                 : UnfinishedProgramRun::commandLineText(run),
+                           Msg::Exclamation);
         UnfinishedProgramRun::forget(run);
     }
 }

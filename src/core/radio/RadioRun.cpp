@@ -2,8 +2,8 @@
 
 #include "app/AppServices.h"
 #include "app/CommonFunc.h"
-#include "app/Messages.h"
 #include "app/Nls.h"
+#include "app/Notices.h"
 #include "app/SafeFile.h"
 #include "data/BandTables.h"
 #include "data/CalibrationFiles.h"
@@ -114,8 +114,7 @@ QCoro::Task<QString> RadioRun::GetItem()
         }
         line += c;
     }
-    m_link.messages().NLSMsgBox(KOV::NLSFmt("No prompt returned. [GetItem]"),
-                                Msg::OKOnly | Msg::Critical);
+    m_link.notices().tell(KOV::NLSFmt("No prompt returned. [GetItem]"), Msg::Critical);
     co_return QString();
 }
 
@@ -203,8 +202,8 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
                             : -1;
     state.calChecksumFailed = (sum & 0xFFFF) != stored;
     if (state.calChecksumFailed)
-        m_link.messages().NLSMsgBox(KOV::NLSFmt("Error - Calibration database checksum corrupt."),
-                                    Msg::OKOnly | Msg::Critical);
+        m_link.notices().tell(KOV::NLSFmt("Error - Calibration database checksum corrupt."),
+                              Msg::Critical);
     *data = itemData;
     co_return ItemRead::Complete;
 }
@@ -264,9 +263,10 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
                                 WithoutBackup withoutBackup, OtherRadio otherRadio)
 {
     LinkState& state = m_link.state();
-    state.commFailure = false;
-    state.cancel = false;
+    m_link.clearFailure();
     state.calChecksumFailed = false;
+    m_question = {};
+    m_refusal = {};
 
     bool success = false;
     m_observer.setStatus(KOV::NLSFmt("Initialising communication port..."));
@@ -285,7 +285,7 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
             state.commFailure = state.commFailure || !accepted;
         } else if (co_await readIdentity()) {
             if (calDBVersionNumber(m_link.identity().calDBVersion) > NewestCalDBVersion) {
-                m_link.messages().NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
+                m_link.notices().tell(tooNewText(), Msg::Information);
             } else {
                 const bool done = operation == Program
                                       ? co_await programFromWorkingData(*data, backupDir,
@@ -306,7 +306,7 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
         state.commFailure = true;
         if (m_wroteRecords && !m_failureExplained) {
             // Half a calibration in a radio is worse than none: say so plainly.
-            m_link.messages().NLSMsgBox(
+            m_link.notices().tell(
                 m_backupFile.isEmpty()
                     ? KOV::NLSFmt("Programming did not finish: the radio may hold part of "
                                   "the new calibration. Program it again.")
@@ -314,7 +314,7 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
                                   "the new calibration. Program it again. The calibration it "
                                   "held before is saved in %0:s.",
                                   {m_backupFile}),
-                Msg::OKOnly | Msg::Critical);
+                Msg::Critical);
         }
     }
     // The run has ended and said how: it no longer needs remembering.
@@ -328,21 +328,20 @@ QCoro::Task<bool> RadioRun::run(Operation operation, const WorkingData* data, QS
 
 QCoro::Task<bool> RadioRun::readIdentity()
 {
-    Messages& messages = m_link.messages();
+    Notices& notices = m_link.notices();
     co_await m_link.Delay(m_link.timings().progModeSettle);
     m_link.FlushInput();
     const QString zero = co_await request(QStringLiteral("00"));
     if (zero.isEmpty()) {
         if (!stopped())
-            messages.NLSMsgBox(KOV::NLSFmt("Error reading Item 0."), Msg::OKOnly | Msg::Critical);
+            notices.tell(KOV::NLSFmt("Error reading Item 0."), Msg::Critical);
         co_return false;
     }
     const auto decoded = decodeRecordZero(zero);
     if (!decoded) {
         // No identity of an earlier radio may stand for this one.
         m_link.identity() = RadioIdentity{};
-        messages.NLSMsgBox(KOV::NLSFmt("Record zero not recognised"),
-                           Msg::OKOnly | Msg::Information);
+        notices.tell(KOV::NLSFmt("Record zero not recognised"), Msg::Information);
         co_return false;
     }
     RadioIdentity r;
@@ -353,7 +352,7 @@ QCoro::Task<bool> RadioRun::readIdentity()
     r.firmwareVersion = decoded->firmwareVersion;
     r.dbVersion = decoded->dbVersion;
     r.calDBVersion = decoded->calDBVersion;
-    const ModelInfo model = decodeModelCode(r.identCode.mid(6, 2), &messages);
+    const ModelInfo model = decodeModelCode(r.identCode.mid(6, 2), &notices);
     r.model = model.model;
     r.tier = model.tier;
     // The item numbers of what follows depend on the tier just learnt.
@@ -365,8 +364,8 @@ QCoro::Task<bool> RadioRun::readIdentity()
         co_return false;
     RadioType type = decodeRadioTypeByte(static_cast<unsigned char>(*hexByte(band, 0)));
     if (!type.valid) {
-        messages.NLSMsgBox(KOV::NLSFmt("The band type is invalid, it will be set to 'H'."),
-                           Msg::OKOnly | Msg::Information);
+        notices.tell(KOV::NLSFmt("The band type is invalid, it will be set to 'H'."),
+                     Msg::Information);
         type.band = QStringLiteral("H");
         type.variant = QStringLiteral("0");
     }
@@ -428,7 +427,7 @@ QCoro::Task<bool> RadioRun::readToItemFile()
     QString error;
     if (!writeFileAtomically(m_itemFile, lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n",
                              &error)) {
-        m_link.messages().AppReportError({75, error}, QStringLiteral("ReadWriteToRadio"));
+        m_link.notices().reportError({75, error}, QStringLiteral("ReadWriteToRadio"));
         co_return false;
     }
     co_return true;
@@ -454,10 +453,10 @@ bool RadioRun::saveBackup(const QString& backupDir, const QStringList& calibrati
         lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
     QString error;
     if (!writeFileAtomically(m_backupFile, text, &error)) {
-        m_link.messages().NLSMsgBox(
+        m_link.notices().tell(
             KOV::NLSFmt("The radio's calibration could not be saved to %0:s: %1:s",
                         {m_backupFile, error}),
-            Msg::OKOnly | Msg::Critical);
+            Msg::Critical);
         m_backupFile.clear();
         return false;
     }
@@ -481,27 +480,18 @@ QCoro::Task<bool> RadioRun::makeBackup(QString backupDir, WithoutBackup withoutB
     const int errorsOfTheBackup = m_link.state().errorReplies - errorsBefore;
     // Often the very radio that needs programming is the one whose calibration cannot
     // be read; the technician decides whether to go on without a copy.
-    Messages& messages = m_link.messages();
-    switch (withoutBackup) {
-    case WithoutBackup::Proceed:
-        messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved before "
-                                       "programming; programming goes on without a backup."),
-                           Msg::OKOnly | Msg::Exclamation);
+    if (withoutBackup == WithoutBackup::Proceed) {
+        m_link.notices().tell(KOV::NLSFmt("The radio's calibration could not be saved before "
+                                          "programming; programming goes on without a backup."),
+                              Msg::Exclamation);
         m_link.state().errorReplies -= errorsOfTheBackup;
         co_return true;
-    case WithoutBackup::Ask:
-        if (messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved before "
-                                           "programming. Program the radio without a backup?"),
-                               Msg::YesNo | Msg::Exclamation) != Msg::Yes)
-            co_return false;
-        m_link.state().errorReplies -= errorsOfTheBackup;
-        co_return true;
-    case WithoutBackup::Refuse:
-        break;
     }
-    messages.NLSMsgBox(KOV::NLSFmt("The radio's calibration could not be saved, so the radio "
-                                   "has not been programmed."),
-                       Msg::OKOnly | Msg::Critical);
+    m_question = {ProgramWithoutBackup,
+                  KOV::NLSFmt("The radio's calibration could not be saved before programming. "
+                              "Program the radio without a backup?")};
+    m_refusal = {KOV::NLSFmt("The radio's calibration could not be saved, so the radio has not "
+                             "been programmed.")};
     co_return false;
 }
 
@@ -522,27 +512,27 @@ void RadioRun::storeCalibrationFrequencies(WorkingDatabase& db, const BandTables
 
 bool RadioRun::calibrationFitsTheRadio(const RadioIdentity& loaded, OtherRadio otherRadio)
 {
-    Messages& messages = m_link.messages();
+    Notices& notices = m_link.notices();
     const RadioIdentity& radio = m_link.identity();
     // Each calibration database version lays the item out its own way: an item of another
     // version lands in the wrong bytes of the radio.
     if (calDBVersionNumber(loaded.calDBVersion) != calDBVersionNumber(radio.calDBVersion)) {
-        messages.NLSMsgBox(KOV::NLSFmt("This calibration is for calibration database version "
-                                       "%0:s; the radio has version %1:s. The radio has not been "
-                                       "programmed.",
-                                       {loaded.calDBVersion, radio.calDBVersion}),
-                           Msg::OKOnly | Msg::Critical);
+        notices.tell(KOV::NLSFmt("This calibration is for calibration database version "
+                                 "%0:s; the radio has version %1:s. The radio has not been "
+                                 "programmed.",
+                                 {loaded.calDBVersion, radio.calDBVersion}),
+                     Msg::Critical);
         return false;
     }
     // An old binary image carries no band; any other calibration was made on a radio of
     // one band and its hardware.
     if (!loaded.band.isEmpty() && loaded.band != radio.band) {
-        messages.NLSMsgBox(
+        notices.tell(
             KOV::NLSFmt("This calibration is for a band %0:s radio (%1:s); the radio is band "
                         "%2:s (%3:s). The radio has not been programmed.",
                         {loaded.band, KOV::NLSFmt(BandDescription(loaded.band)), radio.band,
                          KOV::NLSFmt(BandDescription(radio.band))}),
-            Msg::OKOnly | Msg::Critical);
+            Msg::Critical);
         return false;
     }
     // Default data and old binary images belong to no radio in particular.
@@ -550,23 +540,15 @@ bool RadioRun::calibrationFitsTheRadio(const RadioIdentity& loaded, OtherRadio o
         !loaded.serialNumber.isEmpty() && loaded.serialNumber != QLatin1String("Unknown");
     if (!known || loaded.serialNumber == radio.serialNumber)
         return true;
-    switch (otherRadio) {
-    case OtherRadio::Proceed:
+    if (otherRadio == OtherRadio::Proceed)
         return true;
-    case OtherRadio::Ask:
-        return messages.NLSMsgBox(
-                   KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on the "
-                               "port is %1:s. Program it with the other radio's calibration?",
-                               {loaded.serialNumber, radio.serialNumber}),
-                   Msg::YesNo | Msg::Exclamation) == Msg::Yes;
-    case OtherRadio::Refuse:
-        break;
-    }
-    m_refusedOtherRadio = true;
-    messages.NLSMsgBox(KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on "
-                                   "the port is %1:s. The radio has not been programmed.",
-                                   {loaded.serialNumber, radio.serialNumber}),
-                       Msg::OKOnly | Msg::Critical);
+    m_question = {ProgramOtherRadio,
+                  KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on the "
+                              "port is %1:s. Program it with the other radio's calibration?",
+                              {loaded.serialNumber, radio.serialNumber})};
+    m_refusal = {KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on the port "
+                             "is %1:s. The radio has not been programmed.",
+                             {loaded.serialNumber, radio.serialNumber})};
     return false;
 }
 
@@ -574,7 +556,7 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
                                                    WithoutBackup withoutBackup,
                                                    OtherRadio otherRadio)
 {
-    Messages& messages = m_link.messages();
+    Notices& notices = m_link.notices();
     if (!calibrationFitsTheRadio(data.loaded, otherRadio))
         co_return false;
     // The radio interpolates between its calibration frequencies: they come from the band
@@ -582,10 +564,10 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
     // the radio being programmed.  Never zero frequencies.
     const QString band = !data.loaded.band.isEmpty() ? data.loaded.band : m_link.identity().band;
     if (band.isEmpty() || data.bands.band(band).txFreq[3] <= 0.0) {
-        messages.NLSMsgBox(KOV::NLSFmt("The band of the calibration is not known, so its "
-                                       "calibration frequencies cannot be set. The radio has "
-                                       "not been programmed."),
-                           Msg::OKOnly | Msg::Critical);
+        notices.tell(KOV::NLSFmt("The band of the calibration is not known, so its "
+                                 "calibration frequencies cannot be set. The radio has "
+                                 "not been programmed."),
+                     Msg::Critical);
         co_return false;
     }
     if (!co_await makeBackup(backupDir, withoutBackup))
@@ -603,8 +585,8 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
 
     // The item file must be whole and of a version the radio's program can take.
     const QStringList lines = fileLines(bytes);
-    auto corrupt = [&messages] {
-        messages.NLSMsgBox(KOV::NLSFmt("Data file is corrupt."), Msg::OKOnly | Msg::Information);
+    auto corrupt = [&notices] {
+        notices.tell(KOV::NLSFmt("Data file is corrupt."), Msg::Information);
         return false;
     };
     if (bytes.size() < 50)
@@ -621,7 +603,7 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
         co_return corrupt();
     if (calDBVersionNumber(hexToText(identity.mid(40, 8)).value_or(QString())) >
         NewestCalDBVersion) {
-        messages.NLSMsgBox(tooNewText(), Msg::OKOnly | Msg::Information);
+        notices.tell(tooNewText(), Msg::Information);
         co_return false;
     }
 
@@ -641,11 +623,11 @@ QCoro::Task<bool> RadioRun::programFromWorkingData(const WorkingData& data, QStr
     if (co_await ReadCalibrationItem(&after, &afterData) != ItemRead::Complete)
         co_return abnormal();
     if (afterData != calibrationData(lines)) {
-        messages.NLSMsgBox(KOV::NLSFmt("The calibration read back from the radio differs from the "
-                                       "calibration written. Program the radio again. The "
-                                       "calibration it held before is saved in %0:s.",
-                                       {m_backupFile}),
-                           Msg::OKOnly | Msg::Critical);
+        notices.tell(KOV::NLSFmt("The calibration read back from the radio differs from the "
+                                 "calibration written. Program the radio again. The "
+                                 "calibration it held before is saved in %0:s.",
+                                 {m_backupFile}),
+                     Msg::Critical);
         m_failureExplained = true;
         co_return false;
     }

@@ -7,6 +7,7 @@
 // radio goes to the identity of the radio on the port.
 
 #include "UnfinishedProgramRun.h"
+#include "app/Notices.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -36,10 +37,12 @@ class RadioRun {
 public:
     enum Operation { Read = 1, Program = 2 };
     // What a program run does when the radio's calibration cannot be saved first.
-    enum class WithoutBackup { Ask, Refuse, Proceed };
+    enum class WithoutBackup { Refuse, Proceed };
     // What a program run does with a calibration made for another radio (another serial
     // number) of the same band and calibration database version.
-    enum class OtherRadio { Ask, Refuse, Proceed };
+    enum class OtherRadio { Refuse, Proceed };
+    // The questions a program run stops at when its policy is Refuse (question()).
+    enum RunQuestion { ProgramWithoutBackup = 1, ProgramOtherRadio = 2 };
 
     // The working data a program run writes from.
     struct WorkingData {
@@ -61,16 +64,19 @@ public:
     // backupDir, and reads it back to verify.  True only when every record was written
     // and read back unchanged.  Nothing is written (or saved) when the working data is
     // not a calibration for this radio: another calibration database version or another
-    // band is refused, another radio's calibration is refused or asked about.  While the
-    // records go out, a note beside backupDir remembers the run (UnfinishedProgramRun).
+    // band is refused, as is (by policy) another radio's calibration or a run without a
+    // backup.  While the records go out, a note beside backupDir remembers the run
+    // (UnfinishedProgramRun).
     QCoro::Task<bool> program(WorkingData data, QString backupDir,
-                              WithoutBackup withoutBackup = WithoutBackup::Ask,
-                              OtherRadio otherRadio = OtherRadio::Ask);
+                              WithoutBackup withoutBackup = WithoutBackup::Refuse,
+                              OtherRadio otherRadio = OtherRadio::Refuse);
 
     QString backupFile() const { return m_backupFile; }
-    // True when the run stopped because the calibration is another radio's and the
-    // policy was Refuse.
-    bool refusedOtherRadio() const { return m_refusedOtherRadio; }
+    // When a program run stopped at a policy of Refuse: the question to ask the technician
+    // (on Yes, program again with that policy Proceed) and what to say when nobody can be
+    // asked.  Nothing is told of it: the caller does one or the other.
+    const Question& question() const { return m_question; }
+    const Notice& refusal() const { return m_refusal; }
     // True once the first record has been sent to the radio.
     bool wroteRecords() const { return m_wroteRecords; }
 
@@ -111,6 +117,7 @@ private:
     QString m_identityLine;
     bool m_wroteRecords = false;
     bool m_failureExplained = false;
-    bool m_refusedOtherRadio = false;
+    Question m_question;
+    Notice m_refusal;
     std::unique_ptr<UnfinishedProgramRun> m_note;
 };

@@ -97,10 +97,10 @@ bool EditSquelchProcedure::fillFrom(bool original)
 {
     const auto row = m_ctx.db.squelchRow(original);
     if (!row) {
-        m_ctx.messages.AppReportError(
-            {3021, original ? QStringLiteral("OriginalSquelchData has no row")
-                            : QStringLiteral("EditSquelchData has no row")},
-            original ? QStringLiteral("cmdReset_Click") : QStringLiteral("Form_Load"));
+        m_ctx.notices.reportError({3021, original ? QStringLiteral("OriginalSquelchData has no row")
+                                                  : QStringLiteral("EditSquelchData has no row")},
+                                  original ? QStringLiteral("cmdReset_Click")
+                                           : QStringLiteral("Form_Load"));
         return false;
     }
     for (const Entry& e : entries()) {
@@ -129,5 +129,5 @@ QCoro::Task<bool> EditSquelchProcedure::store()
 
 void EditSquelchProcedure::reloadLimits()
 {
-    m_ctx.bands.LoadMaxMinSquelchThresholds(m_ctx.db, &m_ctx.messages);
+    m_ctx.bands.LoadMaxMinSquelchThresholds(m_ctx.db, &m_ctx.notices);
 }

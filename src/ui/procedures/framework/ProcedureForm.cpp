@@ -331,8 +331,7 @@ void ProcedureForm::showFailure()
 {
     const Procedure::Failure& failure = m_procedure->failure();
     if (!failure.isEmpty())
-        m_ctx.messages.NLSMsgBox(failure.message.prompt, failure.message.style,
-                                 failure.message.title);
+        m_ctx.messages.tell(failure.message);
 }
 
 void ProcedureForm::rebuildInstructions()
