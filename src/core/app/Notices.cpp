@@ -15,9 +15,9 @@ void Notices::tell(const Notice& notice)
 
 Notice Notices::errorReport(const RunError& error, const QString& procedureName)
 {
-    return {QStringLiteral("Error: %1 %2 [%3]")
-                .arg(error.number)
-                .arg(error.description, procedureName)};
+    return {
+        QStringLiteral("Error: %1 %2 [%3]").arg(error.number).arg(error.description, procedureName),
+        Msg::Critical, QString()};
 }
 
 void Notices::release()

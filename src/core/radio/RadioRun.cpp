@@ -491,7 +491,8 @@ QCoro::Task<bool> RadioRun::makeBackup(QString backupDir, WithoutBackup withoutB
                   KOV::NLSFmt("The radio's calibration could not be saved before programming. "
                               "Program the radio without a backup?")};
     m_refusal = {KOV::NLSFmt("The radio's calibration could not be saved, so the radio has not "
-                             "been programmed.")};
+                             "been programmed."),
+                 Msg::Critical, QString()};
     co_return false;
 }
 
@@ -548,7 +549,8 @@ bool RadioRun::calibrationFitsTheRadio(const RadioIdentity& loaded, OtherRadio o
                               {loaded.serialNumber, radio.serialNumber})};
     m_refusal = {KOV::NLSFmt("This calibration was made for the radio %0:s; the radio on the port "
                              "is %1:s. The radio has not been programmed.",
-                             {loaded.serialNumber, radio.serialNumber})};
+                             {loaded.serialNumber, radio.serialNumber}),
+                 Msg::Critical, QString()};
     return false;
 }
 
