@@ -451,6 +451,12 @@ void SerialLink::ShowRadioError()
          m_state.lastErrorReply);
 }
 
+void SerialLink::reportCorruptRecord()
+{
+    m_state.lastErrorReply = QStringLiteral("{C02}");
+    ShowRadioError();
+}
+
 QCoro::Task<bool> SerialLink::WaitForTestCommandPrompt()
 {
     WaitScope scope(*this);

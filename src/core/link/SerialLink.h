@@ -95,6 +95,9 @@ public:
     QCoro::Task<bool> ProcessTestCommand130();
     QCoro::Task<> ReadErrorReply(bool pauseFirst);
     void ShowRadioError();
+    // A record that arrived corrupt (characters that are no record, a wrong check byte):
+    // counted and said as the radio's own "record corrupted" reply.
+    void reportCorruptRecord();
     void CheckCalibrationLead();
 
     // "send test command C": the line, then the wait for the "-" prompt.  False when the

@@ -104,8 +104,7 @@ QCoro::Task<QString> RadioRun::GetItem()
             const auto p = RecordLine::parse(line);
             if (!p) {
                 // Characters that are no record: corrupt data, never decoded.
-                m_link.state().lastErrorReply = QStringLiteral("{C02}");
-                m_link.ShowRadioError();
+                m_link.reportCorruptRecord();
                 co_return QString();
             }
             result += p->data;
@@ -154,10 +153,8 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
     };
     // Characters that are not hexadecimal digits: a corrupt line that cannot be kept.
     auto corrupt = [&]() {
-        if (!stopped()) {
-            state.lastErrorReply = QStringLiteral("{C02}");
-            m_link.ShowRadioError();
-        }
+        if (!stopped())
+            m_link.reportCorruptRecord();
         state.cancel = true;
         return ItemRead::Stopped;
     };
@@ -174,10 +171,8 @@ QCoro::Task<RadioRun::ItemRead> RadioRun::ReadCalibrationItem(QStringList* lines
         if (!isHexText(line))
             co_return corrupt();
         const QString body = line.left(6 + 2 * *n);
-        if (RecordLine::checksum(body) != line.mid(6 + 2 * *n, 2).toUpper()) {
-            state.lastErrorReply = QStringLiteral("{C02}");
-            m_link.ShowRadioError();
-        }
+        if (RecordLine::checksum(body) != line.mid(6 + 2 * *n, 2).toUpper())
+            m_link.reportCorruptRecord();
         if (co_await m_link.GetChar(QStringLiteral("\r")) != QLatin1String("\r"))
             co_return end();
         if (*n != 0)
