@@ -15,6 +15,81 @@
 #include <QCoro/QCoroSignal>
 #include <QTest>
 
+// The simulated bench's instruments, read and set in-process (no instrument protocol): what a
+// procedure that adjusts itself sees.  failAt makes the instrument fail on that reading
+// (counted from 1), as a meter that stops answering.
+struct SimulatedInstruments : BenchInstruments {
+    explicit SimulatedInstruments(PtyHost& host) : host(host) {}
+    bool canRead(Reading) const override { return true; }
+    bool canSet(Setting) const override { return true; }
+    QCoro::Task<std::optional<double>> read(Reading reading) override
+    {
+        if (++readings == failAt) {
+            m_problem = QStringLiteral("DC supply: no answer within 2000 ms to MEAS:CURR?");
+            co_return std::nullopt;
+        }
+        const BenchReadings r = host.sampleBench();
+        switch (reading) {
+        case Reading::SupplyCurrent:
+            co_return r.currentMa / 1000.0;
+        case Reading::Power:
+            co_return r.powerW;
+        case Reading::Carrier:
+            co_return r.carrierHz.value_or(0.0);
+        case Reading::Deviation:
+            co_return r.deviationKHz * 1000.0;
+        case Reading::Sinad:
+            co_return r.sinadDb;
+        case Reading::AudioLevel:
+            co_return r.audioVpp;
+        }
+        co_return std::nullopt;
+    }
+    QCoro::Task<bool> set(Setting setting, double value) override
+    {
+        BenchControls c = host.benchControls();
+        switch (setting) {
+        case Setting::SupplyVoltage:
+            c.supplyVolts = value;
+            break;
+        case Setting::GeneratorLevel:
+            c.generatorDbm = value;
+            break;
+        case Setting::GeneratorDeviation:
+            c.generatorDeviationKHz = value / 1000.0;
+            break;
+        case Setting::GeneratorTone:
+            c.toneHz = int(value);
+            break;
+        case Setting::GeneratorOutput:
+            c.generatorOn = value != 0;
+            break;
+        case Setting::GeneratorFrequency:
+            break; // the simulated generator follows the radio's receive frequency
+        }
+        host.setBenchControls(c);
+        co_return true;
+    }
+    QString problem() const override { return m_problem; }
+    QCoro::Task<> makeSafe() override
+    {
+        ++madeSafe;
+        BenchControls c = host.benchControls();
+        c.generatorOn = false;
+        c.supplyVolts = BenchControls{}.supplyVolts;
+        host.setBenchControls(c);
+        co_return;
+    }
+
+    PtyHost& host;
+    int readings = 0;
+    int failAt = 0;
+    int madeSafe = 0;
+
+private:
+    QString m_problem;
+};
+
 struct ProcedureBench {
     // realtime: the simulated radio paced like a real one at 9600 baud.
     explicit ProcedureBench(SimConfig c = {}, bool realtime = false)

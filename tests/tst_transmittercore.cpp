@@ -166,6 +166,8 @@ class TestTransmitterCore : public QObject {
 private slots:
     void paBias_data();
     void paBias();
+    void paBiasAdjustsItself_data();
+    void paBiasAdjustsItself();
     void tcxo_data();
     void tcxo();
     void powerControl_data();
@@ -255,6 +257,70 @@ void TestTransmitterCore::paBias()
     QVERIFY(b.ctx.source.paBiasCalibrated);
     QCOMPARE(b.node(QStringLiteral("PABias")), 1);
     QVERIFY(!b.transmitting());
+    QCOMPARE(b.said(p.get()), QStringList());
+}
+
+void TestTransmitterCore::paBiasAdjustsItself_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("failAt"); // the supply's current meter fails on that reading; 0 never
+    SimConfig h;
+    QTest::newRow("band H, never calibrated") << h << "255" << 0;
+    QTest::newRow("band H, stored 120") << h << "120" << 0;
+    SimConfig w;
+    w.band = QStringLiteral("B");
+    w.hardwareVersion = QStringLiteral("010D");
+    w.serial = 0x2A1B3C;
+    QTest::newRow("band B, special hardware (W)") << w << "255" << 0;
+    SimConfig old = h;
+    old.calDBVersion = QStringLiteral("0100");
+    old.serial = 0x123456;
+    QTest::newRow("a 0100 radio") << old << "90" << 0;
+    QTest::newRow("the meter fails before the idle current") << h << "255" << 1;
+    QTest::newRow("the meter fails in the search") << h << "255" << 4;
+}
+
+void TestTransmitterCore::paBiasAdjustsItself()
+{
+    // With a supply current meter on the bench, Auto Adjust finds the bias itself: the
+    // current with no bias, then the bias at which it has risen by the band's target,
+    // within the bound of the search.  A meter that fails ends the procedure safely.
+    QFETCH(SimConfig, config);
+    QFETCH(QString, stored);
+    QFETCH(int, failAt);
+    Bench b(config, {{QStringLiteral("DBHighPowerPA"), stored}});
+    SimulatedInstruments instruments(b.host);
+    instruments.failAt = failAt;
+    const auto before = b.ctx.db.allFields();
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("PABias"));
+    QVERIFY(p && p->isInTest());
+    p->setBench(&instruments);
+    QCoro::waitFor(p->perform(QLatin1String(PABiasProcedure::AutoAdjust)));
+
+    if (failAt) {
+        QVERIFY(p->isFinished());
+        QCOMPARE(p->outcome(), Procedure::Outcome::Failed);
+        QVERIFY(!b.transmitting());
+        QCOMPARE(instruments.madeSafe, 1);
+        QVERIFY2(p->failure().message.text.contains(QLatin1String("DC supply: no answer")),
+                 qPrintable(p->failure().message.text));
+        QCOMPARE(b.ctx.db.allFields(), before);
+        return;
+    }
+    QVERIFY(p->isInTest());
+    QVERIFY2(instruments.readings <= 1 + TargetSearch::readingBound(1, 255),
+             qPrintable(QStringLiteral("%1 readings").arg(instruments.readings)));
+    const BandData& band = b.band(config.programBand());
+    const RadioCharacter character = b.host.radio().character();
+    const double idealBias =
+        character.paThreshold + std::sqrt(band.highPowerValue / character.paMaPerStep2);
+    const int bias = value(p.get(), QLatin1String(PABiasProcedure::Bias));
+    QVERIFY2(std::abs(bias - idealBias) <= 1.0,
+             qPrintable(QStringLiteral("bias %1 for %2").arg(bias).arg(idealBias)));
+    QCOMPARE(p->control(QLatin1String(PABiasProcedure::Bias))->sent, bias);
+    QVERIFY(QCoro::waitFor(p->accept()));
+    QCOMPARE(b.field(QStringLiteral("DBHighPowerPA")), QString::number(bias));
     QCOMPARE(b.said(p.get()), QStringList());
 }
 

@@ -3091,5 +3091,13 @@
         <source>The stored volume of %0:s lies outside this radio&apos;s volume pot (0 to %1:s): %2:s is shown and used.</source>
         <translation>El volumen guardado de %0:s está fuera del potenciómetro de volumen de esta radio (0 a %1:s): se muestra y se usa %2:s.</translation>
     </message>
+    <message>
+        <source>This bench has no instrument that reads this: adjust the setting by hand.</source>
+        <translation>Este banco no tiene ningún instrumento que lea esta medida: ajuste el valor a mano.</translation>
+    </message>
+    <message>
+        <source>The target cannot be reached: at %0:s, the end of the setting&apos;s range, the instrument reads %1:s against a target of %2:s. Check the radio and the bench.</source>
+        <translation>No se puede alcanzar el objetivo: en %0:s, el final del rango del ajuste, el instrumento lee %1:s frente a un objetivo de %2:s. Compruebe la radio y el banco.</translation>
+    </message>
 </context>
 </TS>

@@ -3091,5 +3091,13 @@
         <source>The stored volume of %0:s lies outside this radio&apos;s volume pot (0 to %1:s): %2:s is shown and used.</source>
         <translation>Le volume enregistré de %0:s est hors de la plage du potentiomètre de volume de cette radio (0 à %1:s) : %2:s est affiché et utilisé.</translation>
     </message>
+    <message>
+        <source>This bench has no instrument that reads this: adjust the setting by hand.</source>
+        <translation>Ce banc n&apos;a aucun instrument qui lit cette mesure : réglez la valeur à la main.</translation>
+    </message>
+    <message>
+        <source>The target cannot be reached: at %0:s, the end of the setting&apos;s range, the instrument reads %1:s against a target of %2:s. Check the radio and the bench.</source>
+        <translation>La cible ne peut pas être atteinte : à %0:s, la fin de la plage du réglage, l&apos;instrument lit %1:s pour une cible de %2:s. Vérifiez la radio et le banc.</translation>
+    </message>
 </context>
 </TS>

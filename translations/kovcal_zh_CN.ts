@@ -3091,5 +3091,13 @@
         <source>The stored volume of %0:s lies outside this radio&apos;s volume pot (0 to %1:s): %2:s is shown and used.</source>
         <translation>已存储的音量 %0:s 超出本电台音量电位器的范围（0 至 %1:s）：显示并使用 %2:s。</translation>
     </message>
+    <message>
+        <source>This bench has no instrument that reads this: adjust the setting by hand.</source>
+        <translation>此测试台没有能读取该值的仪器：请手动调整设置。</translation>
+    </message>
+    <message>
+        <source>The target cannot be reached: at %0:s, the end of the setting&apos;s range, the instrument reads %1:s against a target of %2:s. Check the radio and the bench.</source>
+        <translation>无法达到目标：在设置范围的末端 %0:s，仪器读数为 %1:s，目标为 %2:s。请检查电台和测试台。</translation>
+    </message>
 </context>
 </TS>

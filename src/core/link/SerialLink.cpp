@@ -447,8 +447,8 @@ void SerialLink::ShowRadioError()
     m_trace.note(QStringLiteral("radio error reply %1").arg(m_state.lastErrorReply));
     if (message.isEmpty())
         return;
-    fail(LinkError::Kind::ErrorReply, KOV::NLSFmt(message), KOV::NLSFmt("Radio reported error"),
-         m_state.lastErrorReply);
+    const QString title = KOV::NLSFmt("Radio reported error");
+    fail(LinkError::Kind::ErrorReply, KOV::NLSFmt(message), title, m_state.lastErrorReply);
 }
 
 void SerialLink::reportCorruptRecord()

@@ -1049,3 +1049,79 @@ void Procedure::warning(const QString& text)
 {
     emit notice(text, Msg::OKOnly | Msg::Exclamation);
 }
+
+// ---------------------------------------------------------------------------------------
+// Adjusting with the bench's instruments
+
+bool Procedure::benchReads(BenchInstruments::Reading reading)
+{
+    if (m_bench && m_bench->canRead(reading))
+        return true;
+    warning(KOV::NLSFmt("This bench has no instrument that reads this: adjust the setting by "
+                        "hand."));
+    return false;
+}
+
+QCoro::Task<std::optional<double>> Procedure::benchRead(BenchInstruments::Reading reading)
+{
+    const std::optional<double> value = co_await m_bench->read(reading);
+    if (!value) {
+        // The radio first, then the instruments: nothing transmits into a bench that has
+        // stopped answering, and the generator and supply are left as they should be.
+        m_ctx.notices.tell(m_bench->problem());
+        co_await failed();
+        co_await m_bench->makeSafe();
+    }
+    co_return value;
+}
+
+QCoro::Task<bool> Procedure::place(QString name, int value)
+{
+    setValue(*findControl(name), value);
+    emit controlSending(name, value);
+    if (!co_await exchange(*findControl(name), value)) {
+        co_await failed();
+        co_return false;
+    }
+    findControl(name)->sent = value;
+    co_return true;
+}
+
+QCoro::Task<std::optional<TargetSearch>>
+Procedure::adjustOnto(QString name, TargetSearch::Range range, BenchInstruments::Reading reading)
+{
+    TargetSearch search(range);
+    while (const std::optional<int> setting = search.next()) {
+        if (m_stopRequested || m_ctx.link.cancel || m_finished || !co_await place(name, *setting))
+            co_return std::nullopt;
+        const std::optional<double> value = co_await benchRead(reading);
+        if (!value)
+            co_return std::nullopt;
+        search.record(*setting, *value);
+    }
+    if (findControl(name)->sent != search.best() && !co_await place(name, search.best()))
+        co_return std::nullopt;
+    emit controlChanged(name);
+    // A reading as the technician reads it: in the user's number format, with its unit.
+    auto shown = [reading](double value) {
+        static const char* const units[] = {"A", "W", "Hz", "Hz", "dB", "Vpp"};
+        return ConvertDecimalNumberToNative(QString::number(value, 'g', 6)) + QLatin1Char(' ') +
+               QLatin1String(units[int(reading)]);
+    };
+    switch (search.outcome()) {
+    case TargetSearch::Outcome::OnTarget:
+    case TargetSearch::Outcome::Nearest:
+        break;
+    case TargetSearch::Outcome::BelowRange:
+    case TargetSearch::Outcome::AboveRange:
+        warning(KOV::NLSFmt(
+            "The target cannot be reached: at %0:s, the end of the setting's "
+            "range, the instrument reads %1:s against a target of %2:s. Check "
+            "the radio and the bench.",
+            {QString::number(search.best()), shown(search.bestReading()), shown(range.target)}));
+        break;
+    case TargetSearch::Outcome::Searching:
+        break;
+    }
+    co_return search;
+}

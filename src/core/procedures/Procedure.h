@@ -14,6 +14,8 @@
 
 #include "app/Notices.h"
 #include "link/TestCommandCatalogue.h"
+#include "procedures/BenchInstruments.h"
+#include "procedures/common/TargetSearch.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>
@@ -233,6 +235,11 @@ public:
     // Takes the radio back to receive, closes the port and ends (after a failure).
     QCoro::Task<> failed();
 
+    // The bench instruments the procedure may read and drive itself (none: every reading
+    // is the technician's).  Not owned; it outlives the procedure.
+    void setBench(BenchInstruments* bench) { m_bench = bench; }
+    BenchInstruments* bench() const { return m_bench; }
+
     // Asked when the calibration loaded is not that of the radio on the port: whether to
     // read that radio first (the window asks the technician), and the read itself.  Without
     // them the procedure declines such a radio.
@@ -421,6 +428,23 @@ public:
     // A message with the exclamation icon: the procedure cannot run as things stand.
     void warning(const QString& text);
 
+    // Whether the bench can read what an automatic adjustment needs; when it cannot, the
+    // technician is told to adjust by hand.
+    bool benchReads(BenchInstruments::Reading reading);
+    // The instrument's reading, or nullopt after an instrument failure, which has been told
+    // and has ended the procedure (the radio back to receive, the bench made safe).
+    QCoro::Task<std::optional<double>> benchRead(BenchInstruments::Reading reading);
+    // Puts the control on value and sends it to the radio (exchange()) within the sequence in
+    // progress; false after a failure, which has ended the procedure.
+    QCoro::Task<bool> place(QString control, int value);
+    // Moves the control until the instrument reads range.target: each setting the search
+    // asks for goes to the radio (exchange()) and the instrument is read once it has settled.
+    // The control is left on the setting found, and what was found is said (out of reach:
+    // plainly, with the reading at the end of the control).  nullopt when stopped (stopSearch,
+    // cancel) or failed.
+    QCoro::Task<std::optional<TargetSearch>> adjustOnto(QString control, TargetSearch::Range range,
+                                                        BenchInstruments::Reading reading);
+
 protected:
     AppContext& m_ctx;
     SerialLink& m_link;
@@ -468,6 +492,7 @@ private:
     QString m_status;
     QList<QPair<QString, QString>> m_fieldsBefore;
     bool m_paBiasBefore = false;
+    BenchInstruments* m_bench = nullptr;
     Sequence m_sequence = Sequence::None;
     std::vector<std::coroutine_handle<>> m_waiting;
     bool m_wakeScheduled = false;

@@ -31,6 +31,29 @@ PABiasProcedure::PABiasProcedure(AppContext& ctx, SerialLink& link, QObject* par
     : Procedure(ctx, link, paBiasInfo(), parent)
 {
     addControl(QLatin1String(Bias), QT_TRANSLATE_NOOP("KOV", "PA Bias Adjustment"));
+    addAction(
+        QLatin1String(AutoAdjust), QT_TRANSLATE_NOOP("KOV", "Auto Adjust"),
+        [this] { return autoAdjust(); }, true);
+}
+
+QCoro::Task<> PABiasProcedure::autoAdjust()
+{
+    using Reading = BenchInstruments::Reading;
+    if (!benchReads(Reading::SupplyCurrent))
+        co_return;
+    const QString name = QLatin1String(Bias);
+    const int before = bias();
+    // The current with no bias is what the rise is measured from.
+    if (!co_await place(name, 0))
+        co_return;
+    const std::optional<double> idle = co_await benchRead(Reading::SupplyCurrent);
+    if (!idle)
+        co_return;
+    const double rise = readings().value(QLatin1String(TargetCurrentIncrease)) / 1000.0;
+    // Within half a milliamp, the last digit of a bench supply's current meter; the search
+    // starts from the bias the radio had.
+    co_await adjustOnto(name, {1, 255, *idle + rise, 0.0005, true, std::max(1, before)},
+                        Reading::SupplyCurrent);
 }
 
 QCoro::Task<Procedure::Setup> PABiasProcedure::setup()

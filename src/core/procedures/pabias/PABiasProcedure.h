@@ -13,6 +13,8 @@ public:
     static constexpr const char* Bias = "sldPABias";
     // The rise of the supply current the bias must give, in mA.
     static constexpr const char* TargetCurrentIncrease = "TargetCurrentIncrease";
+    // Finds the bias with the bench's supply current meter.
+    static constexpr const char* AutoAdjust = "cmdAutoAdjustBias";
 
 protected:
     QCoro::Task<Setup> setup() override;
@@ -23,4 +25,5 @@ protected:
 
 private:
     int bias() const { return control(QLatin1String(Bias))->value; }
+    QCoro::Task<> autoAdjust();
 };
