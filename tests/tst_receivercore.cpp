@@ -148,6 +148,8 @@ private slots:
     void modulationTypedReadings();
     void deviationTestDeviations_data();
     void deviationTestDeviations();
+    void volumeAdjustsItself_data();
+    void volumeAdjustsItself();
     void volumeScaleAndStore_data();
     void volumeScaleAndStore();
     void rssiCalibrateButtons();
@@ -573,6 +575,48 @@ void TestReceiverCore::modulationTypedReadings()
     }
     QCOMPARE(r.balance[0], 122L);
     QCOMPARE(b.node, 1);
+}
+
+void TestReceiverCore::volumeAdjustsItself_data()
+{
+    QTest::addColumn<SimConfig>("config");
+    QTest::addColumn<bool>("generatorOn"); // as the bench was left before
+    QTest::newRow("wide radio") << SimConfig{} << true;
+    QTest::newRow("narrow radio, the generator left off") << narrowRadio() << false;
+    SimConfig b;
+    b.band = QStringLiteral("B");
+    b.serial = 0x3D6B68;
+    QTest::newRow("band B radio") << b << true;
+}
+
+void TestReceiverCore::volumeAdjustsItself()
+{
+    // With an audio voltmeter across the load and a generator on the bench, Auto Adjust sets
+    // the generator as the instructions say and finds the volume that gives 8 Vpp.
+    QFETCH(SimConfig, config);
+    QFETCH(bool, generatorOn);
+    Bench b(config);
+    b.bench([&](BenchControls& c) { c.generatorOn = generatorOn; });
+    SimulatedInstruments instruments(b.host);
+    const std::unique_ptr<Procedure> p = b.start(QStringLiteral("MaximumVolumeThreshold"));
+    QVERIFY(p && p->isInTest());
+    p->setBench(&instruments);
+    QCoro::waitFor(p->perform(QLatin1String(VolumeProcedure::AutoAdjust)));
+    QVERIFY(p->isInTest());
+
+    const BenchControls generator = b.host.benchControls();
+    QVERIFY(generator.generatorOn);
+    QCOMPARE(generator.generatorDbm, -47.0);
+    QCOMPARE(generator.generatorDeviationKHz, reading(p.get(), VolumeProcedure::TestDeviation));
+    QCOMPARE(generator.toneHz, 1000);
+    const Procedure::Control& volume = *p->control(QLatin1String(VolumeProcedure::Volume));
+    QVERIFY2(std::abs(b.host.benchReadings().audioVpp - VolumeProcedure::TargetVpp) <= 0.1,
+             qPrintable(QString::number(b.host.benchReadings().audioVpp)));
+    QVERIFY(instruments.readings <= TargetSearch::readingBound(volume.minimum, volume.maximum));
+    QCOMPARE(volume.sent, volume.value);
+    QVERIFY(QCoro::waitFor(p->accept()));
+    QCOMPARE(b.field(QStringLiteral("ActualMaxVolume")), QString::number(volume.value));
+    QCOMPARE(b.said, QStringList());
 }
 
 void TestReceiverCore::deviationTestDeviations_data()

@@ -1075,6 +1075,26 @@ QCoro::Task<std::optional<double>> Procedure::benchRead(BenchInstruments::Readin
     co_return value;
 }
 
+QCoro::Task<bool> Procedure::benchGenerator(double frequencyHz, double levelDbm, double deviationHz,
+                                            double toneHz)
+{
+    using Setting = BenchInstruments::Setting;
+    const std::pair<Setting, double> settings[] = {{Setting::GeneratorFrequency, frequencyHz},
+                                                   {Setting::GeneratorLevel, levelDbm},
+                                                   {Setting::GeneratorDeviation, deviationHz},
+                                                   {Setting::GeneratorTone, toneHz},
+                                                   {Setting::GeneratorOutput, 1}};
+    for (const auto& [setting, value] : settings) {
+        if (!m_bench->canSet(setting) || co_await m_bench->set(setting, value))
+            continue;
+        m_ctx.notices.tell(m_bench->problem());
+        co_await failed();
+        co_await m_bench->makeSafe();
+        co_return false;
+    }
+    co_return true;
+}
+
 QCoro::Task<bool> Procedure::place(QString name, int value)
 {
     setValue(*findControl(name), value);

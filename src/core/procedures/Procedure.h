@@ -434,6 +434,11 @@ public:
     // The instrument's reading, or nullopt after an instrument failure, which has been told
     // and has ended the procedure (the radio back to receive, the bench made safe).
     QCoro::Task<std::optional<double>> benchRead(BenchInstruments::Reading reading);
+    // Sets the bench's generator as the instructions have the technician set it (what the
+    // bench cannot set is left to the technician); false after an instrument failure, which
+    // has ended the procedure.
+    QCoro::Task<bool> benchGenerator(double frequencyHz, double levelDbm, double deviationHz,
+                                     double toneHz);
     // Puts the control on value and sends it to the radio (exchange()) within the sequence in
     // progress; false after a failure, which has ended the procedure.
     QCoro::Task<bool> place(QString control, int value);

@@ -41,6 +41,25 @@ VolumeProcedure::VolumeProcedure(AppContext& ctx, SerialLink& link, QObject* par
     : Procedure(ctx, link, volumeInfo(), parent)
 {
     addControl(QLatin1String(Volume), QT_TRANSLATE_NOOP("KOV", "Volume Adjustment"));
+    addAction(
+        QLatin1String(AutoAdjust), QT_TRANSLATE_NOOP("KOV", "Auto Adjust"),
+        [this] { return autoAdjust(); }, true);
+}
+
+QCoro::Task<> VolumeProcedure::autoAdjust()
+{
+    if (!benchReads(BenchInstruments::Reading::AudioLevel))
+        co_return;
+    // The signal of the instructions: -47 dBm on the test frequency, a 1 kHz tone at the
+    // test deviation.
+    if (!co_await benchGenerator(readings().value(QLatin1String(TestFrequency)) * 1e6, -47,
+                                 readings().value(QLatin1String(TestDeviation)) * 1e3, 1000))
+        co_return;
+    const Control& volume = *control(QLatin1String(Volume));
+    // Within 0.1 Vpp, what a scope's trace shows.
+    co_await adjustOnto(QLatin1String(Volume),
+                        {volume.minimum, volume.maximum, TargetVpp, 0.1, true, volume.value},
+                        BenchInstruments::Reading::AudioLevel);
 }
 
 QCoro::Task<Procedure::Setup> VolumeProcedure::setup()

@@ -14,9 +14,16 @@ public:
     // Where the generator is set: in MHz, and the deviation in kHz.
     static constexpr const char* TestFrequency = "TestFrequency";
     static constexpr const char* TestDeviation = "TestDeviation";
+    // Finds the volume with the bench's audio voltmeter.
+    static constexpr const char* AutoAdjust = "cmdAutoAdjustVolume";
+    // The amplitude across the test load the volume is set to, peak to peak.
+    static constexpr double TargetVpp = 8.0;
 
 protected:
     QCoro::Task<Setup> setup() override;
     QCoro::Task<bool> exchange(Control& control, int value) override;
     QCoro::Task<bool> store() override;
+
+private:
+    QCoro::Task<> autoAdjust();
 };
