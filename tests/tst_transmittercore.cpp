@@ -801,28 +801,47 @@ void TestTransmitterCore::failureWhileTransmitting()
 
 void TestTransmitterCore::closedLoop_data()
 {
+    // Each radio calibrated by hand, as a technician moves the sliders watching the meters,
+    // and unattended, where the procedures that can adjust themselves with the bench's
+    // instruments do.
     QTest::addColumn<SimConfig>("config");
-    QTest::newRow("band H radio") << SimConfig{};
+    QTest::addColumn<bool>("unattended");
     SimConfig b;
     b.band = QStringLiteral("B");
     b.calDBVersion = QStringLiteral("0101");
     b.serial = 0x3D6B68;
-    QTest::newRow("band B radio, version 0101") << b;
     SimConfig u;
     u.hardwareVersion = QStringLiteral("0105");
     u.serial = 0xABCDEF;
-    QTest::newRow("band H radio, special hardware") << u;
     SimConfig w;
     w.band = QStringLiteral("B");
     w.hardwareVersion = QStringLiteral("010D");
     w.serial = 0x2A1B3C;
-    QTest::newRow("band B radio, special hardware (W)") << w;
+    const QList<std::pair<const char*, SimConfig>> radios = {
+        {"band H radio", SimConfig{}},
+        {"band B radio, version 0101", b},
+        {"band H radio, special hardware", u},
+        {"band B radio, special hardware (W)", w}};
+    for (const auto& [name, config] : radios) {
+        QTest::newRow(name) << config << false;
+        QTest::addRow("%s, unattended", name) << config << true;
+    }
 }
 
 void TestTransmitterCore::closedLoop()
 {
     QFETCH(SimConfig, config);
+    QFETCH(bool, unattended);
     Bench b(config);
+    SimulatedInstruments instruments(b.host);
+    // The procedure's own Auto Adjust, unattended; else the technician's hand on the slider.
+    auto adjusts = [&](Procedure* p, const char* action) {
+        if (!unattended)
+            return false;
+        p->setBench(&instruments);
+        QCoro::waitFor(p->perform(QLatin1String(action)));
+        return true;
+    };
     const QString bandLetter = config.programBand();
     const BandData& band = b.band(bandLetter);
     QVERIFY(QCoro::waitFor(RadioOperations(b.ctx, b.link).readRadio(b.runs())));
@@ -834,12 +853,14 @@ void TestTransmitterCore::closedLoop()
         const std::unique_ptr<Procedure> p = b.start(QStringLiteral("PABias"));
         QVERIFY(p && p->isInTest());
         const QString bias = QLatin1String(PABiasProcedure::Bias);
-        set(p.get(), bias, 0);
-        const double idle = bench().currentMa;
         const double rise =
             p->readings().value(QLatin1String(PABiasProcedure::TargetCurrentIncrease));
         QCOMPARE(rise, double(band.highPowerValue));
-        adjust(p.get(), bias, idle + rise, [&] { return bench().currentMa; });
+        if (!adjusts(p.get(), PABiasProcedure::AutoAdjust)) {
+            set(p.get(), bias, 0);
+            const double idle = bench().currentMa;
+            adjust(p.get(), bias, idle + rise, [&] { return bench().currentMa; });
+        }
         QVERIFY(QCoro::waitFor(p->accept()));
     }
     const RadioCharacter character = b.host.radio().character();
@@ -894,15 +915,17 @@ void TestTransmitterCore::closedLoop()
     {
         const std::unique_ptr<Procedure> p = b.start(QStringLiteral("PowerControl"));
         QVERIFY(p && p->isInTest());
-        for (int k = 0; k < 5; ++k) {
-            if (k > 0)
-                choose(p.get(), QLatin1String(P::TestFrequency), k);
-            for (int l = 0; l < 3; ++l) {
-                targets[l] = p->readings().value(P::targetPower(l));
-                adjust(p.get(), P::level(l), targets[l], [&] { return bench().powerW; });
+        for (int l = 0; l < 3; ++l)
+            targets[l] = p->readings().value(P::targetPower(l));
+        if (!adjusts(p.get(), P::AutoAdjust)) {
+            for (int k = 0; k < 5; ++k) {
+                if (k > 0)
+                    choose(p.get(), QLatin1String(P::TestFrequency), k);
+                for (int l = 0; l < 3; ++l)
+                    adjust(p.get(), P::level(l), targets[l], [&] { return bench().powerW; });
             }
         }
-        QVERIFY(QCoro::waitFor(p->accept()));
+        QVERIFY2(QCoro::waitFor(p->accept()), qPrintable(b.said(p.get()).join(QLatin1Char('|'))));
     }
     for (const char* key : {"PABias", "TCXO", "PowerControl"})
         QCOMPARE(b.node(QLatin1String(key)), 1);
@@ -941,13 +964,16 @@ void TestTransmitterCore::closedLoop()
                   .arg(worstBetween[2] * 100, 0, 'f', 2);
     const double carrier = radio.carrierErrorHz(band.txFreq[0]);
     QVERIFY2(std::abs(carrier) <= 20, qPrintable(QString::number(carrier)));
-    QString report = QStringLiteral("PA bias %1 (ideal %2); carrier %3 Hz off at %4 MHz; power "
-                                    "error high / mid / low: %5")
+    QString report = QStringLiteral("%6PA bias %1 (ideal %2); carrier %3 Hz off at %4 MHz; "
+                                    "power error high / mid / low: %5")
                          .arg(bias)
                          .arg(idealBias, 0, 'f', 2)
                          .arg(carrier, 0, 'f', 1)
                          .arg(band.txFreq[0])
-                         .arg(errors.join(QStringLiteral("; ")));
+                         .arg(errors.join(QStringLiteral("; ")))
+                         .arg(unattended ? QStringLiteral("unattended (%1 instrument readings): ")
+                                               .arg(instruments.readings)
+                                         : QString());
     if (raster) {
         // The 2.5 kHz raster pull, transmitting and receiving, at the ends of 136..162 MHz
         // (60 Hz: half a coarse step and the counter) and between them, where the

@@ -79,6 +79,32 @@ PowerControlProcedure::PowerControlProcedure(AppContext& ctx, SerialLink& link, 
                                     QT_TRANSLATE_NOOP("KOV", "Low Power Adjustment")};
     for (int l = 0; l < 3; ++l)
         addControl(level(l), captions[l]);
+    addAction(
+        QLatin1String(AutoAdjust), QT_TRANSLATE_NOOP("KOV", "Auto Adjust"),
+        [this] { return autoAdjust(); }, true);
+}
+
+QCoro::Task<> PowerControlProcedure::autoAdjust()
+{
+    if (!benchReads(BenchInstruments::Reading::Power))
+        co_return;
+    // Test frequency by test frequency, each level onto its target power, as the technician
+    // works through them; within 1 % of the target, a bench power meter's own accuracy.
+    for (int k = 0; k < 5; ++k) {
+        if (k != chosenFrequency()) {
+            if (stopRequested() || !co_await changeTestFrequency(k))
+                co_return;
+            setChosen(QLatin1String(TestFrequency), k);
+        }
+        for (int l = 0; l < 3; ++l) {
+            const Control& c = *control(level(l));
+            const double target = readings().value(targetPower(l));
+            if (!co_await adjustOnto(level(l),
+                                     {c.minimum, c.maximum, target, target / 100, true, c.value},
+                                     BenchInstruments::Reading::Power))
+                co_return;
+        }
+    }
 }
 
 bool PowerControlProcedure::checkBeforeContact()

@@ -24,6 +24,8 @@ public:
     static constexpr const char* Transmitting = "Transmitting";
     // The levels as the technician knows them: "High Power"... (translation keys).
     static const char* levelName(int level);
+    // Every level at every test frequency onto its target with the bench's power meter.
+    static constexpr const char* AutoAdjust = "cmdAutoAdjustPower";
 
 protected:
     bool checkBeforeContact() override;
@@ -37,6 +39,7 @@ private:
     // frequency k; false (the procedure has failed) when the radio did not acknowledge.
     QCoro::Task<bool> changeTestFrequency(int k);
     int levelOf(const Control& control) const;
+    QCoro::Task<> autoAdjust();
     int chosenFrequency() const;
 
     std::array<int, 3> m_bias{};
