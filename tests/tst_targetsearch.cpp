@@ -66,39 +66,50 @@ void TestTargetSearch::endsWithinItsBound_data()
     QTest::addColumn<int>("high");
     QTest::addColumn<double>("target");
     QTest::addColumn<double>("tolerance");
-    QTest::addColumn<bool>("rising");
+    QTest::addColumn<int>("rising"); // 1 rising, 0 falling, -1 learnt by the search
     QTest::addColumn<int>("start");
     QTest::addColumn<Outcome>("outcome");
 
     QTest::newRow("bias current up 60 mA")
-        << "bias current" << 0 << 255 << 240.0 << 2.0 << true << 0 << Outcome::OnTarget;
+        << "bias current" << 0 << 255 << 240.0 << 2.0 << 1 << 0 << Outcome::OnTarget;
     QTest::newRow("bias, started where the radio is")
-        << "bias current" << 0 << 255 << 240.0 << 2.0 << true << 150 << Outcome::OnTarget;
-    QTest::newRow("power 2 W") << "power" << 0 << 255 << 2.0 << 0.05 << true << -1
+        << "bias current" << 0 << 255 << 240.0 << 2.0 << 1 << 150 << Outcome::OnTarget;
+    QTest::newRow("power 2 W") << "power" << 0 << 255 << 2.0 << 0.05 << 1 << -1
                                << Outcome::OnTarget;
     QTest::newRow("power near the top")
-        << "power" << 0 << 255 << 4.7 << 0.02 << true << -1 << Outcome::OnTarget;
+        << "power" << 0 << 255 << 4.7 << 0.02 << 1 << -1 << Outcome::OnTarget;
     QTest::newRow("carrier onto 400 MHz, falling")
-        << "carrier" << 0 << 255 << 400'000'000.0 << 3.0 << false << 128 << Outcome::Nearest;
+        << "carrier" << 0 << 255 << 400'000'000.0 << 3.0 << 0 << 128 << Outcome::Nearest;
     QTest::newRow("carrier within 25 Hz")
-        << "carrier" << 0 << 255 << 400'000'000.0 << 25.0 << false << 128 << Outcome::OnTarget;
-    QTest::newRow("volume 8 Vpp") << "volume" << 0 << 255 << 8.0 << 0.1 << true << -1
+        << "carrier" << 0 << 255 << 400'000'000.0 << 25.0 << 0 << 128 << Outcome::OnTarget;
+    QTest::newRow("volume 8 Vpp") << "volume" << 0 << 255 << 8.0 << 0.1 << 1 << -1
                                   << Outcome::OnTarget;
     QTest::newRow("volume between two steps")
-        << "volume" << 0 << 255 << 8.1 << 0.05 << true << -1 << Outcome::Nearest;
+        << "volume" << 0 << 255 << 8.1 << 0.05 << 1 << -1 << Outcome::Nearest;
     QTest::newRow("power beyond the top")
-        << "power" << 0 << 255 << 6.0 << 0.05 << true << -1 << Outcome::AboveRange;
+        << "power" << 0 << 255 << 6.0 << 0.05 << 1 << -1 << Outcome::AboveRange;
     QTest::newRow("current below the idle current")
-        << "bias current" << 0 << 255 << 150.0 << 2.0 << true << 0 << Outcome::BelowRange;
+        << "bias current" << 0 << 255 << 150.0 << 2.0 << 1 << 0 << Outcome::BelowRange;
     QTest::newRow("carrier beyond the lowest setting")
-        << "carrier" << 0 << 255 << 400'000'000.0 + 5000.0 << 10.0 << false << -1
+        << "carrier" << 0 << 255 << 400'000'000.0 + 5000.0 << 10.0 << 0 << -1
         << Outcome::BelowRange;
     QTest::newRow("along a sharp knee")
-        << "knee" << 0 << 255 << 1.0e8 << 1.0e5 << true << 255 << Outcome::Nearest;
+        << "knee" << 0 << 255 << 1.0e8 << 1.0e5 << 1 << 255 << Outcome::Nearest;
+    QTest::newRow("carrier, its direction learnt")
+        << "carrier" << 0 << 255 << 400'000'000.0 << 3.0 << -1 << 128 << Outcome::Nearest;
+    QTest::newRow("carrier, direction learnt from the top")
+        << "carrier" << 0 << 255 << 400'000'000.0 + 1000.0 << 3.0 << -1 << 255 << Outcome::Nearest;
+    QTest::newRow("power, its direction learnt")
+        << "power" << 0 << 255 << 2.0 << 0.05 << -1 << -1 << Outcome::OnTarget;
+    QTest::newRow("a knee, its direction learnt")
+        << "knee" << 0 << 255 << 1.0e8 << 1.0e5 << -1 << 255 << Outcome::Nearest;
+    QTest::newRow("carrier beyond reach, direction learnt")
+        << "carrier" << 0 << 255 << 400'000'000.0 + 5000.0 << 10.0 << -1 << -1
+        << Outcome::BelowRange;
     QTest::newRow("a line over a short range")
-        << "line" << 10 << 20 << 31.0 << 0.0 << true << -1 << Outcome::OnTarget;
+        << "line" << 10 << 20 << 31.0 << 0.0 << 1 << -1 << Outcome::OnTarget;
     QTest::newRow("a range of one setting")
-        << "line" << 7 << 7 << 3.0 << 0.5 << true << -1 << Outcome::BelowRange;
+        << "line" << 7 << 7 << 3.0 << 0.5 << 1 << -1 << Outcome::BelowRange;
 }
 
 void TestTargetSearch::endsWithinItsBound()
@@ -108,11 +119,13 @@ void TestTargetSearch::endsWithinItsBound()
     QFETCH(int, high);
     QFETCH(double, target);
     QFETCH(double, tolerance);
-    QFETCH(bool, rising);
+    QFETCH(int, rising);
     QFETCH(int, start);
     QFETCH(Outcome, outcome);
     const Response f = response(shape);
-    const Run r = run({low, high, target, tolerance, rising, start}, f);
+    const std::optional<bool> direction =
+        rising < 0 ? std::nullopt : std::optional<bool>(rising == 1);
+    const Run r = run({low, high, target, tolerance, direction, start}, f);
 
     QCOMPARE(r.search.outcome(), outcome);
     QVERIFY2(r.tried.size() <= TargetSearch::readingBound(low, high),

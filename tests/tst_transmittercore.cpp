@@ -878,12 +878,14 @@ void TestTransmitterCore::closedLoop()
             b.lines().contains(QStringLiteral("111 ") + b.field(QStringLiteral("DBLowPowerPA"))));
         const QString coarse = QLatin1String(TcxoProcedure::Coarse);
         const QString fine = QLatin1String(TcxoProcedure::Fine);
-        if (value(p.get(), fine) < 115 || value(p.get(), fine) > 140)
-            set(p.get(), fine, 127);
-        const double target = p->readings().value(QStringLiteral("TargetFrequency")) * 1e6;
-        auto carrier = [&] { return bench().carrierHz.value_or(0); };
-        adjust(p.get(), coarse, target, carrier);
-        adjust(p.get(), fine, target, carrier);
+        if (!adjusts(p.get(), TcxoProcedure::AutoAdjust)) {
+            if (value(p.get(), fine) < 115 || value(p.get(), fine) > 140)
+                set(p.get(), fine, 127);
+            const double target = p->readings().value(QStringLiteral("TargetFrequency")) * 1e6;
+            auto carrier = [&] { return bench().carrierHz.value_or(0); };
+            adjust(p.get(), coarse, target, carrier);
+            adjust(p.get(), fine, target, carrier);
+        }
         QVERIFY(QCoro::waitFor(p->accept()));
     }
 
@@ -895,8 +897,9 @@ void TestTransmitterCore::closedLoop()
         const double target =
             p->readings().value(QLatin1String(TwoFiveOffsetProcedure::TargetFrequency));
         QCOMPARE(target, 162002500.0);
-        adjust(p.get(), QLatin1String(TwoFiveOffsetProcedure::Offset), target,
-               [&] { return bench().carrierHz.value_or(0); });
+        if (!adjusts(p.get(), TwoFiveOffsetProcedure::AutoAdjust))
+            adjust(p.get(), QLatin1String(TwoFiveOffsetProcedure::Offset), target,
+                   [&] { return bench().carrierHz.value_or(0); });
         QVERIFY(QCoro::waitFor(p->accept()));
     }
 

@@ -51,12 +51,38 @@ void TargetSearch::record(int setting, double reading)
         settle(Outcome::OnTarget, setting, reading);
         return;
     }
+    if (!m_range.rising) {
+        // The direction comes from two readings: the first one waits for the second, taken
+        // a quarter of the range away (or at the middle, when the first was elsewhere).
+        if (!m_first) {
+            m_first = Point{setting, reading};
+            const int middle = m_low + (m_high - m_low) / 2;
+            m_next = setting != middle ? middle : m_low + (m_high - m_low) / 4;
+            if (m_next == setting)
+                m_next = m_high; // a range of two settings
+            return;
+        }
+        // A flat stretch tells nothing: taken as rising, as most responses are.
+        m_range.rising = (reading - m_first->reading) * (setting - m_first->setting) >= 0;
+        narrow(m_first->setting, m_first->reading);
+        if (m_outcome != Outcome::Searching)
+            return;
+    }
+    narrow(setting, reading);
+}
+
+void TargetSearch::narrow(int setting, double reading)
+{
     const double offset = rising(reading) - rising(m_range.target);
+    // The nearest reading either side is kept (the first of two that told the direction
+    // may be the nearer one).
     if (offset < 0) {
-        m_below = Point{setting, offset};
+        if (!m_below || setting >= m_below->setting)
+            m_below = Point{setting, offset};
         m_low = std::max(m_low, setting + 1);
     } else {
-        m_above = Point{setting, offset};
+        if (!m_above || setting <= m_above->setting)
+            m_above = Point{setting, offset};
         m_high = std::min(m_high, setting - 1);
     }
     if (m_low > m_high) {

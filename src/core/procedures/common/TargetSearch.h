@@ -22,7 +22,9 @@ public:
         int high = 255;
         double target = 0;
         double tolerance = 0; // a reading within target ± tolerance is on target
-        bool rising = true;   // the reading rises with the setting
+        // Whether the reading rises with the setting; unknown: learnt from the first two
+        // readings (an oscillator pulled one way or the other by its trimmer).
+        std::optional<bool> rising = true;
         // Where to start (the setting the radio holds now); outside the range: the middle.
         int start = -1;
     };
@@ -57,7 +59,9 @@ private:
         double reading;
     };
     void settle(Outcome outcome, int setting, double reading);
-    double rising(double reading) const { return m_range.rising ? reading : -reading; }
+    // Narrows the settings left by a reading off target, once the direction is known.
+    void narrow(int setting, double reading);
+    double rising(double reading) const { return *m_range.rising ? reading : -reading; }
     int candidate() const;
 
     Range m_range;
@@ -72,4 +76,5 @@ private:
     int m_best = 0;
     double m_bestReading = 0;
     int m_readings = 0;
+    std::optional<Point> m_first; // the first reading, while the direction is not known
 };

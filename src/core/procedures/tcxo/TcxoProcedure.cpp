@@ -34,6 +34,32 @@ TcxoProcedure::TcxoProcedure(AppContext& ctx, SerialLink& link, QObject* parent)
 {
     addControl(QLatin1String(Coarse), QT_TRANSLATE_NOOP("KOV", "Coarse TCXO Adjustment"));
     addControl(QLatin1String(Fine), QT_TRANSLATE_NOOP("KOV", "Fine TCXO Adjustment"));
+    addAction(
+        QLatin1String(AutoAdjust), QT_TRANSLATE_NOOP("KOV", "Auto Adjust"),
+        [this] { return autoAdjust(); }, true);
+}
+
+QCoro::Task<> TcxoProcedure::autoAdjust()
+{
+    using Reading = BenchInstruments::Reading;
+    if (!benchReads(Reading::Carrier))
+        co_return;
+    const double target = readings().value(QStringLiteral("TargetFrequency")) * 1e6;
+    // As by hand: the fine setting near the middle, so that it has room either way once
+    // the coarse setting has come as close as it can; then the fine setting onto the
+    // target.  Which way each trimmer pulls is learnt from the counter.
+    const Control* fine = control(QLatin1String(Fine));
+    if ((fine->value < 115 || fine->value > 140) && !co_await place(QLatin1String(Fine), 127))
+        co_return;
+    for (const char* name : {Coarse, Fine}) {
+        const Control& c = *control(QLatin1String(name));
+        const std::optional<TargetSearch> found = co_await adjustOnto(
+            QLatin1String(name), {c.minimum, c.maximum, target, 0, std::nullopt, c.value},
+            Reading::Carrier);
+        if (!found || found->outcome() == TargetSearch::Outcome::BelowRange ||
+            found->outcome() == TargetSearch::Outcome::AboveRange)
+            co_return;
+    }
 }
 
 QCoro::Task<Procedure::Setup> TcxoProcedure::setup()

@@ -12,9 +12,14 @@ public:
     TcxoProcedure(AppContext& ctx, SerialLink& link, QObject* parent = nullptr);
     static constexpr const char* Coarse = "sldTCXOCoarse";
     static constexpr const char* Fine = "sldTCXOFine";
+    // Pulls the carrier onto frequency with the bench's frequency counter.
+    static constexpr const char* AutoAdjust = "cmdAutoAdjustTCXO";
 
 protected:
     QCoro::Task<Setup> setup() override;
     QCoro::Task<bool> exchange(Control& control, int value) override;
     QCoro::Task<bool> store() override;
+
+private:
+    QCoro::Task<> autoAdjust();
 };

@@ -35,6 +35,21 @@ TwoFiveOffsetProcedure::TwoFiveOffsetProcedure(AppContext& ctx, SerialLink& link
     : Procedure(ctx, link, twoFiveInfo(), parent)
 {
     addControl(QLatin1String(Offset), QT_TRANSLATE_NOOP("KOV", "Frequency Offset Adjustment"));
+    addAction(
+        QLatin1String(AutoAdjust), QT_TRANSLATE_NOOP("KOV", "Auto Adjust"),
+        [this] { return autoAdjust(); }, true);
+}
+
+QCoro::Task<> TwoFiveOffsetProcedure::autoAdjust()
+{
+    if (!benchReads(BenchInstruments::Reading::Carrier))
+        co_return;
+    // The setting that comes nearest the target; which way it pulls is learnt.
+    const Control& c = *control(QLatin1String(Offset));
+    co_await adjustOnto(QLatin1String(Offset),
+                        {c.minimum, c.maximum, readings().value(QLatin1String(TargetFrequency)), 0,
+                         std::nullopt, c.value},
+                        BenchInstruments::Reading::Carrier);
 }
 
 QCoro::Task<Procedure::Setup> TwoFiveOffsetProcedure::setup()

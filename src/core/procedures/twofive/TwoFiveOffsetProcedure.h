@@ -13,10 +13,15 @@ public:
     static constexpr const char* Offset = "sldFrequencyAdjust";
     // Where the carrier is to be pulled, in Hz.
     static constexpr const char* TargetFrequency = "TargetFrequency";
+    // Pulls the carrier onto the target with the bench's frequency counter.
+    static constexpr const char* AutoAdjust = "cmdAutoAdjustOffset";
 
 protected:
     QCoro::Task<Setup> setup() override;
     QCoro::Task<bool> exchange(Control& control, int value) override;
     QString validate() override;
     QCoro::Task<bool> store() override;
+
+private:
+    QCoro::Task<> autoAdjust();
 };
