@@ -18,7 +18,6 @@
 #include "ui/procedures/tuning/TuningForm.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -32,7 +31,6 @@
 #include <QSlider>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QXYSeries>
 #include <functional>
 
 namespace {
@@ -135,6 +133,8 @@ private slots:
     void navigatorNodes();
     void modeSwitchChangesCaptionAndTree();
     void autoTuneAndOkStoreTheArithmetic();
+    void rssiChartClosesInOnThePeak_data();
+    void rssiChartClosesInOnThePeak();
     void escapeIsOkWithValidation();
     void instructions();
     void unreachableRadioClosesTheForm();
@@ -246,14 +246,13 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
             QCOMPARE(label(form, "lblLowerRSSIInfo"), QStringLiteral("197"));
             // The chart follows the search: its readings, the peak, and the two settings
             // three below it.
-            const QList<QAbstractSeries*> series =
-                form->findChild<QChartView*>()->chart()->series();
-            QCOMPARE(series.size(), 3);
-            const auto points = [&](int i) { return static_cast<QXYSeries*>(series[i])->points(); };
-            QVERIFY(points(0).size() > 6);
-            QVERIFY(points(0).contains(QPointF(peak, 200)));
-            QCOMPARE(points(1), QList<QPointF>({QPointF(peak, 200)}));
-            QCOMPARE(points(2), QList<QPointF>({QPointF(peak - 3, 197), QPointF(peak + 3, 197)}));
+            const auto* chart = form->findChild<RssiChart*>(QStringLiteral("chtRssi"));
+            QVERIFY(chart);
+            QVERIFY(chart->readings().size() > 6);
+            QVERIFY(chart->readings().contains(QPointF(peak, 200)));
+            QCOMPARE(chart->peak(), QList<QPointF>({QPointF(peak, 200)}));
+            QCOMPARE(chart->threeBelow(),
+                     QList<QPointF>({QPointF(peak - 3, 197), QPointF(peak + 3, 197)}));
         }
         QVERIFY(QCoro::waitFor(form->pressOk()));
     });
@@ -272,6 +271,51 @@ void TestProcedures::autoTuneAndOkStoreTheArithmetic()
     QCOMPARE(b.window->navigator()->nodeImage(QStringLiteral("FrontEndTuning")), 1);
     QVERIFY(!b.window->openForm());
     QVERIFY(b.host.received().endsWith("32\r20\r23\r"));
+}
+
+// What QCOMPARE prints for a chart's axis that is not as expected.
+char* toString(const RssiChart::Scale& s)
+{
+    return QTest::toString(
+        QStringLiteral("%1..%2, ticks every %3").arg(s.low).arg(s.high).arg(s.step));
+}
+
+void TestProcedures::rssiChartClosesInOnThePeak_data()
+{
+    // The settings three below the peak, and the settings the chart then shows: thirty
+    // either side of their middle, never beyond what the one-byte setting can take.
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("peak mid-way") << 137 << 143 << 110 << 170;
+    QTest::newRow("peak near setting 0") << 4 << 12 << 0 << 38;
+    QTest::newRow("peak near setting 255") << 244 << 252 << 218 << 255;
+}
+
+void TestProcedures::rssiChartClosesInOnThePeak()
+{
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    const RssiChart::Scale wholeSetting{0, 255, 50};
+    RssiChart chart;
+    QCOMPARE(chart.settingScale(), wholeSetting);
+    for (int setting = 0; setting <= 255; setting += 15)
+        chart.addReading(setting, 150);
+    const int peak = (lower + upper) / 2;
+    chart.addReading(peak, 200);
+    chart.markPeak(peak, 200);
+    chart.markThreeBelow(lower, upper, 197);
+    QCOMPARE(chart.settingScale(), (RssiChart::Scale{low, high, 10}));
+    QVERIFY(chart.rssiScale().high >= 200 + 10); // room for the peak's marker
+    // The next test frequency starts over: the whole setting, no readings and no marks.
+    chart.clear();
+    QCOMPARE(chart.settingScale(), wholeSetting);
+    QVERIFY(chart.readings().isEmpty());
+    QVERIFY(chart.peak().isEmpty());
+    QVERIFY(chart.threeBelow().isEmpty());
 }
 
 void TestProcedures::escapeIsOkWithValidation()
