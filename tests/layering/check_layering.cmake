@@ -37,7 +37,7 @@ foreach(case
         "core/instruments|radio/AppContext.h|no"
         "core/instruments|procedures/ProcedureRegistry.h|no" "core/instruments|QWidget|no"
         "core/link|instruments/Bench.h|no"
-        "sim|link/SerialLink.h|yes"
+        "sim|link/SerialLink.h|yes" "sim|instruments/BenchProfile.h|yes"
         "sim|radio/AppContext.h|no")
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 folder)
