@@ -160,6 +160,7 @@ private slots:
     void faults_data();
     void faults();
     void silentInstrumentLeavesTheEventLoopRunning();
+    void lateAnswerIsNotTakenForTheNext();
     void refusedConnectionIsSaid();
     void badProfilesAreSaid_data();
     void badProfilesAreSaid();
@@ -476,6 +477,26 @@ void TestInstruments::silentInstrumentLeavesTheEventLoopRunning()
     // The instruments opened before the silent one are closed again.
     QVERIFY(!rig.bench->isOpen());
     QCOMPARE(rig.bench->powerMeter(), nullptr);
+}
+
+void TestInstruments::lateAnswerIsNotTakenForTheNext()
+{
+    Rig rig({QStringLiteral("scpi-slow:FrequencyCounter:400")});
+    const QString address =
+        rig.bench->profile().settings(InstrumentRole::FrequencyCounter)->address;
+    InstrumentError error;
+    auto counter = ScpiTransport::forAddress(QStringLiteral("counter"), address, 150ms, &error);
+    QVERIFY(counter);
+    QVERIFY(run(counter->open()).value);
+    QCOMPARE(run(counter->query(QStringLiteral("*IDN?"))).value, std::nullopt);
+    QCOMPARE(counter->error().kind, InstrumentError::Kind::TimedOut);
+    // The identity arrives while the next question is on its way; its answer is its own.
+    counter->setTimeout(5000ms);
+    QCOMPARE(run(counter->query(QStringLiteral("MEAS:FREQ?"))).value,
+             std::optional<QString>(QStringLiteral("9.9E37")));
+    QCOMPARE(run(counter->query(QStringLiteral("*OPC?"))).value,
+             std::optional<QString>(QStringLiteral("1")));
+    QCoro::waitFor(counter->close());
 }
 
 void TestInstruments::refusedConnectionIsSaid()

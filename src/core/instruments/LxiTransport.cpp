@@ -42,13 +42,23 @@ private:
     sigset_t m_set;
 };
 
+// Connects on the instrument's thread; false when the instrument cannot be reached.
+template <typename Connection> bool connectOnThread(Connection& c, int timeoutMs)
+{
+    c.device = lxi_connect(c.host.constData(), c.port,
+                           c.deviceName.isEmpty() ? nullptr : c.deviceName.constData(), timeoutMs,
+                           c.vxi11 ? VXI11 : RAW);
+    c.stale = false;
+    return c.device >= 0;
+}
+
 // One exchange on the instrument's thread: the command line out and, when asked for, the
 // answer line back before the time-out.  A raw socket carries lines ended by LF; a VXI-11
 // read returns one whole message.
 template <typename Connection>
-Result exchangeOnThread(Connection& c, QByteArray line, bool expectAnswer, int timeoutMs,
-                        bool vxi11)
+Result exchangeOnThread(Connection& c, QByteArray line, bool expectAnswer, int timeoutMs)
 {
+    const bool vxi11 = c.vxi11;
     NoBrokenPipeSignal guard;
     if (c.device < 0)
         return {Outcome::NotOpen, {}};
@@ -56,12 +66,10 @@ Result exchangeOnThread(Connection& c, QByteArray line, bool expectAnswer, int t
     const Outcome lost = c.answered ? Outcome::Closed : Outcome::Refused;
     char buffer[4096];
     if (c.stale && !vxi11) {
-        // The late answer to an exchange given up would be taken for this one's.
-        int n = 0;
-        while ((n = lxi_receive(c.device, buffer, sizeof buffer, 0)) > 0) {
-        }
-        c.stale = false;
-        if (n == 0)
+        // The late answer to an exchange given up, arriving on the socket at any time from
+        // now, would be taken for this one's: it is left to the old connection.
+        lxi_disconnect(c.device);
+        if (!connectOnThread(c, timeoutMs))
             return {lost, {}};
     }
     QDeadlineTimer deadline(timeoutMs);
@@ -97,6 +105,10 @@ LxiTransport::LxiTransport(QString name, QString address, InstrumentAddress wher
 {
     m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(-1);
+    m_connection.host = m_where.host.toUtf8();
+    m_connection.port = m_where.port;
+    m_connection.deviceName = m_where.deviceName.toUtf8();
+    m_connection.vxi11 = m_where.kind == InstrumentAddress::Kind::Vxi11;
 }
 
 LxiTransport::~LxiTransport()
@@ -110,22 +122,14 @@ QCoro::Task<bool> LxiTransport::open()
 {
     clearError();
     initLxi();
-    const QByteArray host = m_where.host.toUtf8();
-    const QByteArray deviceName = m_where.deviceName.toUtf8();
-    const int port = m_where.port;
     const int ms = int(timeout().count());
-    const lxi_protocol_t protocol = m_where.kind == InstrumentAddress::Kind::Vxi11 ? VXI11 : RAW;
     Connection* c = &m_connection;
-    const bool ok = co_await QtConcurrent::run(&m_pool, [c, host, deviceName, port, ms, protocol] {
+    const bool ok = co_await QtConcurrent::run(&m_pool, [c, ms] {
         NoBrokenPipeSignal guard;
         if (c->device >= 0)
             return true;
-        c->device =
-            lxi_connect(host.constData(), port,
-                        deviceName.isEmpty() ? nullptr : deviceName.constData(), ms, protocol);
         c->answered = false;
-        c->stale = false;
-        return c->device >= 0;
+        return connectOnThread(*c, ms);
     });
     if (!ok)
         fail(InstrumentError::Kind::Refused, {});
@@ -147,10 +151,9 @@ QCoro::Task<LxiTransport::Result> LxiTransport::exchange(QString command, bool e
     clearError();
     Connection* c = &m_connection;
     const int ms = int(timeout().count());
-    const bool vxi11 = m_where.kind == InstrumentAddress::Kind::Vxi11;
     const QByteArray line = command.toUtf8();
-    co_return co_await QtConcurrent::run(&m_pool, [c, line, expectAnswer, ms, vxi11] {
-        return exchangeOnThread(*c, line, expectAnswer, ms, vxi11);
+    co_return co_await QtConcurrent::run(&m_pool, [c, line, expectAnswer, ms] {
+        return exchangeOnThread(*c, line, expectAnswer, ms);
     });
 }
 

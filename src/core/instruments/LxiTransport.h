@@ -37,8 +37,13 @@ private:
     // The connection, touched only on the instrument's thread (and by the destructor once
     // the pool is idle).
     struct Connection {
+        QByteArray host;
+        int port = 0;
+        QByteArray deviceName;
+        bool vxi11 = false;
         int device = -1;
         bool answered = false; // the instrument has answered since it was connected
-        bool stale = false;    // an answer may still arrive for an exchange given up
+        bool stale = false;    // an answer may still arrive for an exchange given up: the
+                               // next exchange starts on a new connection
     } m_connection;
 };
