@@ -3099,5 +3099,97 @@
         <source>The target cannot be reached: at %0:s, the end of the setting&apos;s range, the instrument reads %1:s against a target of %2:s. Check the radio and the bench.</source>
         <translation>No se puede alcanzar el objetivo: en %0:s, el final del rango del ajuste, el instrumento lee %1:s frente a un objetivo de %2:s. Compruebe la radio y el banco.</translation>
     </message>
+    <message>
+        <source>The bench profile %0:s cannot be read.</source>
+        <translation>No se puede leer el perfil de banco %0:s.</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has settings outside an instrument&apos;s group: %1:s</source>
+        <translation>El perfil de banco %0:s tiene ajustes fuera del grupo de un instrumento: %1:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s names an unknown instrument [%1:s]; the instruments are %2:s.</source>
+        <translation>El perfil de banco %0:s nombra un instrumento desconocido [%1:s]; los instrumentos son %2:s.</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s a time-out that is not a number of milliseconds: %2:s</source>
+        <translation>El perfil de banco %0:s da al instrumento «%1:s» un tiempo de espera que no es un número de milisegundos: %2:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s a nominal voltage that is not a number of volts: %2:s</source>
+        <translation>El perfil de banco %0:s da al instrumento «%1:s» una tensión nominal que no es un número de voltios: %2:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has the setting %1:s, which the %2:s does not know (its commands are %3:s).</source>
+        <translation>El perfil de banco %0:s tiene el ajuste %1:s, que el instrumento «%2:s» no conoce (sus comandos son %3:s).</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has the setting %1:s, which the %2:s does not know.</source>
+        <translation>El perfil de banco %0:s tiene el ajuste %1:s, que el instrumento «%2:s» no conoce.</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s no address.</source>
+        <translation>El perfil de banco %0:s no da ninguna dirección al instrumento «%1:s».</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s: %1:s</source>
+        <translation>Perfil de banco %0:s: %1:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s cannot be written.</source>
+        <translation>No se puede escribir el perfil de banco %0:s.</translation>
+    </message>
+    <message>
+        <source>power meter</source>
+        <translation>medidor de potencia</translation>
+    </message>
+    <message>
+        <source>frequency counter</source>
+        <translation>frecuencímetro</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>fuente de alimentación</translation>
+    </message>
+    <message>
+        <source>signal generator</source>
+        <translation>generador de señales</translation>
+    </message>
+    <message>
+        <source>modulation analyser</source>
+        <translation>analizador de modulación</translation>
+    </message>
+    <message>
+        <source>The address of the %0:s, &quot;%1:s&quot;, is not an instrument address (TCPIP::host::port::SOCKET, TCPIP::host::INSTR, ASRL/dev/ttyUSB0::INSTR or /dev/usbtmc0).</source>
+        <translation>La dirección del instrumento «%0:s», &quot;%1:s&quot;, no es una dirección de instrumento (TCPIP::host::puerto::SOCKET, TCPIP::host::INSTR, ASRL/dev/ttyUSB0::INSTR o /dev/usbtmc0).</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s cannot be reached or refused the connection.</source>
+        <translation>El instrumento «%0:s» en %1:s no se puede alcanzar o ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s cannot be opened: %2:s</source>
+        <translation>No se puede abrir el instrumento «%0:s» en %1:s: %2:s</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s did not answer &quot;%2:s&quot; within %3:s ms.</source>
+        <translation>El instrumento «%0:s» en %1:s no respondió a &quot;%2:s&quot; en %3:s ms.</translation>
+    </message>
+    <message>
+        <source>The connection to the %0:s at %1:s was lost at &quot;%2:s&quot;.</source>
+        <translation>Se perdió la conexión con el instrumento «%0:s» en %1:s en &quot;%2:s&quot;.</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s reported an error after &quot;%2:s&quot;: %3:s</source>
+        <translation>El instrumento «%0:s» en %1:s informó de un error tras &quot;%2:s&quot;: %3:s</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s reads over range for &quot;%2:s&quot;.</source>
+        <translation>El instrumento «%0:s» en %1:s indica fuera de rango para &quot;%2:s&quot;.</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s answered &quot;%2:s&quot; with &quot;%3:s&quot;, which is not what was asked for.</source>
+        <translation>El instrumento «%0:s» en %1:s respondió a &quot;%2:s&quot; con &quot;%3:s&quot;, que no es lo que se pidió.</translation>
+    </message>
 </context>
 </TS>

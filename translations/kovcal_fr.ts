@@ -3099,5 +3099,97 @@
         <source>The target cannot be reached: at %0:s, the end of the setting&apos;s range, the instrument reads %1:s against a target of %2:s. Check the radio and the bench.</source>
         <translation>La cible ne peut pas être atteinte : à %0:s, la fin de la plage du réglage, l&apos;instrument lit %1:s pour une cible de %2:s. Vérifiez la radio et le banc.</translation>
     </message>
+    <message>
+        <source>The bench profile %0:s cannot be read.</source>
+        <translation>Le profil de banc %0:s ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has settings outside an instrument&apos;s group: %1:s</source>
+        <translation>Le profil de banc %0:s contient des réglages hors du groupe d&apos;un instrument : %1:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s names an unknown instrument [%1:s]; the instruments are %2:s.</source>
+        <translation>Le profil de banc %0:s nomme un instrument inconnu [%1:s] ; les instruments sont %2:s.</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s a time-out that is not a number of milliseconds: %2:s</source>
+        <translation>Le profil de banc %0:s donne pour l&apos;instrument « %1:s » un délai d&apos;attente qui n&apos;est pas un nombre de millisecondes : %2:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s a nominal voltage that is not a number of volts: %2:s</source>
+        <translation>Le profil de banc %0:s donne pour l&apos;instrument « %1:s » une tension nominale qui n&apos;est pas un nombre de volts : %2:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has the setting %1:s, which the %2:s does not know (its commands are %3:s).</source>
+        <translation>Le profil de banc %0:s contient le réglage %1:s, que l&apos;instrument « %2:s » ne connaît pas (ses commandes sont %3:s).</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has the setting %1:s, which the %2:s does not know.</source>
+        <translation>Le profil de banc %0:s contient le réglage %1:s, que l&apos;instrument « %2:s » ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s no address.</source>
+        <translation>Le profil de banc %0:s ne donne pas d&apos;adresse pour l&apos;instrument « %1:s ».</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s: %1:s</source>
+        <translation>Profil de banc %0:s : %1:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s cannot be written.</source>
+        <translation>Le profil de banc %0:s ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>power meter</source>
+        <translation>wattmètre RF</translation>
+    </message>
+    <message>
+        <source>frequency counter</source>
+        <translation>fréquencemètre</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>alimentation continue</translation>
+    </message>
+    <message>
+        <source>signal generator</source>
+        <translation>générateur de signaux</translation>
+    </message>
+    <message>
+        <source>modulation analyser</source>
+        <translation>analyseur de modulation</translation>
+    </message>
+    <message>
+        <source>The address of the %0:s, &quot;%1:s&quot;, is not an instrument address (TCPIP::host::port::SOCKET, TCPIP::host::INSTR, ASRL/dev/ttyUSB0::INSTR or /dev/usbtmc0).</source>
+        <translation>L&apos;adresse de l&apos;instrument « %0:s », &quot;%1:s&quot;, n&apos;est pas une adresse d&apos;instrument (TCPIP::hôte::port::SOCKET, TCPIP::hôte::INSTR, ASRL/dev/ttyUSB0::INSTR ou /dev/usbtmc0).</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s cannot be reached or refused the connection.</source>
+        <translation>L&apos;instrument « %0:s » à l&apos;adresse %1:s est injoignable ou a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s cannot be opened: %2:s</source>
+        <translation>L&apos;instrument « %0:s » à l&apos;adresse %1:s ne peut pas être ouvert : %2:s</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s did not answer &quot;%2:s&quot; within %3:s ms.</source>
+        <translation>L&apos;instrument « %0:s » à l&apos;adresse %1:s n&apos;a pas répondu à &quot;%2:s&quot; en %3:s ms.</translation>
+    </message>
+    <message>
+        <source>The connection to the %0:s at %1:s was lost at &quot;%2:s&quot;.</source>
+        <translation>La connexion à l&apos;instrument « %0:s » à l&apos;adresse %1:s a été perdue à &quot;%2:s&quot;.</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s reported an error after &quot;%2:s&quot;: %3:s</source>
+        <translation>L&apos;instrument « %0:s » à l&apos;adresse %1:s a signalé une erreur après &quot;%2:s&quot; : %3:s</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s reads over range for &quot;%2:s&quot;.</source>
+        <translation>L&apos;instrument « %0:s » à l&apos;adresse %1:s indique un dépassement de gamme pour &quot;%2:s&quot;.</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s answered &quot;%2:s&quot; with &quot;%3:s&quot;, which is not what was asked for.</source>
+        <translation>L&apos;instrument « %0:s » à l&apos;adresse %1:s a répondu à &quot;%2:s&quot; par &quot;%3:s&quot;, ce qui n&apos;est pas ce qui était demandé.</translation>
+    </message>
 </context>
 </TS>

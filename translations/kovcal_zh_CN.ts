@@ -3099,5 +3099,97 @@
         <source>The target cannot be reached: at %0:s, the end of the setting&apos;s range, the instrument reads %1:s against a target of %2:s. Check the radio and the bench.</source>
         <translation>无法达到目标：在设置范围的末端 %0:s，仪器读数为 %1:s，目标为 %2:s。请检查电台和测试台。</translation>
     </message>
+    <message>
+        <source>The bench profile %0:s cannot be read.</source>
+        <translation>无法读取测试台配置文件 %0:s。</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has settings outside an instrument&apos;s group: %1:s</source>
+        <translation>测试台配置文件 %0:s 含有不属于任何仪器组的设置：%1:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s names an unknown instrument [%1:s]; the instruments are %2:s.</source>
+        <translation>测试台配置文件 %0:s 含有未知仪器 [%1:s]；可用的仪器为 %2:s。</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s a time-out that is not a number of milliseconds: %2:s</source>
+        <translation>测试台配置文件 %0:s 为%1:s设定的超时不是毫秒数：%2:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s a nominal voltage that is not a number of volts: %2:s</source>
+        <translation>测试台配置文件 %0:s 为%1:s设定的标称电压不是伏特数：%2:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has the setting %1:s, which the %2:s does not know (its commands are %3:s).</source>
+        <translation>测试台配置文件 %0:s 含有设置 %1:s，%2:s不认识该设置（其命令为 %3:s）。</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s has the setting %1:s, which the %2:s does not know.</source>
+        <translation>测试台配置文件 %0:s 含有设置 %1:s，%2:s不认识该设置。</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s gives the %1:s no address.</source>
+        <translation>测试台配置文件 %0:s 未给出%1:s的地址。</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s: %1:s</source>
+        <translation>测试台配置文件 %0:s：%1:s</translation>
+    </message>
+    <message>
+        <source>The bench profile %0:s cannot be written.</source>
+        <translation>无法写入测试台配置文件 %0:s。</translation>
+    </message>
+    <message>
+        <source>power meter</source>
+        <translation>功率计</translation>
+    </message>
+    <message>
+        <source>frequency counter</source>
+        <translation>频率计</translation>
+    </message>
+    <message>
+        <source>DC supply</source>
+        <translation>直流电源</translation>
+    </message>
+    <message>
+        <source>signal generator</source>
+        <translation>信号发生器</translation>
+    </message>
+    <message>
+        <source>modulation analyser</source>
+        <translation>调制分析仪</translation>
+    </message>
+    <message>
+        <source>The address of the %0:s, &quot;%1:s&quot;, is not an instrument address (TCPIP::host::port::SOCKET, TCPIP::host::INSTR, ASRL/dev/ttyUSB0::INSTR or /dev/usbtmc0).</source>
+        <translation>%0:s的地址“%1:s”不是仪器地址（TCPIP::主机::端口::SOCKET、TCPIP::主机::INSTR、ASRL/dev/ttyUSB0::INSTR 或 /dev/usbtmc0）。</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s cannot be reached or refused the connection.</source>
+        <translation>位于 %1:s 的%0:s无法连接或拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s cannot be opened: %2:s</source>
+        <translation>无法打开位于 %1:s 的%0:s：%2:s</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s did not answer &quot;%2:s&quot; within %3:s ms.</source>
+        <translation>位于 %1:s 的%0:s在 %3:s 毫秒内未应答“%2:s”。</translation>
+    </message>
+    <message>
+        <source>The connection to the %0:s at %1:s was lost at &quot;%2:s&quot;.</source>
+        <translation>与位于 %1:s 的%0:s的连接在“%2:s”时断开。</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s reported an error after &quot;%2:s&quot;: %3:s</source>
+        <translation>位于 %1:s 的%0:s在“%2:s”之后报告了错误：%3:s</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s reads over range for &quot;%2:s&quot;.</source>
+        <translation>位于 %1:s 的%0:s对“%2:s”的读数超出量程。</translation>
+    </message>
+    <message>
+        <source>The %0:s at %1:s answered &quot;%2:s&quot; with &quot;%3:s&quot;, which is not what was asked for.</source>
+        <translation>位于 %1:s 的%0:s对“%2:s”的应答为“%3:s”，并非所要求的内容。</translation>
+    </message>
 </context>
 </TS>

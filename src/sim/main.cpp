@@ -2,6 +2,7 @@
 // anyone without a radio at hand.
 
 #include "PtyHost.h"
+#include "ScpiBench.h"
 #include "app/AppServices.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,13 @@ int main(int argc, char** argv)
         QStringLiteral("Simulated Nerra radio on a pseudo-terminal. It answers the attention "
                        "handshake, test mode and the entry to programming mode until it is "
                        "stopped (Ctrl+C or SIGTERM).\n\nFaults (--fault, repeatable):\n") +
-        SimConfig::faultHelp() +
+        SimConfig::faultHelp() + QStringLiteral("\n\n") + ScpiBenchConfig::faultHelp() +
+        QStringLiteral(
+            "\n\nSimulated bench instruments (--scpi PORT): raw SCPI sockets on 127.0.0.1, the "
+            "power meter on PORT, the frequency counter on PORT+1, the DC supply on PORT+2, the "
+            "signal generator on PORT+3 and the modulation analyser on PORT+4, reading and "
+            "setting the test bench below; --profile FILE writes the bench profile that "
+            "reaches them.") +
         QStringLiteral(
             "\n\nTest bench (--bench): after the device path, standard output carries one "
             "NAME=VALUE line for every instrument reading and bench setting, and a line again "
@@ -127,9 +134,19 @@ int main(int argc, char** argv)
                        "frequency, as a real radio) or sawtooth (40 + receive synthesizer "
                        "value mod 176)."),
         QStringLiteral("KIND"));
-    p.addOptions({link,  band,     variant, typeByte, narrow,    hw,          serial,
-                  caldb, firmware, model,   supply,   testMode,  productChar, recordZero,
-                  state, realtime, fault,   bench,    character, frontEnd});
+    const QCommandLineOption scpi(
+        QStringLiteral("scpi"),
+        QStringLiteral("Serve the bench's instruments as SCPI sockets on 127.0.0.1 from PORT "
+                       "(see above)."),
+        QStringLiteral("PORT"));
+    const QCommandLineOption profile(
+        QStringLiteral("profile"),
+        QStringLiteral("With --scpi: write the bench profile that reaches the instruments to "
+                       "FILE."),
+        QStringLiteral("FILE"));
+    p.addOptions({link,     band,  variant,   typeByte, narrow,      hw,         serial, caldb,
+                  firmware, model, supply,    testMode, productChar, recordZero, state,  realtime,
+                  fault,    bench, character, frontEnd, scpi,        profile});
     p.process(app);
 
     SimConfig c;
@@ -180,11 +197,22 @@ int main(int argc, char** argv)
         if (c.recordZeroDigits != 48 && c.recordZeroDigits != 58 && c.recordZeroDigits != 66)
             return fail(QStringLiteral("--record-zero must be 48, 58 or 66"));
     }
+    ScpiBenchConfig scpiConfig;
     for (const QString& f : p.values(fault)) {
         QString error;
-        if (!c.addFault(f, &error))
+        if (!(ScpiBenchConfig::isScpiFault(f) ? scpiConfig.addFault(f, &error)
+                                              : c.addFault(f, &error)))
             return fail(error);
     }
+    int scpiPort = 0;
+    if (p.isSet(scpi)) {
+        bool ok = false;
+        scpiPort = p.value(scpi).toInt(&ok);
+        if (!ok || scpiPort < 1 || scpiPort > 65535 - 4)
+            return fail(QStringLiteral("--scpi must be a port 1..65531"));
+    }
+    if (p.isSet(profile) && !p.isSet(scpi))
+        return fail(QStringLiteral("--profile needs --scpi"));
     if (p.isSet(frontEnd)) {
         if (p.value(frontEnd) == QLatin1String("varactor"))
             c.frontEnd = FrontEnd::Varactor;
@@ -226,6 +254,15 @@ int main(int argc, char** argv)
         if (!QFile::link(host.devicePath(), linkPath))
             return fail(QStringLiteral("cannot create the link %1").arg(linkPath));
     }
+    std::unique_ptr<ScpiBench> instruments;
+    if (scpiPort > 0) {
+        instruments = std::make_unique<ScpiBench>(host, scpiConfig);
+        QString why;
+        if (!instruments->listen(quint16(scpiPort), &why))
+            return fail(why);
+        if (p.isSet(profile) && !instruments->profile().save(p.value(profile), &why))
+            return fail(why);
+    }
     std::printf("%s\n", qPrintable(host.devicePath()));
     std::fflush(stdout);
 
@@ -266,6 +303,7 @@ int main(int argc, char** argv)
     QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     const int rc = app.exec();
+    instruments.reset();
     host.stop();
     if (!linkPath.isEmpty())
         QFile::remove(linkPath);

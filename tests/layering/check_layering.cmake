@@ -33,7 +33,12 @@ foreach(case
         "core/radio|link/SerialLink.h|yes" "core/radio|procedures/ProcedureRegistry.h|no"
         "core/procedures|radio/AppContext.h|yes" "core/procedures|ui/MainWindow.h|no"
         "core/procedures|QWidget|no" "core/procedures|sim/SimRadio.h|no"
-        "sim|link/SerialLink.h|yes" "sim|radio/AppContext.h|no")
+        "core/instruments|app/Nls.h|yes" "core/instruments|link/SerialLink.h|no"
+        "core/instruments|radio/AppContext.h|no"
+        "core/instruments|procedures/ProcedureRegistry.h|no" "core/instruments|QWidget|no"
+        "core/link|instruments/Bench.h|no"
+        "sim|link/SerialLink.h|yes" "sim|instruments/BenchProfile.h|yes"
+        "sim|radio/AppContext.h|no")
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 folder)
     list(GET parts 1 header)
@@ -76,6 +81,7 @@ endforeach()
 # the layers tell Notices and stop at Questions.  Only the program's context, which hands
 # the notices to the program's message layer, names that layer.
 file(GLOB_RECURSE core_sources ${SOURCE_DIR}/src/core/data/* ${SOURCE_DIR}/src/core/link/*
+     ${SOURCE_DIR}/src/core/instruments/*
      ${SOURCE_DIR}/src/core/radio/* ${SOURCE_DIR}/src/core/procedures/*)
 foreach(source IN LISTS core_sources)
     if(source MATCHES "/radio/AppContext\\.(h|cpp)$")
