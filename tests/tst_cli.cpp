@@ -4,6 +4,8 @@
 #include "data/RecordLines.h"
 #include "link/TestCommandCatalogue.h"
 
+#include "freeports.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +59,8 @@ private slots:
     void calibrateRunsAProcedure();
     void calibrateRefusesBeforeTheRadio_data();
     void calibrateRefusesBeforeTheRadio();
+    void calibrateWithTheBench_data();
+    void calibrateWithTheBench();
 
 private:
     struct Result {
@@ -257,6 +261,63 @@ void TestCli::calibrateRunsAProcedure()
     QVERIFY(list.out.contains(QLatin1String("TCXO\tcalibrate\tTCXO Calibration\n"
                                             "  TCXOCoarse=0..255\tCoarse TCXO Adjustment\n")));
     QVERIFY(list.out.contains(QLatin1String("PowerControl\t")));
+}
+
+void TestCli::calibrateWithTheBench_data()
+{
+    QTest::addColumn<QStringList>("run"); // the procedure and its action
+    QTest::addColumn<QString>("fault");   // of an instrument; empty: none
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("said"); // on stderr, when it fails
+    QTest::newRow("PA bias") << QStringList{"PABias", "AutoAdjustBias"} << ""
+                             << QStringList{"DBHighPowerPA", "DBMidPowerPA", "DBLowPowerPA"} << "";
+    QTest::newRow("TCXO") << QStringList{"TCXO", "AutoAdjustTCXO"} << ""
+                          << QStringList{"TCXOCoarse", "TCXOFine"} << "";
+    QTest::newRow("power control") << QStringList{"PowerControl", "AutoAdjustPower"} << ""
+                                   << QStringList{"C_HighPower0", "C_LowPower3"} << "";
+    QTest::newRow("maximum volume")
+        << QStringList{"MaximumVolumeThreshold", "AutoAdjustVolume"} << ""
+        << QStringList{"ActualMaxVolume", "CalculatedMaxVolume"} << "";
+    QTest::newRow("a supply that does not answer")
+        << QStringList{"PABias", "AutoAdjustBias"} << "scpi-silent:Supply" << QStringList{}
+        << "DC supply";
+    QTest::newRow("a power meter over its range")
+        << QStringList{"PowerControl", "AutoAdjustPower"} << "scpi-overrange:PowerMeter"
+        << QStringList{} << "power meter";
+}
+
+void TestCli::calibrateWithTheBench()
+{
+    // The simulated bench's instruments reached as a bench profile says, through the same
+    // instrument protocol as real ones: each procedure adjusts itself and stores what OK
+    // stores; an instrument that fails ends it, storing nothing, and is named.
+    QFETCH(QStringList, run);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, said);
+    const quint16 port = freePorts(5);
+    QVERIFY(port != 0);
+    const QString profile = m_dir.filePath(QStringLiteral("bench.ini"));
+    QStringList sim{QStringLiteral("--scpi"), QString::number(port), QStringLiteral("--profile"),
+                    profile};
+    if (!fault.isEmpty())
+        sim << QStringLiteral("--fault") << fault;
+    startSim(sim);
+    const Result r = kovcal(QStringList{QStringLiteral("calibrate"), QStringLiteral("--port"),
+                                        m_port, QStringLiteral("--bench"), profile} +
+                            run);
+    QVERIFY2(r.exitCode == (said.isEmpty() ? 0 : 1), qPrintable(r.err));
+    for (const QString& field : stored)
+        QVERIFY2(r.out.contains(QStringLiteral("stored %1=").arg(field)), qPrintable(r.out));
+    if (said.isEmpty()) {
+        // Each instrument is named with its identity, for the record.
+        QVERIFY(r.err.contains(QLatin1String("DC supply: KOV Simulated Bench,DC Supply")));
+    } else {
+        QVERIFY(!r.out.contains(QLatin1String("stored")));
+        QVERIFY2(r.err.contains(QStringLiteral("kovcal: ") + said) ||
+                     r.err.contains(QStringLiteral("kovcal: The ") + said),
+                 qPrintable(r.err));
+    }
 }
 
 void TestCli::calibrateRefusesBeforeTheRadio_data()

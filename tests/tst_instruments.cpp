@@ -2,6 +2,7 @@
 // profile kovsim writes, the bench opened through liblxi, readings that follow the radio,
 // settings that reach the bench, the error queue, the instrument faults and bad profiles.
 
+#include "freeports.h"
 #include "instruments/Bench.h"
 #include "link/TestModeSession.h"
 #include "sim/ScpiBench.h"
@@ -589,23 +590,7 @@ void TestInstruments::profileKeepsWhatIsSaved()
 
 void TestInstruments::kovsimServesTheProfileItWrites()
 {
-    // Five ports in a row that are free now.
-    quint16 first = 0;
-    for (int attempt = 0; attempt < 20 && first == 0; ++attempt) {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const quint16 candidate = probe.serverPort();
-        probe.close();
-        if (candidate > 65000)
-            continue;
-        bool free = true;
-        for (quint16 k = 0; k < 5 && free; ++k) {
-            QTcpServer s;
-            free = s.listen(QHostAddress::LocalHost, quint16(candidate + k));
-        }
-        if (free)
-            first = candidate;
-    }
+    const quint16 first = freePorts(5);
     QVERIFY(first != 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.ini"));

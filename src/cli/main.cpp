@@ -15,6 +15,7 @@
 #include "link/SerialLink.h"
 #include "link/TestCommandCatalogue.h"
 #include "link/TestModeSession.h"
+#include "procedures/InstrumentBench.h"
 #include "procedures/Procedure.h"
 #include "procedures/ProcedureRegistry.h"
 #include "radio/AppContext.h"
@@ -88,6 +89,8 @@ const char* const Usage =
     "  --data FILE                with calibrate: the radio's calibration, instead of reading\n"
     "                             it from the radio\n"
     "  --cancel                   with calibrate: store nothing\n"
+    "  --bench FILE               with calibrate: the bench profile of the instruments that\n"
+    "                             the procedures' Auto Adjust reads and drives\n"
     "  -h, --help                 show this help\n"
     "  -v, --version              show the version\n"
     "\n"
@@ -712,9 +715,10 @@ void printFailure(const Procedure& p)
 
 QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
                               const ProcedureDescriptor& descriptor, QList<Setting> settings,
-                              bool cancel)
+                              bool cancel, BenchInstruments* instruments)
 {
     const std::unique_ptr<Procedure> p = descriptor.create(ctx, link);
+    p->setBench(instruments);
     QObject::connect(p.get(), &Procedure::notice, [](const QString& text, int) {
         std::fprintf(stderr, "kovcal: %s\n", qPrintable(text.trimmed()));
     });
@@ -804,8 +808,30 @@ QCoro::Task<int> runProcedure(AppContext& ctx, SerialLink& link,
     co_return 0;
 }
 
+// The instruments of a bench profile, opened and identified (each said on stderr, for the
+// record); nullptr with the problem said.
+std::unique_ptr<Bench> openBench(const QString& file)
+{
+    QString why;
+    const std::optional<BenchProfile> profile = BenchProfile::load(file, &why);
+    if (!profile) {
+        std::fprintf(stderr, "kovcal: %s\n", qPrintable(why));
+        return nullptr;
+    }
+    auto bench = std::make_unique<Bench>(*profile);
+    if (!QCoro::waitFor(bench->open())) {
+        std::fprintf(stderr, "kovcal: %s\n", qPrintable(bench->error().text));
+        return nullptr;
+    }
+    for (InstrumentRole role : instrumentRoles())
+        if (const Instrument* i = bench->instrument(role))
+            std::fprintf(stderr, "%s: %s (%s)\n", qPrintable(roleName(role)),
+                         qPrintable(i->identity()), qPrintable(i->address()));
+    return bench;
+}
+
 int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const QString& data,
-              const QString& out, bool cancel)
+              const QString& out, bool cancel, const QString& benchFile)
 {
     const ProcedureDescriptor* d = findProcedure(args.value(1));
     if (!d || !*d->formName) {
@@ -867,6 +893,14 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
         return 1;
     if (!data.isEmpty() && (!calibrationFileReadable(data) || !loadFile(ctx, data)))
         return 1;
+    std::unique_ptr<Bench> bench;
+    std::unique_ptr<InstrumentBench> instruments;
+    if (!benchFile.isEmpty()) {
+        bench = openBench(benchFile);
+        if (!bench)
+            return 1;
+        instruments = std::make_unique<InstrumentBench>(*bench);
+    }
     if (data.isEmpty()) {
         ConsoleObserver observer;
         auto runWindow = [&](RadioRun::Operation) -> QCoro::Task<bool> {
@@ -876,7 +910,12 @@ int calibrate(AppContext& ctx, SerialLink& link, const QStringList& args, const 
         if (!QCoro::waitFor(RadioOperations(ctx, link).readRadio(runWindow)))
             return 1;
     }
-    const int rc = QCoro::waitFor(runProcedure(ctx, link, *d, settings, cancel));
+    const int rc = QCoro::waitFor(runProcedure(ctx, link, *d, settings, cancel, instruments.get()));
+    if (bench) {
+        // The generator off and the supply at its nominal voltage, whatever happened.
+        QCoro::waitFor(instruments->makeSafe());
+        QCoro::waitFor(bench->close());
+    }
     if (rc != 0 || cancel || out.isEmpty())
         return rc;
     WriteCommentsToFile(ctx.source, ctx.source.fileComment,
@@ -917,10 +956,13 @@ int main(int argc, char** argv)
     const QCommandLineOption data(QStringLiteral("data"),
                                   QStringLiteral("The radio's calibration, from a file."),
                                   QStringLiteral("FILE"));
+    const QCommandLineOption benchOption(QStringLiteral("bench"),
+                                         QStringLiteral("Bench profile of the instruments."),
+                                         QStringLiteral("FILE"));
     const QCommandLineOption cancelOption(QStringLiteral("cancel"),
                                           QStringLiteral("Store nothing."));
     p.addOptions({port, help, version, output, yes, comment, noBackup, otherRadio, describeOption,
-                  list, data, cancelOption});
+                  list, data, cancelOption, benchOption});
     p.addPositionalArgument(QStringLiteral("command"), QStringLiteral("identify or send"));
     if (!p.parse(app.arguments()))
         return usage(p.errorText());
@@ -1001,7 +1043,7 @@ int main(int argc, char** argv)
                 rc = programRadio(ctx, link, args.at(1), p.isSet(noBackup), p.isSet(otherRadio));
             else
                 rc = calibrate(ctx, link, args, p.value(data), p.value(output),
-                               p.isSet(cancelOption));
+                               p.isSet(cancelOption), p.value(benchOption));
         }
         return ending.received() ? 128 + ending.received() : rc;
     }

@@ -36,7 +36,7 @@ foreach(case
         "core/instruments|app/Nls.h|yes" "core/instruments|link/SerialLink.h|no"
         "core/instruments|radio/AppContext.h|no"
         "core/instruments|procedures/ProcedureRegistry.h|no" "core/instruments|QWidget|no"
-        "core/link|instruments/Bench.h|no"
+        "core/link|instruments/Bench.h|no" "core/procedures|instruments/Bench.h|yes"
         "sim|link/SerialLink.h|yes" "sim|instruments/BenchProfile.h|yes"
         "sim|radio/AppContext.h|no")
     string(REPLACE "|" ";" parts "${case}")
