@@ -156,34 +156,18 @@ QCoro::Task<UsbTmcTransport::Result> UsbTmcTransport::exchange(QString command, 
         if (*fd < 0)
             return {Outcome::NotOpen, {}};
         if (::write(*fd, line.constData(), size_t(line.size())) != line.size())
-            return {errno == ETIMEDOUT ? Outcome::TimedOut : Outcome::Failed, {}};
+            return {errno == ETIMEDOUT ? Outcome::TimedOut : Outcome::Closed, {}};
         if (!expectAnswer)
             return {Outcome::Done, {}};
         QByteArray answer(4096, '\0');
         const ssize_t n = ::read(*fd, answer.data(), size_t(answer.size()));
         if (n < 0)
-            return {errno == ETIMEDOUT ? Outcome::TimedOut : Outcome::Failed, {}};
+            return {errno == ETIMEDOUT ? Outcome::TimedOut : Outcome::Closed, {}};
         answer.truncate(n);
         while (answer.endsWith('\n') || answer.endsWith('\r'))
             answer.chop(1);
         return {Outcome::Done, answer};
     });
-}
-
-bool UsbTmcTransport::failed(const Result& result, const QString& command)
-{
-    switch (result.outcome) {
-    case Outcome::Done:
-        return false;
-    case Outcome::TimedOut:
-        fail(InstrumentError::Kind::TimedOut, command);
-        return true;
-    case Outcome::NotOpen:
-    case Outcome::Failed:
-        fail(InstrumentError::Kind::ConnectionLost, command);
-        return true;
-    }
-    return true;
 }
 
 QCoro::Task<std::optional<QString>> UsbTmcTransport::query(QString command)

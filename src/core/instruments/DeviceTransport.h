@@ -38,15 +38,8 @@ public:
     QCoro::Task<std::optional<QString>> query(QString command) override;
     QCoro::Task<bool> write(QString command) override;
 
-    enum class Outcome { Done, NotOpen, TimedOut, Failed };
-    struct Result {
-        Outcome outcome = Outcome::Done;
-        QByteArray answer;
-    };
-
 private:
     QCoro::Task<Result> exchange(QString command, bool expectAnswer);
-    bool failed(const Result& result, const QString& command);
     QString m_device;
     QThreadPool m_pool;
     int m_fd = -1; // touched only on the instrument's thread (and once it is idle)

@@ -157,25 +157,6 @@ QCoro::Task<LxiTransport::Result> LxiTransport::exchange(QString command, bool e
     });
 }
 
-bool LxiTransport::failed(const Result& result, const QString& command)
-{
-    switch (result.outcome) {
-    case Outcome::Done:
-        return false;
-    case Outcome::Refused:
-        fail(InstrumentError::Kind::Refused, command);
-        return true;
-    case Outcome::TimedOut:
-        fail(InstrumentError::Kind::TimedOut, command);
-        return true;
-    case Outcome::NotOpen:
-    case Outcome::Closed:
-        fail(InstrumentError::Kind::ConnectionLost, command);
-        return true;
-    }
-    return true;
-}
-
 QCoro::Task<std::optional<QString>> LxiTransport::query(QString command)
 {
     const Result r = co_await exchange(command, true);

@@ -21,16 +21,8 @@ public:
     QCoro::Task<std::optional<QString>> query(QString command) override;
     QCoro::Task<bool> write(QString command) override;
 
-    // What one call on the instrument's thread came to.
-    enum class Outcome { Done, NotOpen, Refused, TimedOut, Closed };
-    struct Result {
-        Outcome outcome = Outcome::Done;
-        QByteArray answer;
-    };
-
 private:
     QCoro::Task<Result> exchange(QString command, bool expectAnswer);
-    bool failed(const Result& result, const QString& command);
 
     InstrumentAddress m_where;
     QThreadPool m_pool;

@@ -120,3 +120,22 @@ QString instrumentErrorText(InstrumentError::Kind kind, const QString& name, con
     }
     return {};
 }
+
+bool ScpiTransport::failed(const Result& result, const QString& command)
+{
+    switch (result.outcome) {
+    case Outcome::Done:
+        return false;
+    case Outcome::Refused:
+        fail(InstrumentError::Kind::Refused, command);
+        return true;
+    case Outcome::TimedOut:
+        fail(InstrumentError::Kind::TimedOut, command);
+        return true;
+    case Outcome::NotOpen:
+    case Outcome::Closed:
+        fail(InstrumentError::Kind::ConnectionLost, command);
+        return true;
+    }
+    return true;
+}

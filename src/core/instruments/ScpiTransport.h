@@ -73,7 +73,17 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     const InstrumentError& error() const { return m_error; }
 
+    // What one exchange on an instrument's own thread came to (the transports whose calls
+    // block run them there).
+    enum class Outcome { Done, NotOpen, Refused, TimedOut, Closed };
+    struct Result {
+        Outcome outcome = Outcome::Done;
+        QByteArray answer;
+    };
+
 protected:
+    // Records a failed result as the instrument's error; false when it succeeded.
+    bool failed(const Result& result, const QString& command);
     // Records a failure of kind at command with the technician's text for it; reason: the
     // system's words, for Refused.
     void fail(InstrumentError::Kind kind, const QString& command, const QString& reason = {});

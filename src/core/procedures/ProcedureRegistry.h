@@ -32,7 +32,8 @@ struct ProcedureDescriptor {
     // The band letters (as the hardware refines them) of the radios it is for; empty: all.
     const char* bands = "";
     // Makes the procedure without a window (kovcal calibrate, the tests); its window shows
-    // one made here too.  Only the specification view, which is no procedure, has none.
+    // one made here too.  Only the radio data page of the main window, which is no
+    // procedure, has none.
     std::unique_ptr<Procedure> (*create)(AppContext& ctx, SerialLink& link) = nullptr;
 
     QString keyText() const { return QLatin1String(key); }
